@@ -1,0 +1,42 @@
+#include "engine/base/affine_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace eng {
+
+AffineTransform AffineTransform::rotation(float degreesClockwise) {
+    const float rad = -degreesClockwise * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(rad);
+    const float sn = std::sin(rad);
+    return {cs, sn, -sn, cs, 0.0f, 0.0f};
+}
+
+Rect AffineTransform::apply(const Rect& r) const {
+    const Vec2 p0 = apply(Vec2{r.getMinX(), r.getMinY()});
+    const Vec2 p1 = apply(Vec2{r.getMaxX(), r.getMinY()});
+    const Vec2 p2 = apply(Vec2{r.getMinX(), r.getMaxY()});
+    const Vec2 p3 = apply(Vec2{r.getMaxX(), r.getMaxY()});
+    const float minX = std::min({p0.x, p1.x, p2.x, p3.x});
+    const float maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+    const float minY = std::min({p0.y, p1.y, p2.y, p3.y});
+    const float maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+AffineTransform AffineTransform::concat(const AffineTransform& t) const {
+    return {t.a * a + t.c * b,          t.b * a + t.d * b,          t.a * c + t.c * d,
+            t.b * c + t.d * d,          t.a * tx + t.c * ty + t.tx, t.b * tx + t.d * ty + t.ty};
+}
+
+AffineTransform AffineTransform::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0.0f) {
+        return identity();
+    }
+    const float inv = 1.0f / det;
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+}
+
+}  // namespace eng

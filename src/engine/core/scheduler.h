@@ -1,0 +1,81 @@
+// Runs per-frame update callbacks (by priority) and interval timers, each bound to a target that can be
+// paused as a whole; frame time can be scaled.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+    static constexpr unsigned REPEAT_FOREVER = std::numeric_limits<unsigned>::max();
+    // The action manager runs before everything else in a frame.
+    static constexpr int PRIORITY_SYSTEM = std::numeric_limits<int>::min();
+
+    /* PER-FRAME UPDATES */
+    // One update per target; lower priorities run first, equal ones in the order they were added.
+    void scheduleUpdate(const void* target, int priority, Callback callback, bool paused = false);
+    void unscheduleUpdate(const void* target);
+    bool isUpdateScheduled(const void* target) const;
+
+    /* TIMERS */
+    // Fires after `delay` (or the first `interval`), then every `interval` seconds, `repeat` more times.
+    // Scheduling a key that exists for the target replaces it.
+    void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key) {
+        schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+    }
+    void unschedule(const std::string& key, const void* target);
+    bool isScheduled(const std::string& key, const void* target) const;
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+
+    /* PAUSE */
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    /* TIME */
+    float getTimeScale() const { return _timeScale; }
+    void setTimeScale(float scale) { _timeScale = scale; }
+    void update(float dt);
+
+private:
+    struct UpdateEntry {
+        const void* target;
+        int priority;
+        Callback callback;
+        bool paused;
+        bool removed;
+    };
+    struct Timer {
+        const void* target;
+        std::string key;
+        Callback callback;
+        double interval;
+        double untilNext;
+        unsigned remaining;
+        bool firstFire;
+        float delay;
+        bool paused;
+        bool removed;
+    };
+
+    void fire(Timer& timer, float dt);
+    void compact();
+
+    std::vector<UpdateEntry> _updates;
+    std::vector<Timer> _timers;
+    std::vector<const void*> _pausedTargets;
+    float _timeScale = 1.0f;
+    bool _updating = false;
+    bool _needsCompact = false;
+};
+
+}  // namespace eng
