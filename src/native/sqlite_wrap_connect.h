@@ -1,0 +1,63 @@
+// One connection to a SQLite database file: scripts, queries and the one-row writes of the player record.
+// The file runs in WAL mode with full sync, so a write that has returned survives a killed process or a power cut.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "native/sqlite_wrap_query.h"
+
+struct sqlite3;
+
+class SqliteWrapConnect {
+public:
+    SqliteWrapConnect() = default;
+    virtual ~SqliteWrapConnect();
+    SqliteWrapConnect(const SqliteWrapConnect&) = delete;
+    SqliteWrapConnect& operator=(const SqliteWrapConnect&) = delete;
+
+    /* OPENING */
+    // Opens the file at `path`, creating it when it does not exist; closes any file open before.
+    bool initWithDbFile(const std::string& path);
+    void close();
+    bool isOpen() const { return _db != nullptr; }
+    // SQLite's own integrity check of the whole file; false also when the file is no database at all.
+    bool integrityCheck();
+
+    /* SCRIPTS AND TRANSACTIONS */
+    bool tableExists(std::string_view name);
+    bool begin();
+    bool commit();
+    bool rollback();
+    // Runs a text of one or more statements that carry no outside values.
+    bool exec(const std::string& text);
+
+    /* QUERIES */
+    // Runs `sql` with `params` bound to its placeholders in order; nothing when the statement fails.
+    std::unique_ptr<SqliteWrapQuery> query(const std::string& sql, const std::vector<SqlValue>& params = {});
+
+    /* ROW WRITES */
+    // Insert-or-replace on the table's primary key. Table and column names must be plain identifiers
+    // (letters, digits, underscores); values are always bound, never spliced into the text.
+    bool updateRow(std::string_view tableName, const SqlRow& row);
+    bool insertRow(std::string_view tableName, const SqlRow& row);
+
+    // What went wrong in the most recent failed call.
+    const std::string& lastError() const { return _lastError; }
+
+    static bool isIdentifier(std::string_view name);
+
+private:
+    bool writeRow(std::string_view verb, std::string_view tableName, const SqlRow& row);
+    struct sqlite3_stmt* cachedStatement(const std::string& sql);
+    bool fail(std::string message);
+    void clearStatements();
+
+    sqlite3* _db = nullptr;
+    // Prepared once per distinct row shape: the player record writes the same few shapes over and over.
+    std::unordered_map<std::string, struct sqlite3_stmt*> _statements;
+    std::string _lastError;
+};
