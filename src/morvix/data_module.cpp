@@ -1,0 +1,89 @@
+#include "morvix/data_module.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "morvix/json_reader.h"
+#include "morvix/log.h"
+
+namespace morvix {
+
+namespace {
+
+std::optional<std::string> defaultResolve(std::string_view name) {
+    std::error_code ec;
+    const std::filesystem::path path(name);
+    if (std::filesystem::is_regular_file(path, ec)) {
+        return path.string();
+    }
+    return std::nullopt;
+}
+
+PathResolver& resolver() {
+    static PathResolver current = defaultResolve;
+    return current;
+}
+
+std::unordered_map<std::string, Value>& moduleCache() {
+    static std::unordered_map<std::string, Value> cache;
+    return cache;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool holdsNoText(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+void setPathResolver(PathResolver newResolver) {
+    resolver() = newResolver ? std::move(newResolver) : PathResolver(defaultResolve);
+}
+
+Value loadJson(std::string_view path) {
+    const std::optional<std::string> fullPath = resolver()(path);
+    if (!fullPath) {
+        return {};
+    }
+    const std::optional<std::string> text = readWholeFile(*fullPath);
+    if (!text || holdsNoText(*text)) {
+        return {};
+    }
+    JsonError error;
+    std::optional<Value> value = parseJson(*text, error);
+    if (!value) {
+        logf("%s:%zu:%zu: malformed JSON, file ignored: %s", fullPath->c_str(), error.line, error.column,
+             error.message.c_str());
+        return {};
+    }
+    return *value;
+}
+
+Value loadDataModule(std::string_view name) {
+    std::string fileName(name);
+    if (!fileName.ends_with(".json")) {
+        fileName += ".json";
+    }
+    auto& cache = moduleCache();
+    if (const auto it = cache.find(fileName); it != cache.end()) {
+        return it->second;
+    }
+    Value module = loadJson(fileName);
+    cache.emplace(fileName, module);
+    return module;
+}
+
+void clearDataModuleCache() {
+    moduleCache().clear();
+}
+
+}  // namespace morvix

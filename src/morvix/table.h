@@ -1,0 +1,83 @@
+// A Lua-like table: an array part holding the keys 1..length() and a keyed part for every other key. Number keys and
+// string keys are distinct; a key is never nil or NaN. Tables are shared through TablePtr, so cycles are possible.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "morvix/value.h"
+
+namespace morvix {
+
+class Table {
+public:
+    using KeyedPart = std::unordered_map<Value, Value, ValueHash>;
+
+    class Iterator;
+
+    /* ENTRIES */
+    // The value under key, or nil.
+    const Value& get(const Value& key) const noexcept;
+    // Stores value under key; storing nil removes the entry. A nil or NaN key is a programming error.
+    void set(const Value& key, Value value);
+
+    /* ARRAY PART */
+    // The array length: entries 1..length() are the array part, and entry length() + 1 is absent.
+    std::size_t length() const noexcept { return array_.size(); }
+    void append(Value value);
+    // Inserts at position pos (1..length() + 1), moving the later elements up.
+    void insert(std::size_t pos, Value value);
+    // Removes and returns the element at pos (1..length()), moving the later elements down; nil when out of range.
+    Value remove(std::size_t pos);
+    const std::vector<Value>& arrayPart() const noexcept { return array_; }
+    const KeyedPart& keyedPart() const noexcept { return keyed_; }
+
+    /* WALKING: array part in order, then the keyed part in no defined order. Changing the value of an existing key
+       during a walk is fine; adding or removing keys is not. */
+    bool empty() const noexcept;
+    template <typename F>
+    void forEach(F&& visit) const {
+        for (std::size_t i = 0; i < array_.size(); ++i) {
+            if (!array_[i].isNil()) {
+                visit(Value(i + 1), array_[i]);
+            }
+        }
+        for (const auto& [key, value] : keyed_) {
+            visit(key, value);
+        }
+    }
+    Iterator begin() const;
+    Iterator end() const;
+
+private:
+    // An integral key in 1..length() + 1 addresses the array part; 0 otherwise.
+    std::size_t arraySlot(const Value& key) const noexcept;
+    void trimArrayEnd();
+    void absorbKeyedTail();
+
+    std::vector<Value> array_;
+    KeyedPart keyed_;
+};
+
+class Table::Iterator {
+public:
+    using value_type = std::pair<const Value&, const Value&>;
+
+    value_type operator*() const;
+    Iterator& operator++();
+    bool operator==(const Iterator& o) const noexcept { return index_ == o.index_ && keyedIt_ == o.keyedIt_; }
+
+private:
+    friend class Table;
+    Iterator(const Table* table, std::size_t index, KeyedPart::const_iterator keyedIt);
+    void skipHoles();
+
+    const Table* table_;
+    std::size_t index_;  // position in the array part; array size once in the keyed part
+    KeyedPart::const_iterator keyedIt_;
+    Value arrayKey_;
+};
+
+}  // namespace morvix

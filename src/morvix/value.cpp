@@ -1,0 +1,156 @@
+#include "morvix/value.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "morvix/assert.h"
+#include "morvix/table.h"
+
+namespace morvix {
+
+Value::Value(const char* s) {
+    if (s != nullptr) {
+        *this = Value(std::string_view(s));
+    }
+}
+
+Value::Value(std::string_view s) {
+    if (s.size() <= ShortString::kCapacity) {
+        ShortString small{};
+        std::memcpy(small.bytes, s.data(), s.size());
+        small.size = static_cast<std::uint8_t>(s.size());
+        data_ = small;
+    } else {
+        data_ = std::make_shared<const std::string>(s);
+    }
+}
+
+Value::Value(TablePtr table) {
+    if (table) {
+        data_ = std::move(table);
+    }
+}
+
+Value Value::newTable() {
+    return Value(std::make_shared<Table>());
+}
+
+Value::Kind Value::kind() const noexcept {
+    switch (data_.index()) {
+        case kBool:
+            return Kind::Boolean;
+        case kNumber:
+            return Kind::Number;
+        case kShort:
+        case kLong:
+            return Kind::String;
+        case kTable:
+            return Kind::Table;
+        default:
+            return Kind::Nil;
+    }
+}
+
+std::int64_t Value::asInt(std::int64_t fallback) const noexcept {
+    if (!isNumber()) {
+        return fallback;
+    }
+    const double n = std::get<kNumber>(data_);
+    // Out-of-range casts are undefined; clamp them to the fallback instead.
+    if (!(n > -9.2e18 && n < 9.2e18)) {
+        return fallback;
+    }
+    return static_cast<std::int64_t>(n);
+}
+
+std::string_view Value::asString(std::string_view fallback) const noexcept {
+    if (data_.index() == kShort) {
+        const ShortString& s = std::get<kShort>(data_);
+        return {s.bytes, s.size};
+    }
+    if (data_.index() == kLong) {
+        return *std::get<kLong>(data_);
+    }
+    return fallback;
+}
+
+const TablePtr& Value::tablePtr() const noexcept {
+    static const TablePtr kNone;
+    return isTable() ? std::get<kTable>(data_) : kNone;
+}
+
+const Value& Value::operator[](const Value& key) const {
+    const Table* t = table();
+    return t != nullptr ? t->get(key) : kNilValue;
+}
+
+void Value::set(const Value& key, Value value) const {
+    Table* t = table();
+    FZ_ASSERT(t != nullptr, "attempt to index a " + std::string(isNil() ? "nil" : "non-table") + " value");
+    t->set(key, std::move(value));
+}
+
+std::size_t Value::length() const noexcept {
+    const Table* t = table();
+    return t != nullptr ? t->length() : 0;
+}
+
+bool operator==(const Value& a, const Value& b) noexcept {
+    if (a.isString() && b.isString()) {
+        return a.asString() == b.asString();
+    }
+    if (a.data_.index() != b.data_.index()) {
+        return false;
+    }
+    switch (a.data_.index()) {
+        case Value::kBool:
+            return std::get<Value::kBool>(a.data_) == std::get<Value::kBool>(b.data_);
+        case Value::kNumber:
+            return std::get<Value::kNumber>(a.data_) == std::get<Value::kNumber>(b.data_);
+        case Value::kTable:
+            return std::get<Value::kTable>(a.data_) == std::get<Value::kTable>(b.data_);
+        default:
+            return true;
+    }
+}
+
+std::size_t Value::hash() const noexcept {
+    switch (data_.index()) {
+        case kBool:
+            return std::get<kBool>(data_) ? 0x9e3779b9u : 0x7f4a7c15u;
+        case kNumber: {
+            const double n = std::get<kNumber>(data_);
+            return std::hash<double>{}(n == 0.0 ? 0.0 : n);  // -0 and 0 are one key
+        }
+        case kShort:
+        case kLong:
+            return std::hash<std::string_view>{}(asString());
+        case kTable:
+            return std::hash<const Table*>{}(std::get<kTable>(data_).get());
+        default:
+            return 0;
+    }
+}
+
+std::string Value::toString() const {
+    char buf[64];
+    switch (data_.index()) {
+        case kBool:
+            return std::get<kBool>(data_) ? "true" : "false";
+        case kNumber:
+            std::snprintf(buf, sizeof buf, "%.14g", std::get<kNumber>(data_));
+            return buf;
+        case kShort:
+        case kLong:
+            return std::string(asString());
+        case kTable:
+            std::snprintf(buf, sizeof buf, "table: %p", static_cast<const void*>(table()));
+            return buf;
+        default:
+            return "nil";
+    }
+}
+
+}  // namespace morvix
