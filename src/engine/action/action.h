@@ -3,10 +3,20 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace eng {
 
 class Node;
+
+// Gives an action class the `create(...)` factory the engine uses throughout: MoveBy::create(0.5f, delta).
+template <class Derived>
+struct Creatable {
+    template <class... Args>
+    static std::shared_ptr<Derived> create(Args&&... args) {
+        return std::make_shared<Derived>(std::forward<Args>(args)...);
+    }
+};
 
 class Action {
 public:
@@ -68,6 +78,11 @@ public:
     bool isDone() const override;
     double advance(double dt) override;
     double getElapsed() const { return _elapsed; }
+
+protected:
+    // Sets the state for a time in seconds since the start; composites override it to place their children
+    // by exact time rather than by a rounded fraction.
+    virtual void updateElapsed(double seconds);
 
 private:
     double _elapsed = 0.0;

@@ -34,12 +34,13 @@ public:
     /* DISPATCH */
     // `root` is the running scene, whose draw order ranks the node-bound listeners.
     void dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches, Node* root);
-    void dispatchKey(KeyCode key, bool pressed);
+    void dispatchKey(KeyCode key, bool pressed, Node* root);
 
 private:
     std::vector<std::shared_ptr<EventListener>> orderedListeners(EventListener::Type type, Node* root) const;
     static bool isListening(const EventListener& listener);
-    void dispatchOneByOne(TouchPhase phase, Touch& touch, const std::vector<std::shared_ptr<EventListener>>& order);
+    // True when a listener swallowed the touch.
+    bool dispatchOneByOne(TouchPhase phase, Touch& touch, const std::vector<std::shared_ptr<EventListener>>& order);
     void dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
                            const std::vector<std::shared_ptr<EventListener>>& order);
     void add(const std::shared_ptr<EventListener>& listener);

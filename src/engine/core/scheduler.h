@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -72,7 +73,7 @@ private:
 
     std::vector<UpdateEntry> _updates;
     std::vector<Timer> _timers;
-    std::vector<const void*> _pausedTargets;
+    std::unordered_set<const void*> _pausedTargets;
     float _timeScale = 1.0f;
     bool _updating = false;
     bool _needsCompact = false;

@@ -1,0 +1,62 @@
+// Wrappers that play an action along an easing curve: EaseSineOut::create(MoveTo::create(...)),
+// EaseIn::create(action, rate), EaseElasticOut::create(action, period).
+#pragma once
+
+#include <memory>
+
+#include "engine/action/action.h"
+#include "engine/action/easing.h"
+
+namespace eng {
+
+class EaseAction : public ActionInterval {
+public:
+    using Curve = float (*)(float t, float param);
+
+    EaseAction(std::shared_ptr<ActionInterval> inner, Curve curve, float param);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    ActionInterval* getInnerAction() const { return _inner.get(); }
+
+private:
+    std::shared_ptr<ActionInterval> _inner;
+    Curve _curve;
+    float _param;
+};
+
+template <EaseAction::Curve C, float DefaultParam = 0.0f>
+class Ease : public EaseAction {
+public:
+    static std::shared_ptr<Ease> create(std::shared_ptr<ActionInterval> inner, float param = DefaultParam) {
+        return std::make_shared<Ease>(std::move(inner), param);
+    }
+    Ease(std::shared_ptr<ActionInterval> inner, float param) : EaseAction(std::move(inner), C, param) {}
+};
+
+// The power curves take their rate as the second argument (2 is quadratic, 3 cubic).
+using EaseIn = Ease<easing::powerIn, 2.0f>;
+using EaseOut = Ease<easing::powerOut, 2.0f>;
+using EaseInOut = Ease<easing::powerInOut, 2.0f>;
+using EaseSineIn = Ease<easing::sineIn>;
+using EaseSineOut = Ease<easing::sineOut>;
+using EaseSineInOut = Ease<easing::sineInOut>;
+using EaseQuadIn = Ease<easing::quadIn>;
+using EaseQuadOut = Ease<easing::quadOut>;
+using EaseQuadInOut = Ease<easing::quadInOut>;
+using EaseExponentialIn = Ease<easing::exponentialIn>;
+using EaseExponentialOut = Ease<easing::exponentialOut>;
+using EaseExponentialInOut = Ease<easing::exponentialInOut>;
+using EaseBackIn = Ease<easing::backIn>;
+using EaseBackOut = Ease<easing::backOut>;
+using EaseBackInOut = Ease<easing::backInOut>;
+// The elastic curves take their period (0.3 by default; the in-out one looks best near 0.45).
+using EaseElasticIn = Ease<easing::elasticIn, 0.3f>;
+using EaseElasticOut = Ease<easing::elasticOut, 0.3f>;
+using EaseElasticInOut = Ease<easing::elasticInOut, 0.3f>;
+using EaseBounceIn = Ease<easing::bounceIn>;
+using EaseBounceOut = Ease<easing::bounceOut>;
+using EaseBounceInOut = Ease<easing::bounceInOut>;
+
+}  // namespace eng

@@ -1,0 +1,193 @@
+#include "engine/core/scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+constexpr double TIMER_EPSILON = 1e-6;
+
+}  // namespace
+
+/* PER-FRAME UPDATES */
+
+void Scheduler::scheduleUpdate(const void* target, int priority, Callback callback, bool paused) {
+    unscheduleUpdate(target);
+    const auto at = std::find_if(_updates.begin(), _updates.end(),
+                                 [priority](const UpdateEntry& e) { return e.priority > priority; });
+    _updates.insert(at, UpdateEntry{target, priority, std::move(callback), paused || isTargetPaused(target), false});
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+    for (UpdateEntry& entry : _updates) {
+        if (entry.target == target && !entry.removed) {
+            entry.removed = true;
+            _needsCompact = true;
+        }
+    }
+    if (!_updating) {
+        compact();
+    }
+}
+
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    return std::any_of(_updates.begin(), _updates.end(),
+                       [target](const UpdateEntry& e) { return e.target == target && !e.removed; });
+}
+
+/* TIMERS */
+
+void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
+    unschedule(key, target);
+    const double first = delay > 0.0f ? delay : interval;
+    _timers.push_back(Timer{target, key, std::move(callback), interval, first, repeat, true, delay,
+                            paused || isTargetPaused(target), false});
+}
+
+void Scheduler::unschedule(const std::string& key, const void* target) {
+    for (Timer& timer : _timers) {
+        if (timer.target == target && timer.key == key && !timer.removed) {
+            timer.removed = true;
+            _needsCompact = true;
+        }
+    }
+    if (!_updating) {
+        compact();
+    }
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    return std::any_of(_timers.begin(), _timers.end(), [&](const Timer& t) {
+        return t.target == target && t.key == key && !t.removed;
+    });
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    for (UpdateEntry& entry : _updates) {
+        if (entry.target == target) {
+            entry.removed = true;
+        }
+    }
+    for (Timer& timer : _timers) {
+        if (timer.target == target) {
+            timer.removed = true;
+        }
+    }
+    _pausedTargets.erase(target);
+    _needsCompact = true;
+    if (!_updating) {
+        compact();
+    }
+}
+
+void Scheduler::unscheduleAll() {
+    for (UpdateEntry& entry : _updates) {
+        entry.removed = true;
+    }
+    for (Timer& timer : _timers) {
+        timer.removed = true;
+    }
+    _pausedTargets.clear();
+    _needsCompact = true;
+    if (!_updating) {
+        compact();
+    }
+}
+
+/* PAUSE */
+
+void Scheduler::pauseTarget(const void* target) {
+    _pausedTargets.insert(target);
+    for (UpdateEntry& entry : _updates) {
+        if (entry.target == target) {
+            entry.paused = true;
+        }
+    }
+    for (Timer& timer : _timers) {
+        if (timer.target == target) {
+            timer.paused = true;
+        }
+    }
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    _pausedTargets.erase(target);
+    for (UpdateEntry& entry : _updates) {
+        if (entry.target == target) {
+            entry.paused = false;
+        }
+    }
+    for (Timer& timer : _timers) {
+        if (timer.target == target) {
+            timer.paused = false;
+        }
+    }
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    return _pausedTargets.contains(target);
+}
+
+/* TIME */
+
+void Scheduler::update(float dt) {
+    dt *= _timeScale;
+    _updating = true;
+    // Entries added during the frame run from the next one.
+    const std::size_t updateCount = _updates.size();
+    for (std::size_t i = 0; i < updateCount; ++i) {
+        if (!_updates[i].paused && !_updates[i].removed) {
+            // Copied: the callback may schedule more updates and move the vector.
+            const Callback callback = _updates[i].callback;
+            callback(dt);
+        }
+    }
+    const std::size_t timerCount = _timers.size();
+    for (std::size_t i = 0; i < timerCount; ++i) {
+        if (!_timers[i].paused && !_timers[i].removed) {
+            _timers[i].untilNext -= dt;
+            fire(_timers[i], dt);
+        }
+    }
+    _updating = false;
+    compact();
+}
+
+void Scheduler::fire(Timer& timer, float dt) {
+    // Callbacks may append timers and move the vector, so the timer is found again by position after each call.
+    const std::size_t index = static_cast<std::size_t>(&timer - _timers.data());
+    while (!_timers[index].removed && _timers[index].untilNext <= TIMER_EPSILON) {
+        Timer& t = _timers[index];
+        const float passed = t.interval > 0.0 ? static_cast<float>(t.interval) : dt;
+        const float elapsed = t.firstFire && t.delay > 0.0f ? t.delay : passed;
+        t.firstFire = false;
+        if (t.remaining == 0) {
+            t.removed = true;
+            _needsCompact = true;
+        } else if (t.remaining != REPEAT_FOREVER) {
+            --t.remaining;
+        }
+        const Callback callback = t.callback;
+        callback(elapsed);
+        Timer& after = _timers[index];
+        if (after.interval <= 0.0) {
+            // A per-frame timer fires once a frame whatever the step.
+            after.untilNext = 0.0;
+            return;
+        }
+        after.untilNext += after.interval;
+    }
+}
+
+void Scheduler::compact() {
+    if (!_needsCompact) {
+        return;
+    }
+    _needsCompact = false;
+    std::erase_if(_updates, [](const UpdateEntry& e) { return e.removed; });
+    std::erase_if(_timers, [](const Timer& t) { return t.removed; });
+}
+
+}  // namespace eng

@@ -1,0 +1,144 @@
+#include "engine/core/texture_cache.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_worker.joinable()) _worker.join();
+}
+
+std::string TextureCache::fullPathFor(const std::string& name) const {
+    if (_resolver) return _resolver(name);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec) ? name : std::string{};
+}
+
+std::shared_ptr<Texture> TextureCache::store(const std::string& path, std::optional<Image> image,
+                                             const std::string& error) {
+    if (!image) {
+        std::printf("texture cache: cannot load %s: %s\n", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    auto& slot = _textures[path];
+    if (!slot) slot = std::make_shared<Texture>(std::move(*image), path);
+    return slot;
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
+    const std::string path = fullPathFor(name);
+    if (path.empty()) {
+        std::printf("texture cache: cannot load %s: no such file\n", name.c_str());
+        return nullptr;
+    }
+    if (auto found = _textures.find(path); found != _textures.end()) return found->second;
+    std::string error;
+    auto image = decodeImageFile(path, error);
+    return store(path, std::move(image), error);
+}
+
+void TextureCache::addImageAsync(const std::string& name, Callback callback) {
+    ++_pendingRequests;
+    std::string path = fullPathFor(name);
+    if (path.empty()) {
+        std::printf("texture cache: cannot load %s: no such file\n", name.c_str());
+        _ready.emplace_back(nullptr, std::move(callback));
+        return;
+    }
+    if (auto found = _textures.find(path); found != _textures.end()) {
+        _ready.emplace_back(found->second, std::move(callback));
+        return;
+    }
+    auto& waiting = _waiting[path];
+    waiting.push_back(std::move(callback));
+    if (waiting.size() > 1) return;
+    {
+        std::lock_guard lock(_mutex);
+        _toDecode.push_back(std::move(path));
+        if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
+    }
+    _wake.notify_one();
+}
+
+void TextureCache::workerLoop() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_toDecode.empty(); });
+        if (_stopping) return;
+        std::string path = std::move(_toDecode.front());
+        _toDecode.pop_front();
+        _workerBusy = true;
+        lock.unlock();
+        Decoded done{std::move(path), std::nullopt, {}};
+        done.image = decodeImageFile(done.path, done.error);
+        lock.lock();
+        _decoded.push_back(std::move(done));
+        _workerBusy = false;
+        if (_toDecode.empty()) _idle.notify_all();
+    }
+}
+
+void TextureCache::waitForWorker() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _toDecode.empty() && !_workerBusy; });
+}
+
+void TextureCache::processCompletedLoads() {
+    std::vector<Decoded> decoded;
+    {
+        std::lock_guard lock(_mutex);
+        decoded.swap(_decoded);
+    }
+    // Callbacks may ask for more pictures, so the lists are taken before any callback runs.
+    auto ready = std::move(_ready);
+    _ready.clear();
+    std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Callback>>> finished;
+    for (Decoded& done : decoded) {
+        auto texture = store(done.path, std::move(done.image), done.error);
+        auto waiting = _waiting.extract(done.path);
+        if (!waiting.empty()) finished.emplace_back(std::move(texture), std::move(waiting.mapped()));
+    }
+    for (auto& [texture, callback] : ready) {
+        --_pendingRequests;
+        if (callback) callback(texture);
+    }
+    for (auto& [texture, callbacks] : finished) {
+        for (auto& callback : callbacks) {
+            --_pendingRequests;
+            if (callback) callback(texture);
+        }
+    }
+}
+
+std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& name) const {
+    auto found = _textures.find(name);
+    if (found == _textures.end()) found = _textures.find(fullPathFor(name));
+    return found != _textures.end() ? found->second : nullptr;
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    if (_textures.erase(name) == 0) _textures.erase(fullPathFor(name));
+}
+
+void TextureCache::removeTexture(const Texture* texture) {
+    std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeAllTextures() { _textures.clear(); }
+
+}  // namespace eng

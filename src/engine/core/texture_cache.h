@@ -1,0 +1,89 @@
+// Loads pictures into textures once and shares them by name. Asynchronous loads decode on a worker thread;
+// their callbacks run on the game-loop thread when the director drains the cache between frames, exactly
+// once per request, with no texture when the file is missing or broken.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace eng {
+
+class Texture;
+
+class TextureCache {
+public:
+    using Callback = std::function<void(const std::shared_ptr<Texture>&)>;
+    // Turns a picture name into the path of its file, or "" when there is none.
+    using PathResolver = std::function<std::string(const std::string&)>;
+
+    // The game's cache; it lives to the end of the process.
+    static TextureCache& getInstance();
+
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /* LOADING */
+    // Decodes on the calling thread; nothing (and a printed message) when the file is missing or broken.
+    std::shared_ptr<Texture> addImage(const std::string& name);
+    void addImageAsync(const std::string& name, Callback callback);
+    // Runs the callbacks of finished loads, on the game-loop thread.
+    void processCompletedLoads();
+    // Requests whose callback has not run yet.
+    std::size_t getPendingLoadCount() const { return _pendingRequests; }
+    // Blocks until the worker has decoded everything asked of it (tools and tests).
+    void waitForWorker();
+
+    /* LOOKUP AND REMOVAL */
+    std::shared_ptr<Texture> getTextureForKey(const std::string& name) const;
+    // The cache lets go; nodes still holding the texture keep it alive.
+    void removeTextureForKey(const std::string& name);
+    void removeTexture(const Texture* texture);
+    void removeAllTextures();
+
+    /* FILES */
+    void setPathResolver(PathResolver resolver) { _resolver = std::move(resolver); }
+    std::string fullPathFor(const std::string& name) const;
+
+private:
+    struct Decoded {
+        std::string path;
+        std::optional<Image> image;
+        std::string error;
+    };
+
+    void workerLoop();
+    std::shared_ptr<Texture> store(const std::string& path, std::optional<Image> image, const std::string& error);
+
+    std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
+    PathResolver _resolver;
+
+    // Requests waiting per file, so a file asked for twice is decoded once and both callbacks run.
+    std::unordered_map<std::string, std::vector<Callback>> _waiting;
+    // Callbacks for files already in the cache, run at the next drain like every other.
+    std::vector<std::pair<std::shared_ptr<Texture>, Callback>> _ready;
+    std::size_t _pendingRequests = 0;
+
+    // Shared with the worker thread.
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<std::string> _toDecode;
+    std::vector<Decoded> _decoded;
+    bool _workerBusy = false;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+}  // namespace eng
