@@ -1,0 +1,224 @@
+#include "engine/ui/json_fields.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace eng::json {
+
+namespace {
+
+const char* typeName(const nlohmann::json& value) { return value.type_name(); }
+
+std::uint8_t toByte(const nlohmann::json& v, const Fields& where, std::string_view what) {
+    if (!v.is_number() || v.get<double>() < 0.0 || v.get<double>() > 255.0) {
+        where.fail(std::string(what) + " needs numbers 0-255");
+    }
+    return static_cast<std::uint8_t>(std::lround(v.get<double>()));
+}
+
+}  // namespace
+
+nlohmann::json parseText(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message carries the line and column of the fault.
+        throw FormatError(std::string("malformed JSON: ") + e.what());
+    }
+}
+
+std::optional<std::string> readTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Fields::Fields(const nlohmann::json& object, std::string path) : _object(object), _path(std::move(path)) {
+    if (!_object.is_object()) {
+        fail(std::string("expected an object, found ") + typeName(_object));
+    }
+}
+
+void Fields::fail(const std::string& message) const { throw FormatError(_path + ": " + message); }
+
+const nlohmann::json* Fields::find(std::string_view key) const {
+    const auto it = _object.find(key);
+    return it == _object.end() ? nullptr : &*it;
+}
+
+bool Fields::has(std::string_view key) const { return find(key) != nullptr; }
+
+std::string Fields::requiredString(std::string_view key) const {
+    if (!has(key)) {
+        fail("missing required field \"" + std::string(key) + "\"");
+    }
+    return string(key);
+}
+
+float Fields::requiredNumber(std::string_view key) const {
+    if (!has(key)) {
+        fail("missing required field \"" + std::string(key) + "\"");
+    }
+    return number(key, 0.0f);
+}
+
+const nlohmann::json& Fields::requiredArray(std::string_view key) const {
+    if (!has(key)) {
+        fail("missing required field \"" + std::string(key) + "\"");
+    }
+    return array(key);
+}
+
+Fields Fields::requiredObject(std::string_view key) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        fail("missing required field \"" + std::string(key) + "\"");
+    }
+    return child(*v, _path + "/" + std::string(key));
+}
+
+std::string Fields::string(std::string_view key, const std::string& fallback) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return fallback;
+    }
+    if (!v->is_string()) {
+        fail("\"" + std::string(key) + "\" must be a string, found " + typeName(*v));
+    }
+    return v->get<std::string>();
+}
+
+float Fields::number(std::string_view key, float fallback) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return fallback;
+    }
+    if (!v->is_number()) {
+        fail("\"" + std::string(key) + "\" must be a number, found " + typeName(*v));
+    }
+    return v->get<float>();
+}
+
+int Fields::integer(std::string_view key, int fallback) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return fallback;
+    }
+    if (!v->is_number_integer() && !(v->is_number() && std::floor(v->get<double>()) == v->get<double>())) {
+        fail("\"" + std::string(key) + "\" must be a whole number");
+    }
+    return static_cast<int>(v->get<double>());
+}
+
+bool Fields::boolean(std::string_view key, bool fallback) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return fallback;
+    }
+    if (!v->is_boolean()) {
+        fail("\"" + std::string(key) + "\" must be true or false, found " + typeName(*v));
+    }
+    return v->get<bool>();
+}
+
+Vec2 Fields::toPoint(const nlohmann::json& value, std::string_view what) const {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        fail("\"" + std::string(what) + "\" must be a pair of numbers");
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+Vec2 Fields::point(std::string_view key, const Vec2& fallback) const {
+    const nlohmann::json* v = find(key);
+    return v == nullptr ? fallback : toPoint(*v, key);
+}
+
+std::optional<Size> Fields::size(std::string_view key) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return std::nullopt;
+    }
+    const Vec2 p = toPoint(*v, key);
+    if (p.x < 0.0f || p.y < 0.0f) {
+        fail("\"" + std::string(key) + "\" must not be negative");
+    }
+    return Size{p.x, p.y};
+}
+
+Color4B Fields::toColor(const nlohmann::json& value, std::string_view what, std::uint8_t alpha) const {
+    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) {
+        fail("\"" + std::string(what) + "\" must be [r, g, b] or [r, g, b, a]");
+    }
+    const std::uint8_t a = value.size() == 4 ? toByte(value[3], *this, what) : alpha;
+    return {toByte(value[0], *this, what), toByte(value[1], *this, what), toByte(value[2], *this, what), a};
+}
+
+std::optional<Color4B> Fields::color(std::string_view key, std::uint8_t alpha) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return std::nullopt;
+    }
+    return toColor(*v, key, alpha);
+}
+
+Vec2 Fields::scalePair(std::string_view key, const Vec2& fallback) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return fallback;
+    }
+    if (v->is_number()) {
+        return {v->get<float>(), v->get<float>()};
+    }
+    return toPoint(*v, key);
+}
+
+int Fields::choice(std::string_view key, std::initializer_list<std::string_view> choices, int fallback) const {
+    if (!has(key)) {
+        return fallback;
+    }
+    const std::string value = string(key);
+    int index = 0;
+    std::string list;
+    for (const std::string_view c : choices) {
+        if (c == value) {
+            return index;
+        }
+        list += (index == 0 ? "" : ", ") + std::string(c);
+        ++index;
+    }
+    fail("\"" + std::string(key) + "\" is \"" + value + "\", expected one of " + list);
+}
+
+const nlohmann::json& Fields::array(std::string_view key) const {
+    static const nlohmann::json empty = nlohmann::json::array();
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return empty;
+    }
+    if (!v->is_array()) {
+        fail("\"" + std::string(key) + "\" must be an array, found " + typeName(*v));
+    }
+    return *v;
+}
+
+std::optional<Fields> Fields::object(std::string_view key) const {
+    const nlohmann::json* v = find(key);
+    if (v == nullptr) {
+        return std::nullopt;
+    }
+    return child(*v, _path + "/" + std::string(key));
+}
+
+Fields Fields::child(const nlohmann::json& value, const std::string& childPath) const {
+    if (!value.is_object()) {
+        throw FormatError(childPath + ": expected an object, found " + typeName(value));
+    }
+    return Fields(value, childPath);
+}
+
+}  // namespace eng::json
