@@ -97,6 +97,14 @@ bool Table::empty() const noexcept {
     return array_.empty() && keyed_.empty();
 }
 
+void Table::clear() noexcept {
+    // Moved out first: releasing a value may release a table that refers back to this one.
+    std::vector<Value> array = std::move(array_);
+    KeyedPart keyed = std::move(keyed_);
+    array_.clear();
+    keyed_.clear();
+}
+
 Table::Iterator Table::begin() const {
     return Iterator(this, 0, keyed_.begin());
 }

@@ -37,6 +37,9 @@ public:
     /* WALKING: array part in order, then the keyed part in no defined order. Changing the value of an existing key
        during a walk is fine; adding or removing keys is not. */
     bool empty() const noexcept;
+    // Removes every entry. Tables are reference counted, so a structure that holds itself is only freed once
+    // something clears one of its tables.
+    void clear() noexcept;
     template <typename F>
     void forEach(F&& visit) const {
         for (std::size_t i = 0; i < array_.size(); ++i) {
