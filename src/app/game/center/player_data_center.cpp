@@ -1,0 +1,380 @@
+#include "app/game/center/player_data_center.h"
+
+#include <algorithm>
+#include <random>
+
+#include "app/game/center/player_clock.h"
+#include "app/game/center/player_data_hooks.h"
+#include "app/game/center/player_numbered_keys.h"
+#include "app/game/other/sqlite.h"
+#include "morvix/log.h"
+#include "morvix/table.h"
+
+namespace {
+
+constexpr const char* kTblKv = "tbl_kv";
+constexpr const char* kTblTollgate = "tbl_tollgate";
+constexpr const char* kTblHandbook = "tbl_handbook";
+constexpr const char* kTblAchieve = "tbl_achieve";
+constexpr const char* kTblGoods = "tbl_goods";
+constexpr const char* kTblMedal = "tbl_medal";
+
+const PlayerClock& systemClock() {
+    static const PlayerClock clock;
+    return clock;
+}
+
+PlayerDataHooks& silentHooks() {
+    static PlayerDataHooks hooks;
+    return hooks;
+}
+
+PlayerDataCenter::UniformDraw defaultDraw() {
+    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+}
+
+// A stored id column: numbers as they are, digit texts as their number.
+std::optional<std::int64_t> idOf(const morvix::Value& value) {
+    if (value.isNumber()) {
+        return value.asInt();
+    }
+    return player_keys::parseDigits(value.asString());
+}
+
+}  // namespace
+
+PlayerDataCenter::PlayerDataCenter(Setup setup)
+    : _conn(setup.conn),
+      _gemSystem(std::move(setup.gemSystem)),
+      _playerTable(std::move(setup.playerTable)),
+      _mainTable(std::move(setup.mainTable)),
+      _schemaSql(std::move(setup.schemaSql)),
+      _clock(setup.clock != nullptr ? setup.clock : &systemClock()),
+      _random(setup.random ? std::move(setup.random) : defaultDraw()),
+      _hooks(setup.hooks != nullptr ? setup.hooks : &silentHooks()) {
+    createSchemaOnFirstRun();
+    loadRecord();
+    applyStartDefaults();
+    updateDress();
+    saveKVdata("vit_max", normal_vit_max);
+    autoCalVit();
+    _hooks->setSwitch(kvNumber("music") == 1, kvNumber("sound") == 1);
+    _playerDressMaxn = static_cast<int>(_playerTable.length());
+    refreshXxCount();
+    updateAddAttr();
+    _buffValue[kGoldCard] = goodsData(kGoldCard);
+    _buffValue[kSpeedCard] = goodsData(kSpeedCard);
+}
+
+/* START-UP */
+
+void PlayerDataCenter::createSchemaOnFirstRun() {
+    if (_conn == nullptr || _conn->tableExists(kTblKv)) {
+        return;
+    }
+    if (_schemaSql.empty()) {
+        morvix::log("shader/fizzlemoor.sql: missing or empty; the player record cannot be created");
+        return;
+    }
+    // One transaction, so a start killed halfway leaves no half-made schema that would never be completed.
+    if (!_conn->begin() || !_conn->exec(_schemaSql) || !_conn->commit()) {
+        morvix::logf("shader/fizzlemoor.sql: creating the player record failed: %s", _conn->lastError().c_str());
+        _conn->rollback();
+    }
+}
+
+void PlayerDataCenter::loadRecord() {
+    if (_conn == nullptr) {
+        return;
+    }
+    const auto eachRow = [this](const char* table, const auto& take) {
+        auto cursor = _conn->selectAll(table);
+        while (cursor && cursor->fetch()) {
+            take(*cursor);
+        }
+    };
+    const auto eachIdRow = [&](const char* table, const auto& take) {
+        eachRow(table, [&](const SqliteConn::Cursor& cursor) {
+            if (const auto id = idOf(cursor.getField("id"))) {
+                take(*id, cursor);
+            } else {
+                morvix::logf("%s: table %s has a row with a bad id; row skipped",
+                             std::string(SqliteConn::kDbFileName).c_str(), table);
+            }
+        });
+    };
+    eachIdRow(kTblTollgate, [this](std::int64_t id, const SqliteConn::Cursor& c) {
+        const morvix::Value xx = c.getField("xx");
+        _xx_num[static_cast<int>(id)] = {
+            xx.isNumber() ? std::optional<int>(static_cast<int>(xx.asInt())) : std::nullopt,
+            static_cast<int>(c.getField("time").asInt())};
+    });
+    eachRow(kTblKv, [this](const SqliteConn::Cursor& c) {
+        const morvix::Value key = c.getField("key");
+        if (key.isString()) {
+            _kv[std::string(key.asString())] = c.getField("val");
+        }
+    });
+    eachIdRow(kTblHandbook, [this](std::int64_t id, const SqliteConn::Cursor&) { _handbook[id] = id; });
+    eachIdRow(kTblAchieve,
+              [this](std::int64_t id, const SqliteConn::Cursor& c) { _achieve[id] = c.getField("val").asInt(); });
+    eachIdRow(kTblGoods,
+              [this](std::int64_t id, const SqliteConn::Cursor& c) { _goods[id] = c.getField("num").asInt(); });
+    eachIdRow(kTblMedal, [this](std::int64_t id, const SqliteConn::Cursor& c) {
+        _medal[static_cast<int>(id)] = {c.getField("time").asInt(), static_cast<int>(c.getField("aw_id").asInt()),
+                                        static_cast<int>(c.getField("aw_num").asInt())};
+    });
+}
+
+void PlayerDataCenter::applyStartDefaults() {
+    const auto absent = [this](const char* key) { return _kv.find(key) == _kv.end(); };
+    if (absent("last_time") || _kv["last_time"] == morvix::Value("0")) {
+        _kv["last_time"] = now();
+    }
+    if (absent("sheng_dan_lv")) {
+        _kv["sheng_dan_lv"] = kFirstHolidayLevel;
+        _kv["sheng_dan_lv_unlock_act"] = 0;
+    }
+    if (absent("get_free_pearls_times")) {
+        _kv["get_free_pearls_times"] = 0;
+    }
+    if (absent("get_free_pearls_last_time")) {
+        _kv["get_free_pearls_last_time"] = 0;
+    }
+    const auto lastGrant = static_cast<std::int64_t>(kvNumber("get_free_pearls_last_time"));
+    if (_clock->localDate(now()) > _clock->localDate(lastGrant)) {
+        _kv["get_free_pearls_times"] = 0;
+    }
+}
+
+/* KEY-VALUE ENTRIES */
+
+void PlayerDataCenter::saveKVdata(const std::string& key, const morvix::Value& value) {
+    _kv[key] = value;
+    writeKv(key);
+}
+
+void PlayerDataCenter::writeKv(const std::string& key) {
+    writeRow(kTblKv, {{"key", key}, {"val", _kv[key]}});
+}
+
+void PlayerDataCenter::writeRow(const char* table,
+                                std::initializer_list<std::pair<const char*, morvix::Value>> fields) {
+    if (_conn == nullptr) {
+        return;
+    }
+    const morvix::Value stored = morvix::Value::newTable();
+    for (const auto& [column, value] : fields) {
+        stored.set(morvix::Value(column), value);
+    }
+    _conn->updateRow(table, stored);
+}
+
+double PlayerDataCenter::kvNumber(std::string_view key, double fallback) const {
+    const auto found = _kv.find(std::string(key));
+    if (found == _kv.end()) {
+        return fallback;
+    }
+    if (found->second.isNumber()) {
+        return found->second.asNumber();
+    }
+    const auto digits = player_keys::parseDigits(found->second.asString());
+    return digits ? static_cast<double>(*digits) : fallback;
+}
+
+void PlayerDataCenter::setMusicSwitch(std::optional<bool> music, std::optional<bool> sound) {
+    if (music) {
+        saveKVdata("music", *music ? 1 : 0);
+    }
+    if (sound) {
+        saveKVdata("sound", *sound ? 1 : 0);
+    }
+    _hooks->setSwitch(kvNumber("music") == 1, kvNumber("sound") == 1);
+}
+
+/* STARS */
+
+void PlayerDataCenter::saveXXdata(int levelId, const StarRecord& record) {
+    if (!record.xx) {
+        return;
+    }
+    const auto old = _xx_num.find(levelId);
+    if (old == _xx_num.end() || !old->second.xx || *record.xx > *old->second.xx) {
+        storeStarRecord(levelId, record);
+        refreshXxCount();
+    } else if (*record.xx == *old->second.xx && record.time < old->second.time) {
+        storeStarRecord(levelId, record);
+    }
+}
+
+void PlayerDataCenter::storeStarRecord(int levelId, const StarRecord& record) {
+    _xx_num[levelId] = record;
+    writeRow(kTblTollgate, {{"id", levelId}, {"xx", *record.xx}, {"time", record.time}});
+}
+
+void PlayerDataCenter::refreshXxCount() {
+    _xxCount = 0;
+    for (const auto& [level, record] : _xx_num) {
+        _xxCount += record.xx.value_or(0);
+    }
+}
+
+/* HANDBOOK, ACHIEVEMENTS, GOODS */
+
+void PlayerDataCenter::saveHandbookData(int kind, std::string_view id) {
+    const auto entry = player_keys::join(kind, id);
+    if (!entry) {
+        morvix::logf("handbook: bad entry id '%.*s'", static_cast<int>(id.size()), id.data());
+        return;
+    }
+    _handbook[*entry] = *entry;
+    writeRow(kTblHandbook, {{"id", *entry}, {"val", *entry}});
+}
+
+std::optional<std::int64_t> PlayerDataCenter::queryHandbookData(int kind, std::string_view id) const {
+    const auto entry = player_keys::join(kind, id);
+    if (!entry || _handbook.find(*entry) == _handbook.end()) {
+        return std::nullopt;
+    }
+    return *entry;
+}
+
+void PlayerDataCenter::addAchieveData(int type, std::int64_t id, std::int64_t n) {
+    if (const auto record = player_keys::join(type, id)) {
+        addAchieveRecord(*record, n);
+    }
+}
+
+void PlayerDataCenter::addAchieveData2(std::int64_t recordNumber, std::int64_t n) {
+    addAchieveRecord(recordNumber, n);
+}
+
+void PlayerDataCenter::addAchieveData2(std::string_view recordNumber, std::int64_t n) {
+    if (const auto record = player_keys::parseDigits(recordNumber)) {
+        addAchieveRecord(*record, n);
+    } else {
+        morvix::logf("achievements: bad record number '%.*s'", static_cast<int>(recordNumber.size()),
+                     recordNumber.data());
+    }
+}
+
+void PlayerDataCenter::addAchieveRecord(std::int64_t recordNumber, std::int64_t n) {
+    const std::int64_t count = (_achieve[recordNumber] += n);
+    writeRow(kTblAchieve, {{"id", recordNumber}, {"val", count}});
+}
+
+std::optional<std::int64_t> PlayerDataCenter::queryAchieveData(int type, std::int64_t id) const {
+    const auto record = player_keys::join(type, id);
+    const auto found = record ? _achieve.find(*record) : _achieve.end();
+    if (found == _achieve.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void PlayerDataCenter::addGoodsData(std::int64_t id, std::int64_t n) {
+    const std::int64_t stock = (_goods[id] += n);
+    writeRow(kTblGoods, {{"id", id}, {"num", stock}});
+    if (id == kPearls) {
+        _hooks->updateZhenZhu();
+    }
+}
+
+void PlayerDataCenter::addGoodsData(std::string_view id, std::int64_t n) {
+    if (const auto number = player_keys::parseDigits(id)) {
+        addGoodsData(*number, n);
+    } else {
+        morvix::logf("goods: bad goods id '%.*s'", static_cast<int>(id.size()), id.data());
+    }
+}
+
+std::int64_t PlayerDataCenter::queryGoodsData(std::int64_t id) const {
+    const auto found = _goods.find(id);
+    return found != _goods.end() ? found->second : 0;
+}
+
+std::int64_t PlayerDataCenter::queryGoodsData(std::string_view id) const {
+    const auto number = player_keys::parseDigits(id);
+    return number ? queryGoodsData(*number) : 0;
+}
+
+/* VITALITY */
+
+void PlayerDataCenter::updateDress() {
+    const auto dress = static_cast<std::int64_t>(kvNumber("dress_id", 1));
+    if (queryGoodsData(player_keys::dressGoodsId(dress)) <= 0) {
+        saveKVdata("dress_id", 1);
+    }
+}
+
+void PlayerDataCenter::addVit(std::int64_t n) {
+    if (n == 0) {
+        return;
+    }
+    const double vit = kvNumber("vit");
+    if (n < 0 && vit >= kvNumber("vit_max", normal_vit_max)) {
+        saveKVdata("last_time", now());
+    }
+    saveKVdata("vit", std::max(0.0, vit + static_cast<double>(n)));
+    _hooks->updateVit();
+}
+
+void PlayerDataCenter::autoCalVit() {
+    const double lastTime = kvNumber("last_time", static_cast<double>(now()));
+    const double elapsed = static_cast<double>(now()) - lastTime;
+    if (elapsed < kTimePerVit) {
+        return;
+    }
+    // Whole points only: the seconds already spent toward the next point carry over in last_time.
+    const auto points = static_cast<std::int64_t>(elapsed / kTimePerVit);
+    _kv["last_time"] = lastTime + static_cast<double>(points * kTimePerVit);
+    const double vit = kvNumber("vit");
+    const double vitMax = kvNumber("vit_max", normal_vit_max);
+    const double gain = vit >= vitMax ? 0 : std::min(static_cast<double>(points), vitMax - vit);
+    addVit(static_cast<std::int64_t>(gain));
+    writeKv("last_time");
+}
+
+std::optional<int> PlayerDataCenter::playerGameSubVit(int levelId, bool isQuery) {
+    const morvix::Value& level = _mainTable[levelId];
+    if (!level.isTable()) {
+        morvix::logf("res/config/main: no level %d; it costs no vitality", levelId);
+    }
+    const int cost = static_cast<int>(level["vit"].asInt());
+    const double freeUntil = kvNumber("free_vit_time");
+    if (freeUntil != 0) {
+        if (freeUntil > static_cast<double>(now())) {
+            return cost;
+        }
+        // An expired period is cleared by the take, not by a query: a query changes nothing.
+        if (!isQuery) {
+            saveKVdata("free_vit_time", 0);
+        }
+    }
+    if (kvNumber("vit") < cost) {
+        return std::nullopt;
+    }
+    if (!isQuery) {
+        addVit(-cost);
+    }
+    return cost;
+}
+
+/* HELPERS */
+
+std::int64_t PlayerDataCenter::now() const {
+    return _clock->now();
+}
+
+int PlayerDataCenter::random(int lo, int hi) const {
+    return lo >= hi ? lo : _random(lo, hi);
+}
+
+const morvix::Value& PlayerDataCenter::gem(std::string_view section) const {
+    return _gemSystem[section];
+}
+
+double PlayerDataCenter::goodsData(int goodsId) const {
+    return gem("goods")[goodsId]["data"].asNumber();
+}

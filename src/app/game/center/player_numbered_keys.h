@@ -1,0 +1,26 @@
+// The record's numbered keys: ids made by writing one number's digits after another's (dress 3 is goods 103,
+// enemy 3 at level 1 is handbook entry 231, the claimed flag of task 12 is achievement record 912).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace player_keys {
+
+// The whole number a digit text stands for; nothing for an empty text, any other character or an overflow.
+std::optional<std::int64_t> parseDigits(std::string_view digits);
+
+// `head` followed by the digits of `tail`, read as one number.
+std::optional<std::int64_t> join(std::int64_t head, std::string_view tail);
+inline std::optional<std::int64_t> join(std::int64_t head, std::int64_t tail) {
+    return join(head, std::to_string(tail));
+}
+
+// The goods id that holds whether dress d is owned.
+inline std::int64_t dressGoodsId(std::int64_t dress) {
+    return join(10, dress).value_or(0);
+}
+
+}  // namespace player_keys

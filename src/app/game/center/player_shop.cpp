@@ -1,0 +1,238 @@
+// The shop, revivals, dresses, the vitality and pearl offers, the gold-shell opening, the seven-day sign-in and
+// the top bar's red points of the player data centre.
+#include <algorithm>
+
+#include "app/game/center/player_clock.h"
+#include "app/game/center/player_data_center.h"
+#include "app/game/center/player_data_hooks.h"
+#include "app/game/center/player_numbered_keys.h"
+#include "app/game/config/achieve_config.h"
+#include "morvix/log.h"
+#include "morvix/table.h"
+
+namespace {
+
+enum : int { kOk = 0, kNotEnough = -1, kOwnedOrLater = -2 };
+
+constexpr int kSecondsPerDay = 86400;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kPearlVideoScene = 1;
+constexpr int kVitVideoScene = 2;
+constexpr int kVideoOffer = 0;
+constexpr int kVitPointsOffer = 1;
+
+}  // namespace
+
+bool PlayerDataCenter::hasPearls(std::int64_t price) const {
+    return queryGoodsData(kPearls) >= price;
+}
+
+/* GOODS, REVIVAL AND DRESSES */
+
+int PlayerDataCenter::buyGoods(int goodsId, bool isQuery) {
+    const morvix::Value& goods = gem("goods")[goodsId];
+    if (!goods.isTable()) {
+        morvix::logf("res/config/gem_system: no goods %d to buy", goodsId);
+        return kNotEnough;
+    }
+    const std::int64_t price = goods["price"].asInt();
+    if (!hasPearls(price)) {
+        return kNotEnough;
+    }
+    if (!isQuery) {
+        addGoodsData(kPearls, -price);
+        addGoodsData(goodsId, 1);
+        _hooks->buyGoods(goodsId, 1, static_cast<int>(price));
+    }
+    return kOk;
+}
+
+int PlayerDataCenter::buyReborn() {
+    if (!hasPearls(reborn_price_gem)) {
+        return kNotEnough;
+    }
+    addGoodsData(kPearls, -reborn_price_gem);
+    _hooks->buyGoods(kRebornAnalyticsId, 1, reborn_price_gem);
+    return kOk;
+}
+
+int PlayerDataCenter::buyDress(int dressId, bool isQuery) {
+    const std::int64_t ownership = player_keys::dressGoodsId(dressId);
+    if (queryGoodsData(ownership) == 1) {
+        return kOwnedOrLater;
+    }
+    const morvix::Value& dress = _playerTable[dressId];
+    if (!dress.isTable()) {
+        morvix::logf("res/config/common: no dress %d to buy", dressId);
+        return kNotEnough;
+    }
+    const std::int64_t price = dress["price"].asInt();
+    if (!hasPearls(price)) {
+        return kNotEnough;
+    }
+    if (!isQuery) {
+        addGoodsData(kPearls, -price);
+        addGoodsData(ownership, 1);
+        _hooks->buyDress(dressId, static_cast<int>(price));
+    }
+    return kOk;
+}
+
+/* OFFERS */
+
+int PlayerDataCenter::buyVit(int offerId, bool isQuery, std::function<void()> callback) {
+    const morvix::Value& offer = gem("vit")[offerId];
+    if (!offer.isTable()) {
+        morvix::logf("res/config/gem_system: no vitality offer %d", offerId);
+        return kNotEnough;
+    }
+    const std::int64_t data = offer["data"].asInt();
+    if (offer["type"].asInt() == kVideoOffer) {
+        _hooks->playAdVideo(kVitVideoScene, [this, data, callback = std::move(callback)] {
+            addVit(data);
+            _hooks->buyGoods(kVitality, static_cast<int>(data), 0);
+            if (callback) {
+                callback();
+            }
+        });
+        return kOwnedOrLater;
+    }
+    const std::int64_t price = offer["price"].asInt();
+    if (!hasPearls(price)) {
+        return kNotEnough;
+    }
+    if (isQuery) {
+        return kOk;
+    }
+    addGoodsData(kPearls, -price);
+    if (offer["vitType"].asInt() == kVitPointsOffer) {
+        addVit(data);
+    } else {
+        // A running period is extended from its end; otherwise a new one starts now.
+        const auto freeUntil = static_cast<std::int64_t>(kvNumber("free_vit_time"));
+        saveKVdata("free_vit_time", std::max(freeUntil, now()) + data * kSecondsPerHour);
+        _hooks->updateVit();
+    }
+    _hooks->buyGoods(kVitality, static_cast<int>(data), static_cast<int>(price));
+    return kOk;
+}
+
+void PlayerDataCenter::buyGem(int offerId, bool /*isQuery*/, std::function<void()> callback) {
+    if (kvNumber("get_free_pearls_times") >= free_pearls_times_day) {
+        _hooks->showTips(kNoFreePearlsTextId);
+        return;
+    }
+    const std::int64_t data = gem("gem")[offerId]["data"].asInt();
+    _hooks->playAdVideo(kPearlVideoScene, [this, data, callback = std::move(callback)] {
+        addGoodsData(kPearls, data);
+        _hooks->buyGoods(kPearls, static_cast<int>(data), 0);
+        saveKVdata("get_free_pearls_times", kvNumber("get_free_pearls_times") + 1);
+        saveKVdata("get_free_pearls_last_time", now());
+        if (callback) {
+            callback();
+        }
+    });
+}
+
+/* GOLD SHELLS */
+
+std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool isTen, bool isQuery) {
+    const std::int64_t stock = queryGoodsData(kGoldShells);
+    if (stock < 1) {
+        return kNotEnough;
+    }
+    if (isQuery) {
+        return kOk;
+    }
+    const std::int64_t n = isTen ? std::min<std::int64_t>(stock, 10) : 1;
+    addGoodsData(kGoldShells, -n);
+    _hooks->useItem(kGoldShells, static_cast<int>(n));
+
+    const morvix::Value& table = gem("shell");
+    std::vector<morvix::Value> drawn;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const int roll = random(1, kGemOpenShellOutputs);
+        morvix::Value hit;
+        for (std::size_t k = 1; k <= table.length(); ++k) {
+            if (table[k]["gailv"].asNumber() >= roll) {
+                hit = table[k];
+                break;
+            }
+        }
+        if (hit.isTable()) {
+            grantShellRow(hit);
+        }
+        drawn.push_back(hit);
+    }
+    return drawn;
+}
+
+void PlayerDataCenter::grantShellRow(const morvix::Value& row) {
+    const std::int64_t goods = row["goodsId"].asInt();
+    const std::int64_t num = row["num"].asInt();
+    if (goods == kVitality) {
+        addVit(num);
+    } else {
+        addGoodsData(goods, num);
+    }
+}
+
+/* SEVEN-DAY SIGN-IN */
+
+std::int64_t PlayerDataCenter::signInDay(std::int64_t signInSeconds) const {
+    return signInSeconds / kSecondsPerDay;
+}
+
+PlayerDataCenter::Attendance PlayerDataCenter::queryAttendance() const {
+    const auto first = static_cast<std::int64_t>(kvNumber("attend_first_time"));
+    if (first == 0) {
+        return {1, 1};
+    }
+    const std::int64_t today = signInDay(now() + kSignInClockOffset);
+    const std::int64_t lastDay = signInDay(static_cast<std::int64_t>(kvNumber("attend_last_time")));
+    const int index = static_cast<int>(today - signInDay(first) + 1);
+    if (today == lastDay + 1) {
+        return {1, index};
+    }
+    if (today >= lastDay + 2) {
+        return {1, 1};
+    }
+    return today == lastDay ? Attendance{0, index} : Attendance{0, 1};
+}
+
+morvix::Value PlayerDataCenter::getAttendanceAward() {
+    const Attendance state = queryAttendance();
+    if (state.claimable == 0) {
+        return {};
+    }
+    const std::int64_t ct = now() + kSignInClockOffset;
+    const morvix::Value& days = gem("qiandao");
+    int index = state.day;
+    if (index == 1 || index > static_cast<int>(days.length())) {
+        index = 1;
+        saveKVdata("attend_first_time", ct);
+    }
+    saveKVdata("attend_last_time", ct);
+
+    // The caller gets its own record: the economy table itself is never changed.
+    const morvix::Value award = morvix::Value::newTable();
+    if (const morvix::Table* dayRow = days[index].table()) {
+        dayRow->forEach([&](const morvix::Value& key, const morvix::Value& value) { award.set(key, value); });
+    }
+    award.set("id", index);
+    return award;
+}
+
+/* RED POINTS */
+
+std::vector<bool> PlayerDataCenter::calRedPoint() {
+    std::vector<bool> flags(5, false);
+    for (int dress = 1; dress <= _playerDressMaxn && !flags[0]; ++dress) {
+        flags[0] = buyDress(dress, true) == kOk;
+    }
+    for (int task = 1; task <= kAchieveTaskCount && !flags[2]; ++task) {
+        flags[2] = getAchieveAward(task, true) == kOk;
+    }
+    flags[3] = std::get<int>(openShell(true, true)) == kOk;
+    return flags;
+}
