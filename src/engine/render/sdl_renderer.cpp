@@ -1,0 +1,156 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+
+namespace {
+
+// The GPU copy of a texture, tied to the renderer that made it.
+class SdlTextureData : public Texture::BackendData {
+public:
+    SdlTextureData(SDL_Renderer* owner, SDL_Texture* texture, std::uint64_t revision)
+        : owner(owner), texture(texture), revision(revision) {}
+    ~SdlTextureData() override { SDL_DestroyTexture(texture); }
+
+    SDL_Renderer* owner;
+    SDL_Texture* texture;
+    std::uint64_t revision;
+};
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::NORMAL:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::ADDITIVE:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::PREMULTIPLIED:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case BlendMode::MASK_IN:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case BlendMode::MASK_OUT:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* gpuTexture(SDL_Renderer* renderer, const Texture& texture) {
+    auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
+    if (data != nullptr && data->owner == renderer &&
+        (texture.isRenderTarget() || data->revision == texture.getRevision())) {
+        return data->texture;
+    }
+    const int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, texture.getPixelsWide(),
+                                          texture.getPixelsHigh());
+    if (made == nullptr) {
+        std::printf("renderer: cannot make a texture for %s: %s\n", texture.getName().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (!texture.isRenderTarget()) {
+        SDL_UpdateTexture(made, nullptr, texture.getImage().pixels.data(), texture.getPixelsWide() * 4);
+    }
+    texture.setBackendData(std::make_unique<SdlTextureData>(renderer, made, texture.getRevision()));
+    return made;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::printf("renderer: no display: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        std::printf("renderer: cannot open a window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        std::printf("renderer: no renderer for the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer));
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+}
+
+Size SdlRenderer::getOutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::clear(const Color4B& color) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    resetTargets();
+    bindTarget(nullptr, clearColor);
+}
+
+void SdlRenderer::endFrame() {
+    if (!_pendingCapture.empty()) {
+        const Size out = getOutputSize();
+        Image frame(static_cast<int>(out.width), static_cast<int>(out.height));
+        std::string error;
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4) != 0) {
+            error = SDL_GetError();
+        }
+        if (!error.empty() || !writePng(frame, _pendingCapture, error)) {
+            std::printf("screenshot: cannot write %s: %s\n", _pendingCapture.c_str(), error.c_str());
+        }
+        _pendingCapture.clear();
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+bool SdlRenderer::capture(const std::string& pngPath) {
+    _pendingCapture = pngPath;
+    return true;
+}
+
+void SdlRenderer::bindTarget(Texture* target, std::optional<Color4B> clear) {
+    SDL_SetRenderTarget(_renderer, target != nullptr ? gpuTexture(_renderer, *target) : nullptr);
+    if (clear) this->clear(*clear);
+}
+
+void SdlRenderer::submit(const Texture* texture, std::span<const Vertex> pixelVertices,
+                         std::span<const std::uint16_t> indices, BlendMode blend) {
+    SDL_Texture* gpu = texture != nullptr ? gpuTexture(_renderer, *texture) : nullptr;
+    if (gpu != nullptr) {
+        SDL_SetTextureBlendMode(gpu, toSdl(blend));
+        SDL_SetTextureScaleMode(gpu, texture->getFilter() == TextureFilter::LINEAR ? SDL_ScaleModeLinear
+                                                                                   : SDL_ScaleModeNearest);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, toSdl(blend));
+    }
+    const Vertex& first = pixelVertices.front();
+    const int stride = static_cast<int>(sizeof(Vertex));
+    SDL_RenderGeometryRaw(_renderer, gpu, &first.pos.x, stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          stride, &first.u, stride, static_cast<int>(pixelVertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(std::uint16_t));
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Draws with SDL2's accelerated renderer into a resizable window; textures are uploaded on first use and
+// again after their pixels change.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    // Opens the window; gives nothing (with a printed reason) when there is no display.
+    static std::unique_ptr<SdlRenderer> create(const std::string& title, int width, int height);
+    ~SdlRenderer() override;
+
+    /* FRAME */
+    void beginFrame(const Color4B& clearColor) override;
+    void endFrame() override;
+    Size getOutputSize() const override;
+    SDL_Window* getWindow() const { return _window; }
+
+    /* CAPTURE */
+    // The picture is taken from the next finished frame, before it is shown.
+    bool canCapture() const override { return true; }
+    bool capture(const std::string& pngPath) override;
+
+protected:
+    void submit(const Texture* texture, std::span<const Vertex> pixelVertices, std::span<const std::uint16_t> indices,
+                BlendMode blend) override;
+    void bindTarget(Texture* target, std::optional<Color4B> clear) override;
+
+private:
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    void clear(const Color4B& color);
+
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    std::string _pendingCapture;
+};
+
+}  // namespace eng

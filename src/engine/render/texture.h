@@ -1,0 +1,74 @@
+// A picture the renderers can draw: its pixels stay in memory (headless drawing, alpha tests, derived
+// greyscale or thresholded copies), and a back end may keep its own copy of them (a GPU texture) alongside.
+// Shared by the cache and by every node showing it, so removing it from the cache never pulls it from a node.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/size.h"
+#include "engine/render/image.h"
+
+namespace eng {
+
+enum class TextureFilter { LINEAR, NEAREST };
+
+class Texture {
+public:
+    // Whatever a back end keeps for a texture; dropped when the pixels change.
+    class BackendData {
+    public:
+        virtual ~BackendData() = default;
+    };
+
+    // Derived copies kept with the texture, made once on first use.
+    enum class Variant { GREYSCALE, ALPHA_MASK };
+
+    explicit Texture(Image image, std::string name = {});
+    // An empty picture that renderers draw into (render textures, clipping scratch buffers).
+    static std::shared_ptr<Texture> createTarget(int width, int height);
+
+    /* PICTURE */
+    const std::string& getName() const { return _name; }
+    int getPixelsWide() const { return _image.width; }
+    int getPixelsHigh() const { return _image.height; }
+    Size getContentSize() const { return {static_cast<float>(_image.width), static_cast<float>(_image.height)}; }
+    const Image& getImage() const { return _image; }
+    // Writable pixels; a back end's copy is dropped so it is rebuilt from them.
+    Image& editImage();
+    bool isRenderTarget() const { return _renderTarget; }
+    // Counts pixel changes, so back ends know when their copy is stale.
+    std::uint64_t getRevision() const { return _revision; }
+
+    /* SAMPLING */
+    TextureFilter getFilter() const { return _filter; }
+    void setFilter(TextureFilter filter) { _filter = filter; }
+    void setAliasTexParameters() { _filter = TextureFilter::NEAREST; }
+    void setAntiAliasTexParameters() { _filter = TextureFilter::LINEAR; }
+    // A repeating texture tiles a sprite whose texture rectangle is larger than the texture.
+    bool isRepeated() const { return _repeated; }
+    void setRepeated(bool repeated) { _repeated = repeated; }
+
+    /* DERIVED COPIES */
+    // GREYSCALE: luminance with the alpha kept. ALPHA_MASK: white where alpha is above the threshold (0-1),
+    // clear elsewhere, the shape stencils test with.
+    const Texture& variant(Variant kind, float threshold = 0.0f) const;
+
+    /* BACK END */
+    BackendData* getBackendData() const { return _backendData.get(); }
+    void setBackendData(std::unique_ptr<BackendData> data) const { _backendData = std::move(data); }
+
+private:
+    Image _image;
+    std::string _name;
+    TextureFilter _filter = TextureFilter::LINEAR;
+    bool _renderTarget = false;
+    bool _repeated = false;
+    std::uint64_t _revision = 0;
+    mutable std::unique_ptr<BackendData> _backendData;
+    mutable std::map<std::pair<Variant, int>, std::unique_ptr<Texture>> _variants;
+};
+
+}  // namespace eng
