@@ -51,28 +51,21 @@ struct SlotData {
     int findAttachment(std::string_view attachmentName) const;
 };
 
-struct FloatKey {
+// A keyed value: held from `time` and, unless stepped, blended towards the next key.
+template <class V>
+struct Key {
     float time = 0.0f;
-    float value = 0.0f;
+    V value{};
     Curve curve = Curve::LINEAR;
 };
-
-struct PairKey {
-    float time = 0.0f;
-    Vec2 value;
-    Curve curve = Curve::LINEAR;
-};
+using FloatKey = Key<float>;
+using PairKey = Key<Vec2>;
+using ColorKey = Key<Color4B>;
 
 struct AttachmentKey {
     float time = 0.0f;
     // Index into the slot's attachments; -1 empties the slot.
     int attachment = -1;
-};
-
-struct ColorKey {
-    float time = 0.0f;
-    Color4B color;
-    Curve curve = Curve::LINEAR;
 };
 
 struct BoneTimeline {

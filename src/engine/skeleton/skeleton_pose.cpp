@@ -26,13 +26,18 @@ std::pair<std::size_t, float> locate(const std::vector<Key>& keys, float time) {
 }
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
+Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+Color4B lerp(const Color4B& a, const Color4B& b, float t) {
+    const auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(lerp(x, y, t)));
+    };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
 
-Vec2 sample(const std::vector<PairKey>& keys, float time) {
+template <class V>
+V sample(const std::vector<Key<V>>& keys, float time) {
     const auto [i, t] = locate(keys, time);
-    if (t == 0.0f) {
-        return keys[i].value;
-    }
-    return {lerp(keys[i].value.x, keys[i + 1].value.x, t), lerp(keys[i].value.y, keys[i + 1].value.y, t)};
+    return t == 0.0f ? keys[i].value : lerp(keys[i].value, keys[i + 1].value, t);
 }
 
 float sampleAngle(const std::vector<FloatKey>& keys, float time) {
@@ -43,19 +48,6 @@ float sampleAngle(const std::vector<FloatKey>& keys, float time) {
     // The short way round: 350 to 10 turns by +20, not -340.
     const float delta = std::remainder(keys[i + 1].value - keys[i].value, 360.0f);
     return keys[i].value + delta * t;
-}
-
-Color4B sample(const std::vector<ColorKey>& keys, float time) {
-    const auto [i, t] = locate(keys, time);
-    if (t == 0.0f) {
-        return keys[i].color;
-    }
-    const Color4B& a = keys[i].color;
-    const Color4B& b = keys[i + 1].color;
-    const auto mix = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(lerp(x, y, t)));
-    };
-    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
 int sample(const std::vector<AttachmentKey>& keys, float time) {
