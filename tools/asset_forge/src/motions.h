@@ -1,0 +1,27 @@
+// The animation library of our skeletons: named motions (a run loop, a fall, a pop-in...) turned into key lists
+// on the standard bones and slots every forged skeleton has.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+#include <string>
+
+namespace forge {
+
+// The bones and slots a motion may key.
+struct RigParts {
+    static constexpr const char* kRoot = "root";
+    static constexpr const char* kBody = "body";
+    static constexpr const char* kGlow = "glow";
+    static constexpr const char* kFx = "fx";
+};
+
+// Gives {duration, bones, slots} for a motion; throws naming the motion when it is unknown.
+nlohmann::json buildMotion(const std::string& motion);
+
+// The motion an actor plays for each animation name the game asks of actors.
+const std::map<std::string, std::string>& actorMotions();
+
+}  // namespace forge

@@ -1,0 +1,153 @@
+#include "skeleton_builder.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "image_writer.h"
+#include "motions.h"
+#include "painter.h"
+#include "sheet_packer.h"
+
+namespace forge {
+
+namespace {
+
+using nlohmann::json;
+
+struct Part {
+    std::string name;
+    Surface picture;
+};
+
+constexpr int kGlowPicture = 256;
+constexpr int kFxPicture = 56;
+
+// The little signs an actor shows over its head, by attachment name.
+const std::vector<std::pair<std::string, std::string>>& fxSigns() {
+    static const std::vector<std::pair<std::string, std::string>> signs = {
+        {"fx_heart", "1f496"}, {"fx_sweat", "1f4a6"}, {"fx_question", "2753"}, {"fx_dizzy", "1f4ab"},
+        {"fx_star", "1f4a5"},  {"fx_anger", "1f4a2"}, {"fx_exclaim", "2757"},
+    };
+    return signs;
+}
+
+Surface paintPart(const json& recipe, int w, int h, const EmojiLibrary& emoji) {
+    Canvas c(w, h, emoji);
+    paintCompose(c, recipe, Frame{});
+    return c.release();
+}
+
+Surface glowPicture(const EmojiLibrary& emoji) {
+    Canvas c(kGlowPicture, kGlowPicture, emoji);
+    const json rays = {{"layers",
+                        {{{"rays", true}, {"count", 14}, {"color", "#fff6b0b0"}},
+                         {{"shape", "circle"}, {"box", {0.2, 0.2, 0.6, 0.6}}, {"radial", {"#fffbe0e0", "#fff3b000"}}}}}};
+    paintCompose(c, rays, Frame{});
+    return c.release();
+}
+
+Surface shadowPicture(int w, const EmojiLibrary& emoji) {
+    const int h = std::max(8, w / 4);
+    Canvas c(w, h, emoji);
+    c.fillRadial([&](cairo_t* cr) { Canvas::ellipse(cr, c.bounds()); }, {0.05, 0.15, 0.25, 0.45},
+                 {0.05, 0.15, 0.25, 0}, c.bounds());
+    return c.release();
+}
+
+json attachment(double x, double y, double w, double h) { return {{"x", x}, {"y", y}, {"width", w}, {"height", h}}; }
+
+}  // namespace
+
+void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::filesystem::path& dir) {
+    const std::string name = spec.at("name").get<std::string>();
+    const std::string rig = spec.value("rig", "actor");
+    const bool actor = rig == "actor";
+    const int w = spec.at("size").at(0).get<int>();
+    const int h = spec.at("size").at(1).get<int>();
+    const double bodyY = actor ? h / 2.0 : 0;
+
+    std::vector<Part> parts;
+    parts.push_back({"body", paintPart(spec.at("body"), w, h, emoji)});
+    parts.push_back({"glow", glowPicture(emoji)});
+    if (actor) {
+        parts.push_back({"shadow", shadowPicture(static_cast<int>(w * 0.8), emoji)});
+        for (const auto& [sign, code] : fxSigns()) {
+            const json recipe = {{"layers", {{{"emoji", code}, {"shadow", true}}}}};
+            parts.push_back({sign, paintPart(recipe, kFxPicture, kFxPicture, emoji)});
+        }
+    }
+    const json* hat = spec.contains("hat") ? &spec["hat"] : nullptr;
+    if (hat) {
+        parts.push_back({"hat", paintPart(*hat, hat->at("size").at(0).get<int>(), hat->at("size").at(1).get<int>(),
+                                          emoji)});
+    }
+
+    json bones = json::array({{{"name", "root"}}});
+    bones.push_back({{"name", "body"}, {"parent", "root"}});
+    bones.push_back({{"name", "glow"}, {"parent", "root"}, {"y", bodyY}});
+    bones.push_back({{"name", "fx"}, {"parent", "body"}, {"y", actor ? h + kFxPicture * 0.4 : h * 0.6}});
+    if (hat) bones.push_back({{"name", "hat"}, {"parent", "body"}, {"y", hat->value("y", 0.9) * h}});
+    for (const auto& extra : spec.value("bones", json::array())) {
+        bones.push_back({{"name", extra.at("name")},
+                         {"parent", "body"},
+                         {"x", extra.value("x", 0.0) * w},
+                         {"y", bodyY + extra.value("y", 0.0) * h}});
+    }
+
+    const double glowSide = std::max(w, h) * 1.7;
+    json slots = json::array();
+    json attachments;
+    if (actor) {
+        slots.push_back({{"name", "shadow"}, {"bone", "root"}, {"attachment", "shadow"}});
+        attachments["shadow"]["shadow"] = attachment(0, 0, w * 0.8, std::max(8, static_cast<int>(w * 0.8) / 4));
+    }
+    slots.push_back({{"name", "glow"}, {"bone", "glow"}, {"attachment", "glow"}, {"color", {255, 255, 255, 0}},
+                     {"blend", "additive"}});
+    attachments["glow"]["glow"] = attachment(0, 0, glowSide, glowSide);
+    slots.push_back({{"name", "body"}, {"bone", "body"}, {"attachment", "body"}});
+    attachments["body"]["body"] = attachment(0, bodyY, w, h);
+    if (hat) {
+        slots.push_back({{"name", "hat"}, {"bone", "hat"}, {"attachment", "hat"}});
+        attachments["hat"]["hat"] = attachment(0, 0, hat->at("size").at(0).get<double>(),
+                                               hat->at("size").at(1).get<double>());
+    }
+    if (actor) {
+        slots.push_back({{"name", "fx"}, {"bone", "fx"}});
+        for (const auto& sign : fxSigns()) attachments["fx"][sign.first] = attachment(0, 0, kFxPicture, kFxPicture);
+    }
+
+    json animations = json::object();
+    if (actor) {
+        for (const auto& [anim, motion] : actorMotions()) animations[anim] = buildMotion(motion);
+    }
+    for (const auto& [anim, motion] : spec.value("animations", json::object()).items()) {
+        animations[anim] = buildMotion(motion.get<std::string>());
+    }
+
+    const json skeleton = {{"skeleton", {{"width", w}, {"height", h}}},
+                           {"bones", bones},
+                           {"slots", slots},
+                           {"attachments", attachments},
+                           {"animations", animations}};
+
+    std::vector<PackInput> inputs;
+    for (const auto& p : parts) inputs.push_back({p.name, p.picture.get()});
+    const PackedPage page = packPictures(inputs, 4096);
+    const std::string pageName = name + "#0." + spec.value("page", "png");
+    writeImage(page.page.get(), dir / pageName);
+    json regions = json::object();
+    for (const auto& f : page.frames) regions[f.name] = {{"rect", {f.x, f.y, f.w, f.h}}};
+    const json atlas = {{"pages",
+                         {{{"file", pageName},
+                           {"size",
+                            {cairo_image_surface_get_width(page.page.get()),
+                             cairo_image_surface_get_height(page.page.get())}},
+                           {"regions", regions}}}}};
+
+    std::ofstream(dir / (name + ".json"), std::ios::binary) << skeleton.dump(1) << "\n";
+    std::ofstream out(dir / (name + ".atlas"), std::ios::binary);
+    out << atlas.dump(1) << "\n";
+    if (!out) throw std::runtime_error("cannot write " + (dir / (name + ".atlas")).string());
+}
+
+}  // namespace forge

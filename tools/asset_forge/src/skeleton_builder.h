@@ -1,0 +1,17 @@
+// Forged skeletons: a picture per part, the standard bones (root, body, glow, fx and any the game asks for),
+// and the animations by name, written as skel_<name>.json with its atlas and page skel_<name>#0.png.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace forge {
+
+class EmojiLibrary;
+
+// spec: name, rig ("actor": feet on the origin and the actor animation set; "emblem": centred, with the
+// animations the spec maps to motions), size, body (a compose recipe), hat, bones, page extension.
+void writeSkeleton(const nlohmann::json& spec, const EmojiLibrary& emoji, const std::filesystem::path& dir);
+
+}  // namespace forge
