@@ -63,8 +63,8 @@ PlayerDataCenter::PlayerDataCenter(Setup setup)
     _playerDressMaxn = static_cast<int>(_playerTable.length());
     refreshXxCount();
     updateAddAttr();
-    _buffValue[kGoldCard] = goodsData(kGoldCard);
-    _buffValue[kSpeedCard] = goodsData(kSpeedCard);
+    _buffValue[goodsNo(GoodsId::goldCard)] = goodsData(goodsNo(GoodsId::goldCard));
+    _buffValue[goodsNo(GoodsId::speedCard)] = goodsData(goodsNo(GoodsId::speedCard));
 }
 
 /* START-UP */
@@ -276,7 +276,7 @@ std::optional<std::int64_t> PlayerDataCenter::queryAchieveData(int type, std::in
 void PlayerDataCenter::addGoodsData(std::int64_t id, std::int64_t n) {
     const std::int64_t stock = (_goods[id] += n);
     writeRow(kTblGoods, {{"id", id}, {"num", stock}});
-    if (id == kPearls) {
+    if (id == goodsNo(GoodsId::pearl)) {
         _hooks->updateZhenZhu();
     }
 }
@@ -302,8 +302,8 @@ std::int64_t PlayerDataCenter::queryGoodsData(std::string_view id) const {
 /* VITALITY */
 
 void PlayerDataCenter::updateDress() {
-    const auto dress = static_cast<std::int64_t>(kvNumber("dress_id", 1));
-    if (queryGoodsData(player_keys::dressGoodsId(dress)) <= 0) {
+    const auto dress = static_cast<int>(kvNumber("dress_id", 1));
+    if (queryGoodsData(dressGoodsId(dress)) <= 0) {
         saveKVdata("dress_id", 1);
     }
 }

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/game/config/gem_item_config.h"
 #include "morvix/value.h"
 
 class PlayerClock;
@@ -84,18 +85,7 @@ public:
     static constexpr int kSignInClockOffset = 8 * 3600;  // sign-in days run on UTC+8
     static constexpr int kLevelsPerChapter = 8;
     static constexpr int kFirstHolidayLevel = 10001;
-    // Goods ids the rules name.
-    enum Goods : int {
-        kPearls = 1,
-        kDoublePearlCard = 3,
-        kGoldShellCard = 4,
-        kQuadPearlCard = 5,
-        kGoldShells = 7,
-        kDressFragments = 9,
-        kVitality = 10,
-        kGoldCard = 11,
-        kSpeedCard = 12,
-    };
+    static constexpr int goodsNo(GoodsId id) { return static_cast<int>(id); }
     static constexpr int kRebornAnalyticsId = 14;
     static constexpr int kNoFreePearlsTextId = 79;
 

@@ -1,5 +1,5 @@
-// The record's numbered keys: ids made by writing one number's digits after another's (dress 3 is goods 103,
-// enemy 3 at level 1 is handbook entry 231, the claimed flag of task 12 is achievement record 912).
+// The record's numbered keys: ids made by writing one number's digits after another's (enemy 3 at level 1 is
+// handbook entry 231, the claimed flag of task 12 is achievement record 912).
 #pragma once
 
 #include <cstdint>

@@ -105,11 +105,11 @@ std::optional<PlayerDataCenter::FinishAward> PlayerDataCenter::calGameFinishAwar
     const int pearls = static_cast<int>(std::floor((1 + _addAttr.gemAdd / 100) * starField(rewardRow, "star", stars)));
     award.base_zzNum = pearls;
     award.fs3_zzNum = award.first_star3 ? pearls : 0;
-    if (_buffs.contains(kDoublePearlCard)) {
-        award.buff3_zzNum = static_cast<int>(pearls * (goodsData(kDoublePearlCard) - 1));
+    if (_buffs.contains(goodsNo(GoodsId::doublePearlCard))) {
+        award.buff3_zzNum = static_cast<int>(pearls * (goodsData(goodsNo(GoodsId::doublePearlCard)) - 1));
     }
-    if (_buffs.contains(kQuadPearlCard)) {
-        award.buff5_zzNum = static_cast<int>(pearls * (goodsData(kQuadPearlCard) - 1));
+    if (_buffs.contains(goodsNo(GoodsId::quadruplePearlCard))) {
+        award.buff5_zzNum = static_cast<int>(pearls * (goodsData(goodsNo(GoodsId::quadruplePearlCard)) - 1));
     }
     award.base_dsNum = starField(rewardRow, "sp", stars);
     award.dslv_dsNum = static_cast<int>(_addAttr.dressAdd);
@@ -118,8 +118,9 @@ std::optional<PlayerDataCenter::FinishAward> PlayerDataCenter::calGameFinishAwar
 
     const int totalPearls = award.base_zzNum + award.fs3_zzNum + award.buff3_zzNum + award.buff5_zzNum;
     const int totalFragments = award.base_dsNum + award.dslv_dsNum + award.fs3_dsNum;
-    for (const auto& [goods, count] : {std::pair{kPearls, totalPearls}, std::pair{kDressFragments, totalFragments},
-                                       std::pair{kGoldShells, award.base_slNum}}) {
+    for (const auto& [goods, count] :
+         {std::pair{goodsNo(GoodsId::pearl), totalPearls}, std::pair{goodsNo(GoodsId::dressFragment), totalFragments},
+          std::pair{goodsNo(GoodsId::goldShell), award.base_slNum}}) {
         if (count > 0) {
             addGoodsData(goods, count);
         }
@@ -200,11 +201,11 @@ int PlayerDataCenter::unlockTollgateLvByZZ(int chapter, bool isQuery) {
         return 0;
     }
     const auto coins = static_cast<int>(unlock["coins"].asInt());
-    if (queryGoodsData(kPearls) < coins) {
+    if (queryGoodsData(goodsNo(GoodsId::pearl)) < coins) {
         return -1;
     }
     if (!isQuery) {
-        addGoodsData(kPearls, -coins);
+        addGoodsData(goodsNo(GoodsId::pearl), -coins);
         openChapter(chapter);
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "app/game/center/player_clock.h"
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/player_data_hooks.h"
-#include "app/game/center/player_numbered_keys.h"
 #include "app/game/config/achieve_config.h"
 #include "morvix/log.h"
 #include "morvix/table.h"
@@ -24,7 +23,7 @@ constexpr int kVitPointsOffer = 1;
 }  // namespace
 
 bool PlayerDataCenter::hasPearls(std::int64_t price) const {
-    return queryGoodsData(kPearls) >= price;
+    return queryGoodsData(goodsNo(GoodsId::pearl)) >= price;
 }
 
 /* GOODS, REVIVAL AND DRESSES */
@@ -40,7 +39,7 @@ int PlayerDataCenter::buyGoods(int goodsId, bool isQuery) {
         return kNotEnough;
     }
     if (!isQuery) {
-        addGoodsData(kPearls, -price);
+        addGoodsData(goodsNo(GoodsId::pearl), -price);
         addGoodsData(goodsId, 1);
         _hooks->buyGoods(goodsId, 1, static_cast<int>(price));
     }
@@ -51,13 +50,13 @@ int PlayerDataCenter::buyReborn() {
     if (!hasPearls(reborn_price_gem)) {
         return kNotEnough;
     }
-    addGoodsData(kPearls, -reborn_price_gem);
+    addGoodsData(goodsNo(GoodsId::pearl), -reborn_price_gem);
     _hooks->buyGoods(kRebornAnalyticsId, 1, reborn_price_gem);
     return kOk;
 }
 
 int PlayerDataCenter::buyDress(int dressId, bool isQuery) {
-    const std::int64_t ownership = player_keys::dressGoodsId(dressId);
+    const std::int64_t ownership = dressGoodsId(dressId);
     if (queryGoodsData(ownership) == 1) {
         return kOwnedOrLater;
     }
@@ -71,7 +70,7 @@ int PlayerDataCenter::buyDress(int dressId, bool isQuery) {
         return kNotEnough;
     }
     if (!isQuery) {
-        addGoodsData(kPearls, -price);
+        addGoodsData(goodsNo(GoodsId::pearl), -price);
         addGoodsData(ownership, 1);
         _hooks->buyDress(dressId, static_cast<int>(price));
     }
@@ -90,7 +89,7 @@ int PlayerDataCenter::buyVit(int offerId, bool isQuery, std::function<void()> ca
     if (offer["type"].asInt() == kVideoOffer) {
         _hooks->playAdVideo(kVitVideoScene, [this, data, callback = std::move(callback)] {
             addVit(data);
-            _hooks->buyGoods(kVitality, static_cast<int>(data), 0);
+            _hooks->buyGoods(goodsNo(GoodsId::vitality), static_cast<int>(data), 0);
             if (callback) {
                 callback();
             }
@@ -104,7 +103,7 @@ int PlayerDataCenter::buyVit(int offerId, bool isQuery, std::function<void()> ca
     if (isQuery) {
         return kOk;
     }
-    addGoodsData(kPearls, -price);
+    addGoodsData(goodsNo(GoodsId::pearl), -price);
     if (offer["vitType"].asInt() == kVitPointsOffer) {
         addVit(data);
     } else {
@@ -113,7 +112,7 @@ int PlayerDataCenter::buyVit(int offerId, bool isQuery, std::function<void()> ca
         saveKVdata("free_vit_time", std::max(freeUntil, now()) + data * kSecondsPerHour);
         _hooks->updateVit();
     }
-    _hooks->buyGoods(kVitality, static_cast<int>(data), static_cast<int>(price));
+    _hooks->buyGoods(goodsNo(GoodsId::vitality), static_cast<int>(data), static_cast<int>(price));
     return kOk;
 }
 
@@ -124,8 +123,8 @@ void PlayerDataCenter::buyGem(int offerId, bool /*isQuery*/, std::function<void(
     }
     const std::int64_t data = gem("gem")[offerId]["data"].asInt();
     _hooks->playAdVideo(kPearlVideoScene, [this, data, callback = std::move(callback)] {
-        addGoodsData(kPearls, data);
-        _hooks->buyGoods(kPearls, static_cast<int>(data), 0);
+        addGoodsData(goodsNo(GoodsId::pearl), data);
+        _hooks->buyGoods(goodsNo(GoodsId::pearl), static_cast<int>(data), 0);
         saveKVdata("get_free_pearls_times", kvNumber("get_free_pearls_times") + 1);
         saveKVdata("get_free_pearls_last_time", now());
         if (callback) {
@@ -137,7 +136,7 @@ void PlayerDataCenter::buyGem(int offerId, bool /*isQuery*/, std::function<void(
 /* GOLD SHELLS */
 
 std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool isTen, bool isQuery) {
-    const std::int64_t stock = queryGoodsData(kGoldShells);
+    const std::int64_t stock = queryGoodsData(goodsNo(GoodsId::goldShell));
     if (stock < 1) {
         return kNotEnough;
     }
@@ -145,8 +144,8 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
         return kOk;
     }
     const std::int64_t n = isTen ? std::min<std::int64_t>(stock, 10) : 1;
-    addGoodsData(kGoldShells, -n);
-    _hooks->useItem(kGoldShells, static_cast<int>(n));
+    addGoodsData(goodsNo(GoodsId::goldShell), -n);
+    _hooks->useItem(goodsNo(GoodsId::goldShell), static_cast<int>(n));
 
     const morvix::Value& table = gem("shell");
     std::vector<morvix::Value> drawn;
@@ -170,7 +169,7 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
 void PlayerDataCenter::grantShellRow(const morvix::Value& row) {
     const std::int64_t goods = row["goodsId"].asInt();
     const std::int64_t num = row["num"].asInt();
-    if (goods == kVitality) {
+    if (goods == goodsNo(GoodsId::vitality)) {
         addVit(num);
     } else {
         addGoodsData(goods, num);

@@ -144,8 +144,8 @@ protected:
         auto cursor = conn->queryRows("SELECT val FROM tbl_kv WHERE key = ?", {key});
         return cursor && cursor->fetch() ? cursor->getField("val") : morvix::Value();
     }
-    void setPearls(std::int64_t n) { center->addGoodsData(PlayerDataCenter::kPearls, n - pearls()); }
-    std::int64_t pearls() const { return center->queryGoodsData(PlayerDataCenter::kPearls); }
+    void setPearls(std::int64_t n) { center->addGoodsData(PlayerDataCenter::goodsNo(GoodsId::pearl), n - pearls()); }
+    std::int64_t pearls() const { return center->queryGoodsData(PlayerDataCenter::goodsNo(GoodsId::pearl)); }
 
     std::filesystem::path dir;
     FakeClock clock;
