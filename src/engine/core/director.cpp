@@ -26,7 +26,10 @@ Director::Director()
 
 Director::~Director() = default;
 
-void Director::setRenderer(std::unique_ptr<Renderer> renderer) { _renderer = std::move(renderer); }
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    _renderer = std::move(renderer);
+    updateViewport();
+}
 
 /* SCENES */
 
@@ -151,6 +154,9 @@ void Director::updateViewport() {
     }
     _visibleSize = _winSize;
     _visibleOrigin = {};
+    if (_renderer) {
+        _renderer->setView({_visibleOrigin, _visibleSize});
+    }
     if (_runningScene) {
         _runningScene->setContentSize(_winSize);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/texture_cache.h"
 #include "engine/render/plist.h"
+#include "engine/render/resource_path.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 
@@ -53,13 +54,9 @@ std::string SpriteFrameCache::textureNameFor(const std::string& plistPath, const
     const PlistValue* metadata = root.find("metadata");
     std::string named = metadata != nullptr ? metadata->string("realTextureFileName") : std::string{};
     if (named.empty() && metadata != nullptr) named = metadata->string("textureFileName");
-    if (!named.empty()) {
-        const std::filesystem::path beside = std::filesystem::path(plistPath).parent_path() / named;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
-        return named;
-    }
-    return std::filesystem::path(plistPath).replace_extension(".png").string();
+    if (named.empty()) return std::filesystem::path(plistPath).replace_extension(".png").string();
+    const std::string found = resolveBeside(plistPath, named);
+    return found.empty() ? named : found;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

@@ -1,8 +1,8 @@
 #include "engine/core/texture_cache.h"
 
 #include <cstdio>
-#include <filesystem>
 
+#include "engine/render/resource_path.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -23,11 +23,7 @@ TextureCache::~TextureCache() {
     if (_worker.joinable()) _worker.join();
 }
 
-std::string TextureCache::fullPathFor(const std::string& name) const {
-    if (_resolver) return _resolver(name);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(name, ec) ? name : std::string{};
-}
+std::string TextureCache::fullPathFor(const std::string& name) { return resolveResourcePath(name); }
 
 std::shared_ptr<Texture> TextureCache::store(const std::string& path, std::optional<Image> image,
                                              const std::string& error) {

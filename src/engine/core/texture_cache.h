@@ -23,8 +23,6 @@ class Texture;
 class TextureCache {
 public:
     using Callback = std::function<void(const std::shared_ptr<Texture>&)>;
-    // Turns a picture name into the path of its file, or "" when there is none.
-    using PathResolver = std::function<std::string(const std::string&)>;
 
     // The game's cache; it lives to the end of the process.
     static TextureCache& getInstance();
@@ -53,8 +51,8 @@ public:
     void removeAllTextures();
 
     /* FILES */
-    void setPathResolver(PathResolver resolver) { _resolver = std::move(resolver); }
-    std::string fullPathFor(const std::string& name) const;
+    // Picture names are found through the resource path resolver.
+    static std::string fullPathFor(const std::string& name);
 
 private:
     struct Decoded {
@@ -67,7 +65,6 @@ private:
     std::shared_ptr<Texture> store(const std::string& path, std::optional<Image> image, const std::string& error);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
-    PathResolver _resolver;
 
     // Requests waiting per file, so a file asked for twice is decoded once and both callbacks run.
     std::unordered_map<std::string, std::vector<Callback>> _waiting;

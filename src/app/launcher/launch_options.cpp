@@ -1,0 +1,117 @@
+#include "app/launcher/launch_options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/platform/device.h"
+
+namespace fz {
+
+namespace {
+
+std::string defaultDataDir(EnvironmentLookup environment) {
+    if (const auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty()) {
+        return *xdg + "/fizzlemoor";
+    }
+    if (const auto home = environment("HOME"); home && !home->empty()) {
+        return *home + "/.local/share/fizzlemoor";
+    }
+    // Without a home the working directory still gives the game somewhere to keep its database.
+    return ".fizzlemoor";
+}
+
+template <class T>
+bool parseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+std::optional<std::string> processEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+std::string launchUsage() {
+    return "Usage: fizzlemoor [options]\n"
+           "\n"
+           "Without options the game opens a window and plays.\n"
+           "\n"
+           "  --data-dir DIR    where the saved game (fizzlemoor.db) lives\n"
+           "                    (default: $XDG_DATA_HOME/fizzlemoor, else ~/.local/share/fizzlemoor)\n"
+           "  --res DIR         the resource root (default: the resources of this build)\n"
+           "  --headless        no window and no sound; frames run at a fixed step of 1/60 s until the\n"
+           "                    script ends or the game exits\n"
+           "  --script FILE     a play script to run, one command a line ('-' reads standard input):\n"
+           "                      wait S | frames N | tap X Y | press X Y | move X Y | release X Y\n"
+           "                      drag X1 Y1 X2 Y2 S | key back|home | shot FILE.png | dump | scene\n"
+           "                      expect-scene NAME | quit        (# starts a comment)\n"
+           "                    coordinates are design pixels, 1920 x 1080 with y up; exit code 2 for a\n"
+           "                    malformed line, 3 when expect-scene fails\n"
+           "  --seed N          fix the random seed\n"
+           "  --lang 1|2        the text language\n"
+           "  --platform windows|android|ios\n"
+           "                    the platform the game believes it runs on\n"
+           "  --help            show this text\n";
+}
+
+std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::vector<std::string>& args,
+                                                                    const LaunchDefaults& defaults,
+                                                                    EnvironmentLookup environment) {
+    LaunchOptions options;
+    options.resDir = defaults.resDir;
+    options.generatedResDir = defaults.generatedResDir;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" ||
+                   arg == "--lang" || arg == "--platform") {
+            const auto v = value();
+            if (!v || v->empty()) {
+                return LaunchOptionsError{arg + " needs a value"};
+            }
+            if (arg == "--data-dir") {
+                options.dataDir = *v;
+            } else if (arg == "--res") {
+                options.resDir = *v;
+            } else if (arg == "--script") {
+                options.scriptPath = *v;
+            } else if (arg == "--seed") {
+                std::uint64_t seed = 0;
+                if (!parseWhole(*v, seed)) {
+                    return LaunchOptionsError{"--seed needs a whole number, not \"" + *v + "\""};
+                }
+                options.seed = seed;
+            } else if (arg == "--lang") {
+                if (*v != "1" && *v != "2") {
+                    return LaunchOptionsError{"--lang takes 1 or 2, not \"" + *v + "\""};
+                }
+                options.lang = *v == "1" ? 1 : 2;
+            } else {
+                if (!eng::Device::isKnownPlatformId(*v)) {
+                    return LaunchOptionsError{"--platform takes windows, android or ios, not \"" + *v + "\""};
+                }
+                options.platform = *v;
+            }
+        } else {
+            return LaunchOptionsError{"unknown option \"" + arg + "\""};
+        }
+    }
+    if (options.dataDir.empty()) {
+        options.dataDir = defaultDataDir(environment);
+    }
+    return options;
+}
+
+}  // namespace fz

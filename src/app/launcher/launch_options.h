@@ -1,0 +1,50 @@
+// The executable's command-line options: where data and resources live, headless play scripts, and the
+// build settings used by tests and translators (seed, language, platform).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fz {
+
+// What the build knows without options: the resource trees next to the checkout.
+struct LaunchDefaults {
+    std::string resDir;
+    std::string generatedResDir;
+};
+
+struct LaunchOptions {
+    bool help = false;
+    std::string dataDir;
+    std::string resDir;
+    std::string generatedResDir;
+    bool headless = false;
+    // "-" reads the script from standard input; empty runs without one.
+    std::string scriptPath;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> lang;
+    std::string platform = "windows";
+};
+
+struct LaunchOptionsError {
+    std::string message;
+};
+
+// `environment` looks up a variable (XDG_DATA_HOME, HOME), giving nothing when unset; tests pass their own.
+using EnvironmentLookup = std::optional<std::string> (*)(const char* name);
+
+std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::vector<std::string>& args,
+                                                                    const LaunchDefaults& defaults,
+                                                                    EnvironmentLookup environment);
+std::optional<std::string> processEnvironment(const char* name);
+
+// The --help text.
+std::string launchUsage();
+
+// The options of the running process, for the game to read its settings; set while the launcher runs.
+inline const LaunchOptions* g_launchOptions = nullptr;
+
+}  // namespace fz

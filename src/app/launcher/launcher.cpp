@@ -1,0 +1,122 @@
+#include "app/launcher/launcher.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/director.h"
+#include "engine/core/file_utils.h"
+#include "engine/driver/script_runner.h"
+#include "engine/platform/device.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/sdl_event_pump.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/render/software_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace fz {
+
+namespace {
+
+constexpr float HEADLESS_STEP = 1.0f / 60.0f;
+constexpr int WINDOW_WIDTH = 1280;
+constexpr int WINDOW_HEIGHT = 720;
+
+void setUpFiles(const LaunchOptions& options) {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setResourceRoots({options.resDir, options.generatedResDir});
+    if (!files.setWritablePath(options.dataDir)) {
+        std::cerr << "fizzlemoor: cannot create the data directory " << options.dataDir
+                  << "; progress will not be saved (choose another with --data-dir)\n";
+    }
+}
+
+// Until the game's own scenes are in, the game starts on an empty scene.
+void startGame(eng::Director& director) { director.runWithScene(eng::Node::create<eng::Scene>("boot")); }
+
+// Headless frames draw nothing; a screenshot draws the running scene once into an off-screen frame.
+bool headlessShot(eng::Director& director, const std::string& path) {
+    eng::Scene* scene = director.getRunningScene();
+    if (scene == nullptr) {
+        return false;
+    }
+    const eng::Size& frame = director.getFrameSize();
+    eng::SoftwareRenderer renderer(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    renderer.setView({director.getVisibleOrigin(), director.getVisibleSize()});
+    renderer.beginFrame(director.getClearColor());
+    scene->visit(renderer, eng::AffineTransform::identity());
+    renderer.endFrame();
+    return renderer.capture(path);
+}
+
+int runHeadless(const LaunchOptions& options, eng::Director& director) {
+    startGame(director);
+    if (options.scriptPath.empty()) {
+        while (!director.isEnded()) {
+            director.mainLoop(HEADLESS_STEP);
+        }
+        return 0;
+    }
+    eng::DriverOptions driver;
+    driver.step = HEADLESS_STEP;
+    driver.shot = [&director](const std::string& path) { return headlessShot(director, path); };
+    if (options.scriptPath == "-") {
+        return eng::runPlayScript(std::cin, director, std::cout, std::cerr, driver);
+    }
+    std::ifstream script(options.scriptPath);
+    if (!script) {
+        std::cerr << "fizzlemoor: cannot read the script " << options.scriptPath << '\n';
+        return eng::ScriptRunner::EXIT_MALFORMED;
+    }
+    return eng::runPlayScript(script, director, std::cout, std::cerr, driver);
+}
+
+int runWindowed(eng::Director& director) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "fizzlemoor: cannot start SDL: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    auto renderer = eng::SdlRenderer::create("Fizzlemoor", WINDOW_WIDTH, WINDOW_HEIGHT);
+    if (!renderer) {
+        std::cerr << "fizzlemoor: no window could be opened (is there a display?); --headless runs without one\n";
+        SDL_Quit();
+        return 1;
+    }
+    const eng::Size output = renderer->getOutputSize();
+    eng::Device::getInstance().setWindowSize(output);
+    director.setFrameSize(output);
+    director.setRenderer(std::move(renderer));
+    startGame(director);
+    eng::SdlEventPump pump;
+    eng::runRealTimeLoop(director, pump);
+    director.reset();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace
+
+int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = parseLaunchOptions(args, defaults, processEnvironment);
+    if (const auto* error = std::get_if<LaunchOptionsError>(&parsed)) {
+        std::cerr << "fizzlemoor: " << error->message << " (see --help)\n";
+        return 2;
+    }
+    const LaunchOptions& options = std::get<LaunchOptions>(parsed);
+    if (options.help) {
+        std::cout << launchUsage();
+        return 0;
+    }
+    g_launchOptions = &options;
+    setUpFiles(options);
+    eng::Device::getInstance().setPlatformId(options.platform);
+    eng::Director& director = eng::Director::getInstance();
+    const int code = options.headless ? runHeadless(options, director) : runWindowed(director);
+    director.reset();
+    g_launchOptions = nullptr;
+    return code;
+}
+
+}  // namespace fz
