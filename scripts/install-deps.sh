@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  librsvg2-dev libcairo2-dev libfreetype-dev libjpeg-dev libwebp-dev libmp3lame-dev
+  nodejs
 )
 
 missing=()
@@ -18,6 +20,8 @@ for pkg in "${packages[@]}"; do
     missing+=("$pkg")
   fi
 done
+forge_npm="$(dirname "$0")/../tools/asset_forge/install.sh"
+[ ${#missing[@]} -eq 0 ] && exec bash "$forge_npm"
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
@@ -41,3 +45,4 @@ if ! "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[
   tail -n 20 /tmp/fizzlemoor-apt.log >&2
   exit 1
 fi
+bash "$forge_npm"
