@@ -9,6 +9,11 @@
 #include "engine/scene/node.h"
 #include "morvix/log.h"
 
+TiledRect TiledRect::of(const morvix::Value& object) {
+    const auto field = [&object](const char* name) { return static_cast<float>(object[name].asNumber(0.0)); };
+    return {field("x"), field("y"), field("width"), field("height")};
+}
+
 bool CellSet::contains(int no) const {
     return std::binary_search(_cells.begin(), _cells.end(), no);
 }

@@ -14,6 +14,7 @@
 #include "app/game/other/enum.h"
 #include "engine/base/size.h"
 #include "engine/base/vec2.h"
+#include "morvix/value.h"
 
 namespace eng {
 class Node;
@@ -26,6 +27,9 @@ struct TiledRect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+
+    // The geometry of an object as the map's data module holds it; absent fields count as 0.
+    static TiledRect of(const morvix::Value& object);
 };
 
 // The grid size in cells.

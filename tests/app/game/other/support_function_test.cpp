@@ -75,6 +75,18 @@ TEST_F(GridTest, TiledObjectsCoverCellsColumnByColumnFromTheTop) {
     EXPECT_EQ(grid.getNosByTiledObj({64, 0, 128, 64}), (std::vector<int>{42, 43}));
 }
 
+TEST(SupportFunctionTest, TiledObjectsComeFromTheMapData) {
+    morvix::Value point = morvix::Value::newTable();
+    point.set("x", 100);
+    point.set("y", 50);
+    point.set("name", "spawn");
+    const TiledRect rect = TiledRect::of(point);
+    EXPECT_EQ(rect.x, 100);
+    EXPECT_EQ(rect.y, 50);
+    EXPECT_EQ(rect.width, 0);
+    EXPECT_EQ(rect.height, 0);
+}
+
 TEST_F(GridTest, TiledObjectCentre) {
     const eng::Vec2 point = grid.getTieldObjPos({100, 50, 0, 0});
     EXPECT_FLOAT_EQ(point.x, 100);
