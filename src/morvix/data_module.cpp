@@ -1,10 +1,8 @@
 #include "morvix/data_module.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
+#include "engine/core/file_utils.h"
 #include "morvix/json_reader.h"
 #include "morvix/log.h"
 
@@ -13,12 +11,11 @@ namespace morvix {
 namespace {
 
 std::optional<std::string> defaultResolve(std::string_view name) {
-    std::error_code ec;
-    const std::filesystem::path path(name);
-    if (std::filesystem::is_regular_file(path, ec)) {
-        return path.string();
+    std::string path = eng::FileUtils::getInstance().fullPathForFilename(std::string(name));
+    if (path.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return path;
 }
 
 PathResolver& resolver() {
@@ -29,14 +26,6 @@ PathResolver& resolver() {
 std::unordered_map<std::string, Value>& moduleCache() {
     static std::unordered_map<std::string, Value> cache;
     return cache;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool holdsNoText(std::string_view text) {
@@ -54,7 +43,7 @@ Value loadJson(std::string_view path) {
     if (!fullPath) {
         return {};
     }
-    const std::optional<std::string> text = readWholeFile(*fullPath);
+    const std::optional<std::string> text = eng::FileUtils::getInstance().getStringFromFile(*fullPath);
     if (!text || holdsNoText(*text)) {
         return {};
     }

@@ -15,7 +15,7 @@ namespace morvix {
 // Turns a relative file name into the full path of an existing file, or nothing.
 using PathResolver = std::function<std::optional<std::string>(std::string_view name)>;
 
-// Replaces the resolver; an empty one restores the default, which asks the engine's file layer.
+// Replaces the resolver; an empty one restores the default, the engine's file layer and its search paths.
 void setPathResolver(PathResolver resolver);
 
 // The decoded file, or nil when it is missing, holds no text or is not valid JSON (the last with a printed message
