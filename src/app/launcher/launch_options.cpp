@@ -58,8 +58,8 @@ std::string launchUsage() {
 }
 
 std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::vector<std::string>& args,
-                                                                    const LaunchDefaults& defaults,
-                                                                    EnvironmentLookup environment) {
+                                                                   const LaunchDefaults& defaults,
+                                                                   EnvironmentLookup environment) {
     LaunchOptions options;
     options.resDir = defaults.resDir;
     options.generatedResDir = defaults.generatedResDir;
@@ -75,8 +75,8 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" ||
-                   arg == "--lang" || arg == "--platform") {
+        } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" || arg == "--lang" ||
+                   arg == "--platform") {
             const auto v = value();
             if (!v || v->empty()) {
                 return LaunchOptionsError{arg + " needs a value"};

@@ -37,8 +37,8 @@ struct LaunchOptionsError {
 using EnvironmentLookup = std::optional<std::string> (*)(const char* name);
 
 std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::vector<std::string>& args,
-                                                                    const LaunchDefaults& defaults,
-                                                                    EnvironmentLookup environment);
+                                                                   const LaunchDefaults& defaults,
+                                                                   EnvironmentLookup environment);
 std::optional<std::string> processEnvironment(const char* name);
 
 // The --help text.

@@ -33,7 +33,9 @@ void setUpFiles(const LaunchOptions& options) {
 }
 
 // Until the game's own scenes are in, the game starts on an empty scene.
-void startGame(eng::Director& director) { director.runWithScene(eng::Node::create<eng::Scene>("boot")); }
+void startGame(eng::Director& director) {
+    director.runWithScene(eng::Node::create<eng::Scene>("boot"));
+}
 
 // Headless frames draw nothing; a screenshot draws the running scene once into an off-screen frame.
 bool headlessShot(eng::Director& director, const std::string& path) {

@@ -9,14 +9,18 @@ void Action::startWithTarget(Node* target) {
     _originalTarget = target;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     _elapsed = 0.0;
 }
 
-bool ActionInterval::isDone() const { return _elapsed >= getDuration() - TIME_EPSILON; }
+bool ActionInterval::isDone() const {
+    return _elapsed >= getDuration() - TIME_EPSILON;
+}
 
 double ActionInterval::advance(double dt) {
     _elapsed += dt;

@@ -3,20 +3,10 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 namespace eng {
 
 class Node;
-
-// Gives an action class the `create(...)` factory the engine uses throughout: MoveBy::create(0.5f, delta).
-template <class Derived>
-struct Creatable {
-    template <class... Args>
-    static std::shared_ptr<Derived> create(Args&&... args) {
-        return std::make_shared<Derived>(std::forward<Args>(args)...);
-    }
-};
 
 class Action {
 public:

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Slot* ActionManager::findSlot(const Node* target) {
     const auto it = _slotIndex.find(target);

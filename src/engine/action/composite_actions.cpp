@@ -67,7 +67,9 @@ void Sequence::startChild(std::size_t index) {
     _actions[index]->startWithTarget(getTarget());
 }
 
-void Sequence::update(float t) { updateElapsed(static_cast<double>(t) * getDuration()); }
+void Sequence::update(float t) {
+    updateElapsed(static_cast<double>(t) * getDuration());
+}
 
 void Sequence::updateElapsed(double seconds) {
     if (_finished) {
@@ -114,7 +116,9 @@ void Spawn::startWithTarget(Node* target) {
     }
 }
 
-void Spawn::update(float t) { updateElapsed(static_cast<double>(t) * getDuration()); }
+void Spawn::update(float t) {
+    updateElapsed(static_cast<double>(t) * getDuration());
+}
 
 void Spawn::updateElapsed(double seconds) {
     for (std::size_t i = 0; i < _actions.size(); ++i) {
@@ -150,7 +154,9 @@ void Repeat::startWithTarget(Node* target) {
     }
 }
 
-void Repeat::update(float t) { updateElapsed(static_cast<double>(t) * getDuration()); }
+void Repeat::update(float t) {
+    updateElapsed(static_cast<double>(t) * getDuration());
+}
 
 void Repeat::updateElapsed(double seconds) {
     const double round = _action ? _action->getDuration() : 0.0;

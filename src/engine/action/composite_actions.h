@@ -9,8 +9,9 @@
 
 namespace eng {
 
-class DelayTime : public ActionInterval, public Creatable<DelayTime> {
+class DelayTime : public ActionInterval {
 public:
+    static std::shared_ptr<DelayTime> create(float duration) { return std::make_shared<DelayTime>(duration); }
     explicit DelayTime(float duration) : ActionInterval(duration) {}
     void update(float) override {}
 };
@@ -60,8 +61,11 @@ private:
     std::vector<bool> _finished;
 };
 
-class Repeat : public ActionInterval, public Creatable<Repeat> {
+class Repeat : public ActionInterval {
 public:
+    static std::shared_ptr<Repeat> create(std::shared_ptr<FiniteTimeAction> action, unsigned times) {
+        return std::make_shared<Repeat>(std::move(action), times);
+    }
     Repeat(std::shared_ptr<FiniteTimeAction> action, unsigned times);
 
     void startWithTarget(Node* target) override;
@@ -78,8 +82,11 @@ private:
 };
 
 // Never done; restarts its action as soon as it ends, carrying the leftover time into the next round.
-class RepeatForever : public Action, public Creatable<RepeatForever> {
+class RepeatForever : public Action {
 public:
+    static std::shared_ptr<RepeatForever> create(std::shared_ptr<FiniteTimeAction> action) {
+        return std::make_shared<RepeatForever>(std::move(action));
+    }
     explicit RepeatForever(std::shared_ptr<FiniteTimeAction> action);
 
     void startWithTarget(Node* target) override;
@@ -92,8 +99,11 @@ private:
 };
 
 // Plays another action faster or slower; the rate may change while it runs.
-class Speed : public Action, public Creatable<Speed> {
+class Speed : public Action {
 public:
+    static std::shared_ptr<Speed> create(std::shared_ptr<Action> action, float speed) {
+        return std::make_shared<Speed>(std::move(action), speed);
+    }
     Speed(std::shared_ptr<Action> action, float speed);
 
     float getSpeed() const { return _speed; }
@@ -111,8 +121,12 @@ private:
 };
 
 // Runs an action on a given node instead of the one it is run on; does nothing once that node is gone.
-class TargetedAction : public ActionInterval, public Creatable<TargetedAction> {
+class TargetedAction : public ActionInterval {
 public:
+    static std::shared_ptr<TargetedAction> create(const std::shared_ptr<Node>& target,
+                                                  std::shared_ptr<FiniteTimeAction> action) {
+        return std::make_shared<TargetedAction>(target, std::move(action));
+    }
     TargetedAction(const std::shared_ptr<Node>& target, std::shared_ptr<FiniteTimeAction> action);
 
     void startWithTarget(Node* target) override;

@@ -13,19 +13,33 @@ constexpr float BACK_OVERSHOOT = 1.70158f;
 
 }  // namespace
 
-float powerIn(float t, float rate) { return std::pow(t, rate); }
-float powerOut(float t, float rate) { return std::pow(t, 1.0f / rate); }
+float powerIn(float t, float rate) {
+    return std::pow(t, rate);
+}
+float powerOut(float t, float rate) {
+    return std::pow(t, 1.0f / rate);
+}
 float powerInOut(float t, float rate) {
     t *= 2.0f;
     return t < 1.0f ? 0.5f * std::pow(t, rate) : 1.0f - 0.5f * std::pow(2.0f - t, rate);
 }
 
-float sineIn(float t, float) { return t >= 1.0f ? 1.0f : 1.0f - std::cos(t * PI / 2.0f); }
-float sineOut(float t, float) { return std::sin(t * PI / 2.0f); }
-float sineInOut(float t, float) { return -0.5f * (std::cos(PI * t) - 1.0f); }
+float sineIn(float t, float) {
+    return t >= 1.0f ? 1.0f : 1.0f - std::cos(t * PI / 2.0f);
+}
+float sineOut(float t, float) {
+    return std::sin(t * PI / 2.0f);
+}
+float sineInOut(float t, float) {
+    return -0.5f * (std::cos(PI * t) - 1.0f);
+}
 
-float quadIn(float t, float) { return t * t; }
-float quadOut(float t, float) { return -t * (t - 2.0f); }
+float quadIn(float t, float) {
+    return t * t;
+}
+float quadOut(float t, float) {
+    return -t * (t - 2.0f);
+}
 float quadInOut(float t, float) {
     t *= 2.0f;
     if (t < 1.0f) {
@@ -35,8 +49,12 @@ float quadInOut(float t, float) {
     return -0.5f * (t * (t - 2.0f) - 1.0f);
 }
 
-float exponentialIn(float t, float) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
-float exponentialOut(float t, float) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float exponentialIn(float t, float) {
+    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+}
+float exponentialOut(float t, float) {
+    return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+}
 float exponentialInOut(float t, float) {
     if (t <= 0.0f || t >= 1.0f) {
         return t <= 0.0f ? 0.0f : 1.0f;
@@ -45,7 +63,9 @@ float exponentialInOut(float t, float) {
     return t < 1.0f ? 0.5f * std::pow(2.0f, 10.0f * (t - 1.0f)) : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (t - 1.0f)));
 }
 
-float backIn(float t, float) { return t * t * ((BACK_OVERSHOOT + 1.0f) * t - BACK_OVERSHOOT); }
+float backIn(float t, float) {
+    return t * t * ((BACK_OVERSHOOT + 1.0f) * t - BACK_OVERSHOOT);
+}
 float backOut(float t, float) {
     t -= 1.0f;
     return t * t * ((BACK_OVERSHOOT + 1.0f) * t + BACK_OVERSHOOT) + 1.0f;
@@ -102,7 +122,9 @@ float bounceOut(float t, float) {
     t -= 2.625f / 2.75f;
     return k * t * t + 0.984375f;
 }
-float bounceIn(float t, float) { return 1.0f - bounceOut(1.0f - t, 0.0f); }
+float bounceIn(float t, float) {
+    return 1.0f - bounceOut(1.0f - t, 0.0f);
+}
 float bounceInOut(float t, float) {
     return t < 0.5f ? 0.5f * bounceIn(t * 2.0f, 0.0f) : 0.5f * bounceOut(t * 2.0f - 1.0f, 0.0f) + 0.5f;
 }

@@ -8,8 +8,11 @@
 
 namespace eng {
 
-class CallFunc : public ActionInstant, public Creatable<CallFunc> {
+class CallFunc : public ActionInstant {
 public:
+    static std::shared_ptr<CallFunc> create(std::function<void()> callback) {
+        return std::make_shared<CallFunc>(std::move(callback));
+    }
     explicit CallFunc(std::function<void()> callback) : _callback(std::move(callback)) {}
 
 protected:
@@ -19,18 +22,25 @@ private:
     std::function<void()> _callback;
 };
 
-class Show : public ActionInstant, public Creatable<Show> {
-protected:
-    void execute() override;
-};
-
-class Hide : public ActionInstant, public Creatable<Hide> {
-protected:
-    void execute() override;
-};
-
-class Place : public ActionInstant, public Creatable<Place> {
+class Show : public ActionInstant {
 public:
+    static std::shared_ptr<Show> create() { return std::make_shared<Show>(); }
+
+protected:
+    void execute() override;
+};
+
+class Hide : public ActionInstant {
+public:
+    static std::shared_ptr<Hide> create() { return std::make_shared<Hide>(); }
+
+protected:
+    void execute() override;
+};
+
+class Place : public ActionInstant {
+public:
+    static std::shared_ptr<Place> create(const Vec2& position) { return std::make_shared<Place>(position); }
     explicit Place(const Vec2& position) : _position(position) {}
 
 protected:
@@ -40,8 +50,9 @@ private:
     Vec2 _position;
 };
 
-class FlipX : public ActionInstant, public Creatable<FlipX> {
+class FlipX : public ActionInstant {
 public:
+    static std::shared_ptr<FlipX> create(bool flipped) { return std::make_shared<FlipX>(flipped); }
     explicit FlipX(bool flipped) : _flipped(flipped) {}
 
 protected:
@@ -51,8 +62,9 @@ private:
     bool _flipped;
 };
 
-class FlipY : public ActionInstant, public Creatable<FlipY> {
+class FlipY : public ActionInstant {
 public:
+    static std::shared_ptr<FlipY> create(bool flipped) { return std::make_shared<FlipY>(flipped); }
     explicit FlipY(bool flipped) : _flipped(flipped) {}
 
 protected:
@@ -63,8 +75,9 @@ private:
 };
 
 // Takes the node out of its parent; with cleanup (the default) its actions and timers stop too.
-class RemoveSelf : public ActionInstant, public Creatable<RemoveSelf> {
+class RemoveSelf : public ActionInstant {
 public:
+    static std::shared_ptr<RemoveSelf> create(bool cleanup = true) { return std::make_shared<RemoveSelf>(cleanup); }
     explicit RemoveSelf(bool cleanup = true) : _cleanup(cleanup) {}
 
 protected:

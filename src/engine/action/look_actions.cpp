@@ -33,8 +33,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (Node* target = getTarget()) {
-        target->setColor({lerpChannel(_start.r, _end.r, t), lerpChannel(_start.g, _end.g, t),
-                          lerpChannel(_start.b, _end.b, t)});
+        target->setColor(
+            {lerpChannel(_start.r, _end.r, t), lerpChannel(_start.g, _end.g, t), lerpChannel(_start.b, _end.b, t)});
     }
 }
 

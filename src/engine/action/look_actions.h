@@ -8,8 +8,11 @@
 
 namespace eng {
 
-class FadeTo : public ActionInterval, public Creatable<FadeTo> {
+class FadeTo : public ActionInterval {
 public:
+    static std::shared_ptr<FadeTo> create(float duration, std::uint8_t opacity) {
+        return std::make_shared<FadeTo>(duration, opacity);
+    }
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), _end(opacity) {}
 
     void startWithTarget(Node* target) override;
@@ -32,8 +35,14 @@ public:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
-class TintTo : public ActionInterval, public Creatable<TintTo> {
+class TintTo : public ActionInterval {
 public:
+    static std::shared_ptr<TintTo> create(float duration, const Color3B& color) {
+        return std::make_shared<TintTo>(duration, color);
+    }
+    static std::shared_ptr<TintTo> create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        return std::make_shared<TintTo>(duration, Color3B{r, g, b});
+    }
     TintTo(float duration, const Color3B& color) : ActionInterval(duration), _end(color) {}
     TintTo(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) : TintTo(duration, Color3B{r, g, b}) {}
 
@@ -46,8 +55,11 @@ private:
 };
 
 // Shifts each channel by a signed amount from the colour the node has at the start.
-class TintBy : public ActionInterval, public Creatable<TintBy> {
+class TintBy : public ActionInterval {
 public:
+    static std::shared_ptr<TintBy> create(float duration, int deltaR, int deltaG, int deltaB) {
+        return std::make_shared<TintBy>(duration, deltaR, deltaG, deltaB);
+    }
     TintBy(float duration, int deltaR, int deltaG, int deltaB)
         : ActionInterval(duration), _dr(deltaR), _dg(deltaG), _db(deltaB) {}
 
@@ -60,8 +72,11 @@ private:
 };
 
 // Turns the node off and on `blinks` times; the node's visibility is restored at the end.
-class Blink : public ActionInterval, public Creatable<Blink> {
+class Blink : public ActionInterval {
 public:
+    static std::shared_ptr<Blink> create(float duration, int blinks) {
+        return std::make_shared<Blink>(duration, blinks);
+    }
     Blink(float duration, int blinks) : ActionInterval(duration), _blinks(blinks) {}
 
     void startWithTarget(Node* target) override;

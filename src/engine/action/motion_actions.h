@@ -25,8 +25,11 @@ private:
     Vec2 _previous;
 };
 
-class MoveBy : public StackingMove, public Creatable<MoveBy> {
+class MoveBy : public StackingMove {
 public:
+    static std::shared_ptr<MoveBy> create(float duration, const Vec2& delta) {
+        return std::make_shared<MoveBy>(duration, delta);
+    }
     MoveBy(float duration, const Vec2& delta) : StackingMove(duration), _delta(delta) {}
 
 protected:
@@ -47,8 +50,11 @@ private:
 };
 
 // Hops `jumps` times along a straight line, each hop rising `height` above it.
-class JumpBy : public StackingMove, public Creatable<JumpBy> {
+class JumpBy : public StackingMove {
 public:
+    static std::shared_ptr<JumpBy> create(float duration, const Vec2& delta, float height, int jumps) {
+        return std::make_shared<JumpBy>(duration, delta, height, jumps);
+    }
     JumpBy(float duration, const Vec2& delta, float height, int jumps)
         : StackingMove(duration), _delta(delta), _height(height), _jumps(jumps) {}
 
@@ -79,8 +85,11 @@ struct BezierConfig {
     Vec2 endPosition;
 };
 
-class BezierBy : public StackingMove, public Creatable<BezierBy> {
+class BezierBy : public StackingMove {
 public:
+    static std::shared_ptr<BezierBy> create(float duration, const BezierConfig& config) {
+        return std::make_shared<BezierBy>(duration, config);
+    }
     BezierBy(float duration, const BezierConfig& config) : StackingMove(duration), _config(config) {}
 
 protected:
@@ -100,8 +109,14 @@ private:
     BezierConfig _absolute;
 };
 
-class ScaleTo : public ActionInterval, public Creatable<ScaleTo> {
+class ScaleTo : public ActionInterval {
 public:
+    static std::shared_ptr<ScaleTo> create(float duration, float scale) {
+        return std::make_shared<ScaleTo>(duration, scale, scale);
+    }
+    static std::shared_ptr<ScaleTo> create(float duration, float scaleX, float scaleY) {
+        return std::make_shared<ScaleTo>(duration, scaleX, scaleY);
+    }
     ScaleTo(float duration, float scale) : ScaleTo(duration, scale, scale) {}
     ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), _endX(scaleX), _endY(scaleY) {}
 
@@ -122,7 +137,8 @@ public:
     static std::shared_ptr<ScaleBy> create(float duration, float scaleX, float scaleY) {
         return std::make_shared<ScaleBy>(duration, scaleX, scaleY);
     }
-    ScaleBy(float duration, float scaleX, float scaleY) : ScaleTo(duration, scaleX, scaleY), _byX(scaleX), _byY(scaleY) {}
+    ScaleBy(float duration, float scaleX, float scaleY)
+        : ScaleTo(duration, scaleX, scaleY), _byX(scaleX), _byY(scaleY) {}
     void startWithTarget(Node* target) override;
 
 private:
@@ -130,8 +146,11 @@ private:
 };
 
 // Turns by the shorter way to an angle in degrees clockwise.
-class RotateTo : public ActionInterval, public Creatable<RotateTo> {
+class RotateTo : public ActionInterval {
 public:
+    static std::shared_ptr<RotateTo> create(float duration, float degrees) {
+        return std::make_shared<RotateTo>(duration, degrees);
+    }
     RotateTo(float duration, float degrees) : ActionInterval(duration), _end(degrees) {}
 
     void startWithTarget(Node* target) override;
@@ -143,8 +162,11 @@ private:
     float _delta = 0.0f;
 };
 
-class RotateBy : public ActionInterval, public Creatable<RotateBy> {
+class RotateBy : public ActionInterval {
 public:
+    static std::shared_ptr<RotateBy> create(float duration, float degrees) {
+        return std::make_shared<RotateBy>(duration, degrees);
+    }
     RotateBy(float duration, float degrees) : ActionInterval(duration), _delta(degrees) {}
 
     void startWithTarget(Node* target) override;

@@ -40,8 +40,7 @@ struct Color4F {
 
     constexpr Color4F() = default;
     constexpr Color4F(float pr, float pg, float pb, float pa) : r(pr), g(pg), b(pb), a(pa) {}
-    constexpr explicit Color4F(const Color4B& c)
-        : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+    constexpr explicit Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
     constexpr bool operator==(const Color4F&) const = default;
 };
 

@@ -68,7 +68,9 @@ void Director::applyPendingScene() {
     _runningScene->onEnter();
 }
 
-void Director::end() { _ended = true; }
+void Director::end() {
+    _ended = true;
+}
 
 void Director::reset() {
     cancelAllTouches();
@@ -197,7 +199,9 @@ void Director::handleTouch(EventDispatcher::TouchPhase phase, int id, const Vec2
     _eventDispatcher->dispatchTouches(phase, {touch}, _runningScene.get());
 }
 
-void Director::handleKey(KeyCode key, bool pressed) { _eventDispatcher->dispatchKey(key, pressed, _runningScene.get()); }
+void Director::handleKey(KeyCode key, bool pressed) {
+    _eventDispatcher->dispatchKey(key, pressed, _runningScene.get());
+}
 
 void Director::cancelAllTouches() {
     std::vector<std::unique_ptr<Touch>> touches = std::move(_touches);

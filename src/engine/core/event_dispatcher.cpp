@@ -38,7 +38,7 @@ void EventDispatcher::add(const std::shared_ptr<EventListener>& listener) {
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
-                                                            Node* node) {
+                                                             Node* node) {
     if (!listener || listener->_registered || node == nullptr) {
         return;
     }
@@ -48,8 +48,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_p
     add(listener);
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener,
-                                                       int priority) {
+void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority) {
     if (!listener || listener->_registered) {
         return;
     }

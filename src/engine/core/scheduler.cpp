@@ -59,9 +59,8 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    return std::any_of(_timers.begin(), _timers.end(), [&](const Timer& t) {
-        return t.target == target && t.key == key && !t.removed;
-    });
+    return std::any_of(_timers.begin(), _timers.end(),
+                       [&](const Timer& t) { return t.target == target && t.key == key && !t.removed; });
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {

@@ -27,8 +27,8 @@ public:
     /* TIMERS */
     // Fires after `delay` (or the first `interval`), then every `interval` seconds, `repeat` more times.
     // Scheduling a key that exists for the target replaces it.
-    void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key) {
         schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
     }

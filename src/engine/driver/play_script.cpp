@@ -58,8 +58,7 @@ std::string checkMeaning(const ScriptCommand& c) {
             return seconds < 0.0 ? "seconds must not be negative" : "";
         }
         case Kind::Frames:
-            return c.numbers[0] < 0.0 || c.numbers[0] != std::floor(c.numbers[0]) ? "frames needs a whole number"
-                                                                                  : "";
+            return c.numbers[0] < 0.0 || c.numbers[0] != std::floor(c.numbers[0]) ? "frames needs a whole number" : "";
         case Kind::Key:
             return c.text == "back" || c.text == "home" ? "" : "unknown key \"" + c.text + "\" (back or home)";
         case Kind::Shot:
@@ -71,7 +70,9 @@ std::string checkMeaning(const ScriptCommand& c) {
 
 }  // namespace
 
-std::string ScriptError::describe() const { return "script:" + std::to_string(line) + ": " + message; }
+std::string ScriptError::describe() const {
+    return "script:" + std::to_string(line) + ": " + message;
+}
 
 ParsedScript parsePlayScript(const std::string& text) {
     std::istringstream in(text);
@@ -107,8 +108,8 @@ ParsedScript parsePlayScript(std::istream& in) {
         ScriptCommand command{syntax->kind, lineNumber, {}, {}};
         for (int i = 0; i < syntax->numbers; ++i) {
             if (!parseNumber(words[1 + static_cast<std::size_t>(i)], command.numbers[static_cast<std::size_t>(i)])) {
-                return ScriptError{lineNumber, "not a number \"" + words[1 + static_cast<std::size_t>(i)] + "\"; " +
-                                                   usage};
+                return ScriptError{lineNumber,
+                                   "not a number \"" + words[1 + static_cast<std::size_t>(i)] + "\"; " + usage};
             }
         }
         if (syntax->text) {

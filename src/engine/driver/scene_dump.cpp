@@ -45,6 +45,8 @@ void dumpNode(const Node& node, int depth, std::ostream& out) {
 
 }  // namespace
 
-void dumpNodeTree(const Node& root, std::ostream& out) { dumpNode(root, 0, out); }
+void dumpNodeTree(const Node& root, std::ostream& out) {
+    dumpNode(root, 0, out);
+}
 
 }  // namespace eng

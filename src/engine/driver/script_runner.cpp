@@ -31,11 +31,12 @@ std::string runningSceneName(const Director& director) {
 ScriptRunner::ScriptRunner(Director& director, std::ostream& out, std::ostream& err, DriverOptions options)
     : _director(director), _out(out), _err(err), _options(std::move(options)) {}
 
-void ScriptRunner::frames(std::uint64_t count) { runFixedSteps(_director, count, _options.step); }
+void ScriptRunner::frames(std::uint64_t count) {
+    runFixedSteps(_director, count, _options.step);
+}
 
 void ScriptRunner::touch(EventDispatcher::TouchPhase phase, double x, double y) {
-    _director.handleTouch(phase, SCRIPT_TOUCH_ID,
-                          {static_cast<float>(x), static_cast<float>(y)});
+    _director.handleTouch(phase, SCRIPT_TOUCH_ID, {static_cast<float>(x), static_cast<float>(y)});
 }
 
 void ScriptRunner::drag(const ScriptCommand& c) {

@@ -7,7 +7,9 @@ Device& Device::getInstance() {
     return instance;
 }
 
-bool Device::isKnownPlatformId(const std::string& id) { return id == "windows" || id == "android" || id == "ios"; }
+bool Device::isKnownPlatformId(const std::string& id) {
+    return id == "windows" || id == "android" || id == "ios";
+}
 
 bool Device::setPlatformId(const std::string& id) {
     if (!isKnownPlatformId(id)) {

@@ -13,7 +13,8 @@ namespace {
 constexpr int MOUSE_TOUCH_ID = 0;
 
 void mouseTouch(Director& director, EventDispatcher::TouchPhase phase, int x, int y) {
-    director.handleTouch(phase, MOUSE_TOUCH_ID, director.windowToDesign({static_cast<float>(x), static_cast<float>(y)}));
+    director.handleTouch(phase, MOUSE_TOUCH_ID,
+                         director.windowToDesign({static_cast<float>(x), static_cast<float>(y)}));
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ void Node::setRotationSkew(float x, float y) {
 void Node::setFlippedX(bool) {}
 void Node::setFlippedY(bool) {}
 
-void Node::markTransformDirty() { _transformDirty = true; }
+void Node::markTransformDirty() {
+    _transformDirty = true;
+}
 
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (!_transformDirty) {
@@ -130,8 +132,12 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
@@ -214,9 +220,13 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 /* TREE */
 
-void Node::addChild(const std::shared_ptr<Node>& child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(const std::shared_ptr<Node>& child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
-void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder) { insertChild(child, localZOrder); }
+void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder) {
+    insertChild(child, localZOrder);
+}
 
 void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, int tag) {
     if (child) {
@@ -281,9 +291,13 @@ void Node::removeChild(Node* child, bool cleanup) {
     }
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
-void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    removeChild(getChildByName(name), cleanup);
+}
 
 void Node::removeAllChildren(bool cleanup) {
     while (!_children.empty()) {
@@ -411,11 +425,21 @@ std::shared_ptr<Action> Node::runAction(const std::shared_ptr<Action>& action) {
     return action;
 }
 
-void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
-void Node::stopAction(const Action* action) { _actionManager->removeAction(action); }
-void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { _actionManager->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+void Node::stopAllActions() {
+    _actionManager->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(const Action* action) {
+    _actionManager->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    _actionManager->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    _actionManager->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return _actionManager->getActionByTag(tag, this);
+}
 std::size_t Node::getNumberOfRunningActions() const {
     return _actionManager->getNumberOfRunningActionsInTarget(this);
 }
@@ -434,10 +458,13 @@ void Node::setActionManager(ActionManager* manager) {
 /* UPDATE AND TIMERS */
 
 void Node::scheduleUpdate() {
-    _scheduler->scheduleUpdate(this, 0, [this](float dt) { update(dt); }, !_running || _paused);
+    _scheduler->scheduleUpdate(
+        this, 0, [this](float dt) { update(dt); }, !_running || _paused);
 }
 
-void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    _scheduler->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -449,10 +476,16 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     _scheduler->schedule(std::move(callback), this, 0.0f, 0, delay, !_running || _paused, key);
 }
 
-void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
-bool Node::isScheduled(const std::string& key) const { return _scheduler->isScheduled(key, this); }
+void Node::unschedule(const std::string& key) {
+    _scheduler->unschedule(key, this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return _scheduler->isScheduled(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { _scheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    _scheduler->unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
     _paused = true;
