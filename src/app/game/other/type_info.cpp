@@ -124,8 +124,10 @@ constexpr ItemRow kRows[] = {
     {PoolId::envdec, "zhuqingting", "ZhuQingTing", ""},
 };
 
+}  // namespace
+
 // The registry proper, built on first use: items in declaration order, with key and class indexes.
-struct Registry {
+struct TypeInfo::Registry {
     std::vector<TypeItem> items;
     std::unordered_map<std::string_view, TypeId> itemByKey;
     std::unordered_map<std::string_view, const TypeGroup*> groupByKey;
@@ -138,19 +140,17 @@ struct Registry {
             const std::string_view classname = row.classname.empty() ? row.key : row.classname;
             const auto [cls, added] = classByName.try_emplace(classname, static_cast<ClassId>(classByName.size()));
             const auto id = static_cast<TypeId>(items.size());
-            items.emplace_back(row.key, classname, kGroups[static_cast<int>(row.pool)], row.typeInfoName, id,
-                               cls->second);
+            items.push_back(
+                TypeItem(row.key, classname, kGroups[static_cast<int>(row.pool)], row.typeInfoName, id, cls->second));
             itemByKey.emplace(row.key, id);
         }
     }
 };
 
-const Registry& registry() {
+const TypeInfo::Registry& TypeInfo::registry() {
     static const Registry instance;
     return instance;
 }
-
-}  // namespace
 
 const TypeItem* TypeInfo::find(std::string_view key) {
     const Registry& reg = registry();

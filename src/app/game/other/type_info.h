@@ -32,10 +32,6 @@ private:
 // A read-only type item. Copies are plain values and create the same class into the same pool.
 class TypeItem {
 public:
-    TypeItem(std::string_view key, std::string_view classname, const TypeGroup& group, std::string_view typeInfoName,
-             TypeId id, ClassId classId)
-        : _key(key), _classname(classname), _group(&group), _typeInfoName(typeInfoName), _id(id), _classId(classId) {}
-
     std::string_view key() const { return _key; }
     std::string_view classname() const { return _classname; }
     const TypeGroup& group() const { return *_group; }
@@ -47,6 +43,11 @@ public:
     ClassId classId() const { return _classId; }
 
 private:
+    friend class TypeInfo;  // only the registry makes items, so every class id is one of its own
+    TypeItem(std::string_view key, std::string_view classname, const TypeGroup& group, std::string_view typeInfoName,
+             TypeId id, ClassId classId)
+        : _key(key), _classname(classname), _group(&group), _typeInfoName(typeInfoName), _id(id), _classId(classId) {}
+
     std::string_view _key;
     std::string_view _classname;
     const TypeGroup* _group;  // a group of the registry, which lives for the process
@@ -76,4 +77,8 @@ public:
     static int classCount();
     // A class name of the registry to its id, or -1 when no item is of that class.
     static int classIdOf(std::string_view classname);
+
+private:
+    struct Registry;
+    static const Registry& registry();
 };

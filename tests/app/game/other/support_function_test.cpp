@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node.h"
+
 namespace {
 
 // Width 10, five rows of 64 x 64 cells, offset (0, 28): the geometry the cases below speak of.
@@ -166,6 +168,15 @@ TEST(SupportFunctionTest, PointComparisons) {
     EXPECT_TRUE(SupportFunction::pointIsInLine({0, 7}, {50, 7}, {100, 7.3f}));
     EXPECT_FALSE(SupportFunction::pointIsInLine({0, 0}, {50, 0}, {50, 50}));
     EXPECT_FALSE(SupportFunction::pointIsInLine({10, 0}, {10.5f, 50}, {10, 100}));
+}
+
+TEST(SupportFunctionTest, NodeDistances) {
+    const auto a = eng::Node::create<eng::Node>();
+    const auto b = eng::Node::create<eng::Node>();
+    a->setPosition(10, 20);
+    b->setPosition(13, 24);
+    EXPECT_FLOAT_EQ(SupportFunction::getDisByNode(*a, *b), 5);
+    EXPECT_FLOAT_EQ(SupportFunction::getDisSqrByNode(*a, *b), 25);
 }
 
 TEST(SupportFunctionTest, PngNames) {
