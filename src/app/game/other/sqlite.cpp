@@ -61,7 +61,7 @@ bool SqliteConn::Cursor::fetch(const morvix::Value& table) {
 
 morvix::Value SqliteConn::Cursor::readColumn(int index) const {
     return fromStored(_query->columnValue(index), [&] {
-        return "table " + _source + ", key " + fromStored(_query->columnValue(0)).toString() + ", column " +
+        return _source + ", key " + fromStored(_query->columnValue(0)).toString() + ", column " +
                _query->columnName(index);
     });
 }
@@ -193,7 +193,7 @@ std::unique_ptr<SqliteConn::Cursor> SqliteConn::selectAll(std::string_view table
                      tableName.data(), lastError().c_str());
         return nullptr;
     }
-    return std::make_unique<Cursor>(std::move(query), std::string(tableName));
+    return std::make_unique<Cursor>(std::move(query), "table " + std::string(tableName));
 }
 
 std::unique_ptr<SqliteConn::Cursor> SqliteConn::queryRows(const std::string& sql, const std::vector<SqlValue>& params) {
@@ -202,7 +202,7 @@ std::unique_ptr<SqliteConn::Cursor> SqliteConn::queryRows(const std::string& sql
         morvix::logf("%s: query failed: %s", _path.string().c_str(), lastError().c_str());
         return nullptr;
     }
-    return std::make_unique<Cursor>(std::move(query), sql);
+    return std::make_unique<Cursor>(std::move(query), "query \"" + sql + "\"");
 }
 
 /* STORED FORM */

@@ -35,7 +35,7 @@ public:
         morvix::Value readColumn(int index) const;
 
         std::unique_ptr<SqliteWrapQuery> _query;
-        std::string _source;  // the table or statement, for messages
+        std::string _source;  // "table ..." or "query ...", for messages
     };
 
     /* OPENING */
