@@ -24,8 +24,8 @@ float readKeys(const json::Fields& owner, std::string_view list, Read read) {
     float last = 0.0f;
     const nlohmann::json& keys = owner.array(list);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const json::Fields key = owner.child(keys[i], owner.path() + "/" + std::string(list) + "[" +
-                                                          std::to_string(i) + "]");
+        const json::Fields key =
+            owner.child(keys[i], owner.path() + "/" + std::string(list) + "[" + std::to_string(i) + "]");
         const float time = key.requiredNumber("time");
         if (time < 0.0f || (i > 0 && time < last)) {
             key.fail("key times must be 0 or more and in increasing order");
@@ -179,9 +179,15 @@ AnimationData readAnimation(const json::Fields& f, const std::string& name, cons
 
 }  // namespace
 
-int SlotData::findAttachment(std::string_view attachmentName) const { return indexByName(attachments, attachmentName); }
-int SkeletonData::findBone(std::string_view name) const { return indexByName(bones, name); }
-int SkeletonData::findSlot(std::string_view name) const { return indexByName(slots, name); }
+int SlotData::findAttachment(std::string_view attachmentName) const {
+    return indexByName(attachments, attachmentName);
+}
+int SkeletonData::findBone(std::string_view name) const {
+    return indexByName(bones, name);
+}
+int SkeletonData::findSlot(std::string_view name) const {
+    return indexByName(slots, name);
+}
 
 const AnimationData* SkeletonData::findAnimation(std::string_view name) const {
     const int index = indexByName(animations, name);
@@ -218,8 +224,7 @@ std::optional<SkeletonData> parseSkeletonData(std::string_view text, std::string
         }
         if (const auto animations = top.object("animations")) {
             for (const auto& [name, value] : animations->raw().items()) {
-                data.animations.push_back(
-                    readAnimation(animations->child(value, "animations/" + name), name, data));
+                data.animations.push_back(readAnimation(animations->child(value, "animations/" + name), name, data));
             }
         }
         return data;

@@ -12,8 +12,8 @@ namespace {
 // key, after the last and on a stepped key.
 template <class Key>
 std::pair<std::size_t, float> locate(const std::vector<Key>& keys, float time) {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Key& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     if (next == keys.begin()) {
         return {0, 0.0f};
     }
@@ -25,8 +25,12 @@ std::pair<std::size_t, float> locate(const std::vector<Key>& keys, float time) {
     return {index, span > 0.0f ? (time - keys[index].time) / span : 0.0f};
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 lerp(const Vec2& a, const Vec2& b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 lerp(const Vec2& a, const Vec2& b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 Color4B lerp(const Color4B& a, const Color4B& b, float t) {
     const auto mix = [t](std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>(std::lround(lerp(x, y, t)));

@@ -29,10 +29,17 @@ const std::vector<TypeInfo>& typeTable() {
         {"TextBMFont", WidgetType::TEXT_BMFONT, false, false, {}, {}},
         {"TextAtlas", WidgetType::TEXT_ATLAS, false, false, {"charMap"}, {"charMap"}},
         {"LoadingBar", WidgetType::LOADING_BAR, false, false, {"image"}, {"image"}},
-        {"CheckBox", WidgetType::CHECK_BOX, false, true,
+        {"CheckBox",
+         WidgetType::CHECK_BOX,
+         false,
+         true,
          {"background", "backgroundSelected", "cross", "backgroundDisabled", "crossDisabled"},
          {"background", "cross"}},
-        {"Slider", WidgetType::SLIDER, false, true, {"bar", "progressBar", "ball", "ballPressed", "ballDisabled"},
+        {"Slider",
+         WidgetType::SLIDER,
+         false,
+         true,
+         {"bar", "progressBar", "ball", "ballPressed", "ballDisabled"},
          {"bar", "ball"}},
         {"ScrollView", WidgetType::SCROLL_VIEW, true, true, {"backgroundImage"}, {}},
         {"ListView", WidgetType::LIST_VIEW, true, true, {"backgroundImage"}, {}},
@@ -45,7 +52,9 @@ const TypeInfo& typeInfo(WidgetType type) {
     return *std::find_if(typeTable().begin(), typeTable().end(), [&](const TypeInfo& t) { return t.type == type; });
 }
 
-bool isScrolling(WidgetType type) { return type == WidgetType::SCROLL_VIEW || type == WidgetType::LIST_VIEW; }
+bool isScrolling(WidgetType type) {
+    return type == WidgetType::SCROLL_VIEW || type == WidgetType::LIST_VIEW;
+}
 
 void readPictures(const json::Fields& f, const TypeInfo& info, WidgetDesc& w) {
     for (const std::string_view field : info.images) {
@@ -58,7 +67,8 @@ void readPictures(const json::Fields& f, const TypeInfo& info, WidgetDesc& w) {
     w.scale9 = f.boolean("scale9", false);
     if (f.has("capInsets")) {
         const nlohmann::json& insets = f.array("capInsets");
-        if (insets.size() != 4 || !std::all_of(insets.begin(), insets.end(), [](const auto& v) { return v.is_number(); })) {
+        if (insets.size() != 4 ||
+            !std::all_of(insets.begin(), insets.end(), [](const auto& v) { return v.is_number(); })) {
             f.fail("\"capInsets\" must be [x, y, width, height]");
         }
         w.capInsets = {insets[0].get<float>(), insets[1].get<float>(), insets[2].get<float>(), insets[3].get<float>()};
@@ -127,7 +137,8 @@ void readContainer(const json::Fields& f, WidgetDesc& w) {
 // A child is named in paths by its name, or by its place when it has none.
 std::string childPath(const std::string& parentPath, const nlohmann::json& value, std::size_t index) {
     const auto name = value.is_object() ? value.find("name") : value.end();
-    const bool named = value.is_object() && name != value.end() && name->is_string() && !name->get<std::string>().empty();
+    const bool named =
+        value.is_object() && name != value.end() && name->is_string() && !name->get<std::string>().empty();
     return parentPath + "/" + (named ? name->get<std::string>() : "[" + std::to_string(index) + "]");
 }
 
@@ -279,7 +290,9 @@ const TimelineDesc* ExportDesc::findAction(std::string_view name) const {
     return it == actions.end() ? nullptr : &*it;
 }
 
-std::string_view widgetTypeName(WidgetType type) { return typeInfo(type).name; }
+std::string_view widgetTypeName(WidgetType type) {
+    return typeInfo(type).name;
+}
 
 std::optional<ExportDesc> parseExport(std::string_view text, const std::string& fileName, std::string& error) {
     try {

@@ -1,14 +1,14 @@
 #include "engine/ui/json_fields.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace eng::json {
 
 namespace {
 
-const char* typeName(const nlohmann::json& value) { return value.type_name(); }
+const char* typeName(const nlohmann::json& value) {
+    return value.type_name();
+}
 
 std::uint8_t toByte(const nlohmann::json& v, const Fields& where, std::string_view what) {
     if (!v.is_number() || v.get<double>() < 0.0 || v.get<double>() > 255.0) {
@@ -28,30 +28,24 @@ nlohmann::json parseText(std::string_view text) {
     }
 }
 
-std::optional<std::string> readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Fields::Fields(const nlohmann::json& object, std::string path) : _object(object), _path(std::move(path)) {
     if (!_object.is_object()) {
         fail(std::string("expected an object, found ") + typeName(_object));
     }
 }
 
-void Fields::fail(const std::string& message) const { throw FormatError(_path + ": " + message); }
+void Fields::fail(const std::string& message) const {
+    throw FormatError(_path + ": " + message);
+}
 
 const nlohmann::json* Fields::find(std::string_view key) const {
     const auto it = _object.find(key);
     return it == _object.end() ? nullptr : &*it;
 }
 
-bool Fields::has(std::string_view key) const { return find(key) != nullptr; }
+bool Fields::has(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 std::string Fields::requiredString(std::string_view key) const {
     if (!has(key)) {

@@ -20,8 +20,6 @@ public:
 
 // Parses the whole text; a syntax error becomes a FormatError naming line and column.
 nlohmann::json parseText(std::string_view text);
-// Reads a whole file as text; nothing when it cannot be opened.
-std::optional<std::string> readTextFile(const std::string& path);
 
 // A JSON object together with its place in the file.
 class Fields {

@@ -9,8 +9,9 @@ namespace eng::ui {
 
 TrackSample sampleTrack(const TimelineTrack& track, float frame) {
     const auto& keys = track.keys;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), frame,
-                                       [](float f, const TimelineKey& key) { return f < static_cast<float>(key.frame); });
+    const auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](float f, const TimelineKey& key) {
+        return f < static_cast<float>(key.frame);
+    });
     const TimelineKey& from = next == keys.begin() ? keys.front() : *std::prev(next);
     TrackSample sample{from.value, &from.image};
     if (next == keys.begin() || next == keys.end() || from.step || isSteppedProperty(track.property)) {
@@ -34,14 +35,19 @@ bool isSteppedProperty(TrackProperty property) {
 
 bool easeByName(std::string_view name, EaseCurve& curve, bool& step) {
     static const std::pair<std::string_view, EaseCurve> curves[] = {
-        {"sineIn", easing::sineIn},         {"sineOut", easing::sineOut},
-        {"sineInOut", easing::sineInOut},   {"quadIn", easing::quadIn},
-        {"quadOut", easing::quadOut},       {"quadInOut", easing::quadInOut},
+        {"sineIn", easing::sineIn},
+        {"sineOut", easing::sineOut},
+        {"sineInOut", easing::sineInOut},
+        {"quadIn", easing::quadIn},
+        {"quadOut", easing::quadOut},
+        {"quadInOut", easing::quadInOut},
         {"cubicIn", [](float t, float) { return t * t * t; }},
         {"cubicOut", [](float t, float) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); }},
         {"cubicInOut", [](float t, float) { return easing::powerInOut(t, 3.0f); }},
-        {"backIn", easing::backIn},         {"backOut", easing::backOut},
-        {"backInOut", easing::backInOut},   {"elasticOut", easing::elasticOut},
+        {"backIn", easing::backIn},
+        {"backOut", easing::backOut},
+        {"backInOut", easing::backInOut},
+        {"elasticOut", easing::elasticOut},
         {"bounceOut", easing::bounceOut},
     };
     curve = nullptr;

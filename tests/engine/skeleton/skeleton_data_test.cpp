@@ -1,14 +1,15 @@
+#include "engine/skeleton/skeleton_data.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/core/file_utils.h"
 #include "engine/skeleton/atlas_data.h"
-#include "engine/skeleton/skeleton_data.h"
-#include "engine/ui/json_fields.h"
 
 namespace eng::skel {
 namespace {
 
 std::string fixture(const std::string& name) {
-    return json::readTextFile(std::string(FZ_TEST_FIXTURES) + "/skeleton/" + name).value();
+    return FileUtils::getInstance().getStringFromFile(std::string(FZ_TEST_FIXTURES) + "/skeleton/" + name).value();
 }
 
 TEST(SkeletonData, LoadsBonesSlotsAndAnimations) {
@@ -49,8 +50,7 @@ TEST(SkeletonData, FaultsNameTheirPlace) {
         {R"({"bones": [{"name": "a"}, {"name": "b"}]})", "bones[1]: only the first bone"},
         {R"({"bones": [{"name": "a", "x": "left"}]})", "bones[0]: \"x\" must be a number"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "z"}]})", "slots[0]: bone \"z\""},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "q"}]})",
-         "attachment \"q\""},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "q"}]})", "attachment \"q\""},
         {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"a": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",
          "animations/run/bones/a/rotate[1]: key times"},
         {R"({"bones": [{"name": "a"}], "animations": {"run": {"bones": {"zz": {}}}}})", "bone \"zz\" does not exist"},
@@ -85,7 +85,8 @@ TEST(AtlasData, FaultsNameTheirPlace) {
         {R"({"pages": [{"regions": {}}]})", "pages[0]: missing required field \"file\""},
         {R"({"pages": [{"file": "a.png", "regions": {"r": {"rect": [0, 0, 4]}}}]})", "pages[0]/regions/r: \"rect\""},
         {R"({"pages": [{"file": "a.png", "regions": {"r": {"rect": [0, 0, 4, 4]}}},
-                       {"file": "b.png", "regions": {"r": {"rect": [0, 0, 4, 4]}}}]})", "defined twice"},
+                       {"file": "b.png", "regions": {"r": {"rect": [0, 0, 4, 4]}}}]})",
+         "defined twice"},
     };
     for (const auto& [text, expected] : cases) {
         std::string error;

@@ -1,10 +1,11 @@
+#include "engine/skeleton/skeleton_pose.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/core/file_utils.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/skeleton/skeleton_pose.h"
-#include "engine/ui/json_fields.h"
 
 namespace eng::skel {
 namespace {
@@ -13,7 +14,8 @@ class SkeletonPoseTest : public testing::Test {
 protected:
     SkeletonPoseTest() {
         std::string error;
-        const auto text = json::readTextFile(std::string(FZ_TEST_FIXTURES) + "/skeleton/skel_sample.json");
+        const auto text =
+            FileUtils::getInstance().getStringFromFile(std::string(FZ_TEST_FIXTURES) + "/skeleton/skel_sample.json");
         data = parseSkeletonData(text.value(), error).value();
     }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/file_utils.h"
 #include "engine/ui/export_desc.h"
-#include "engine/ui/json_fields.h"
 
 namespace eng::ui {
 namespace {
 
 ExportDesc loadSample() {
-    const auto text = json::readTextFile(std::string(FZ_TEST_FIXTURES) + "/ui/sample.ExportJson");
+    const auto text =
+        FileUtils::getInstance().getStringFromFile(std::string(FZ_TEST_FIXTURES) + "/ui/sample.ExportJson");
     std::string error;
     auto desc = parseExport(text.value(), "sample.ExportJson", error);
     EXPECT_TRUE(desc) << error;
