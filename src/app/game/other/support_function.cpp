@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/scene/node.h"
+#include "morvix/assert.h"
 #include "morvix/log.h"
 
 TiledRect TiledRect::of(const morvix::Value& object) {
@@ -25,6 +26,8 @@ SupportFunction::SupportFunction() {
 }
 
 void SupportFunction::start(const eng::Size& gridSize, const GridNum& gridNum, const eng::Vec2* mapOfs) {
+    FZ_ASSERT(gridSize.width > 0 && gridSize.height > 0 && gridNum.width > 0 && gridNum.height > 0,
+              "map geometry needs positive cell and grid sizes");
     _gridSize = gridSize;
     _gridNum = gridNum;
     _mapSize = {gridSize.width * static_cast<float>(gridNum.width),

@@ -199,6 +199,18 @@ TEST_F(LangTablesTest, EnglishObjectTextsFollowTheObjectTableRows) {
     }
 }
 
+// Row n of the English object texts must present the object of row n of the object tables.
+TEST_F(LangTablesTest, EnglishObjectTextsPresentTheObjectsOfTheShippedTables) {
+    install(LangConfig::kEnglish);
+    const morvix::Value shipped = morvix::loadDataModule(LangConfig::kObjectTablesModule)["Introduce"];
+    if (!shipped.isTable()) GTEST_SKIP() << "no object tables yet";
+    const morvix::Value& english = tables().Common_config["Introduce"];
+    shipped.table()->forEach([&](const morvix::Value& id, const morvix::Value& row) {
+        EXPECT_EQ(english[id]["name"], row["name"]) << "Introduce " << id.toString();
+        EXPECT_EQ(english[id]["type"], row["type"]) << "Introduce " << id.toString();
+    });
+}
+
 // Every economy row the screens show needs its English text, and the shipped goods names stand as given.
 TEST_F(LangTablesTest, EnglishEconomyTextsCoverTheEconomyTable) {
     install(LangConfig::kEnglish);

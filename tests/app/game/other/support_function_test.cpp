@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "morvix/assert.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ TEST(SupportFunctionTest, MissingOffsetIsTheOrigin) {
     grid.start({64, 64}, {10, 5}, nullptr);
     EXPECT_EQ(grid.mapOfs(), eng::Vec2(0, 0));
     EXPECT_EQ(grid.mapSize(), eng::Size(640, 320));
+    EXPECT_THROW(grid.start({64, 64}, {0, 5}, nullptr), morvix::AssertionError);
+    EXPECT_THROW(grid.start({0, 64}, {10, 5}, nullptr), morvix::AssertionError);
 }
 
 TEST_F(GridTest, TiledObjectsCoverCellsColumnByColumnFromTheTop) {
