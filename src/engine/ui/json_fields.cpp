@@ -34,6 +34,23 @@ Fields::Fields(const nlohmann::json& object, std::string path) : _object(object)
     }
 }
 
+void Fields::failMissing(std::string_view key) const {
+    std::string message = "missing required field \"";
+    message.append(key);
+    message += '"';
+    fail(message);
+}
+
+void Fields::failField(std::string_view key, std::string_view what, std::string_view detail) const {
+    // Built by appending: GCC 12 misreads chains of string temporaries as overlapping copies.
+    std::string message = "\"";
+    message.append(key);
+    message += "\" ";
+    message.append(what);
+    message.append(detail);
+    fail(message);
+}
+
 void Fields::fail(const std::string& message) const {
     throw FormatError(_path + ": " + message);
 }
@@ -49,21 +66,21 @@ bool Fields::has(std::string_view key) const {
 
 std::string Fields::requiredString(std::string_view key) const {
     if (!has(key)) {
-        fail("missing required field \"" + std::string(key) + "\"");
+        failMissing(key);
     }
     return string(key);
 }
 
 float Fields::requiredNumber(std::string_view key) const {
     if (!has(key)) {
-        fail("missing required field \"" + std::string(key) + "\"");
+        failMissing(key);
     }
     return number(key, 0.0f);
 }
 
 const nlohmann::json& Fields::requiredArray(std::string_view key) const {
     if (!has(key)) {
-        fail("missing required field \"" + std::string(key) + "\"");
+        failMissing(key);
     }
     return array(key);
 }
@@ -71,7 +88,7 @@ const nlohmann::json& Fields::requiredArray(std::string_view key) const {
 Fields Fields::requiredObject(std::string_view key) const {
     const nlohmann::json* v = find(key);
     if (v == nullptr) {
-        fail("missing required field \"" + std::string(key) + "\"");
+        failMissing(key);
     }
     return child(*v, _path + "/" + std::string(key));
 }
@@ -82,7 +99,7 @@ std::string Fields::string(std::string_view key, const std::string& fallback) co
         return fallback;
     }
     if (!v->is_string()) {
-        fail("\"" + std::string(key) + "\" must be a string, found " + typeName(*v));
+        failField(key, "must be a string, found ", typeName(*v));
     }
     return v->get<std::string>();
 }
@@ -93,7 +110,7 @@ float Fields::number(std::string_view key, float fallback) const {
         return fallback;
     }
     if (!v->is_number()) {
-        fail("\"" + std::string(key) + "\" must be a number, found " + typeName(*v));
+        failField(key, "must be a number, found ", typeName(*v));
     }
     return v->get<float>();
 }
@@ -104,7 +121,7 @@ int Fields::integer(std::string_view key, int fallback) const {
         return fallback;
     }
     if (!v->is_number_integer() && !(v->is_number() && std::floor(v->get<double>()) == v->get<double>())) {
-        fail("\"" + std::string(key) + "\" must be a whole number");
+        failField(key, "must be a whole number");
     }
     return static_cast<int>(v->get<double>());
 }
@@ -115,14 +132,14 @@ bool Fields::boolean(std::string_view key, bool fallback) const {
         return fallback;
     }
     if (!v->is_boolean()) {
-        fail("\"" + std::string(key) + "\" must be true or false, found " + typeName(*v));
+        failField(key, "must be true or false, found ", typeName(*v));
     }
     return v->get<bool>();
 }
 
 Vec2 Fields::toPoint(const nlohmann::json& value, std::string_view what) const {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        fail("\"" + std::string(what) + "\" must be a pair of numbers");
+        failField(what, "must be a pair of numbers");
     }
     return {value[0].get<float>(), value[1].get<float>()};
 }
@@ -139,14 +156,14 @@ std::optional<Size> Fields::size(std::string_view key) const {
     }
     const Vec2 p = toPoint(*v, key);
     if (p.x < 0.0f || p.y < 0.0f) {
-        fail("\"" + std::string(key) + "\" must not be negative");
+        failField(key, "must not be negative");
     }
     return Size{p.x, p.y};
 }
 
 Color4B Fields::toColor(const nlohmann::json& value, std::string_view what, std::uint8_t alpha) const {
     if (!value.is_array() || (value.size() != 3 && value.size() != 4)) {
-        fail("\"" + std::string(what) + "\" must be [r, g, b] or [r, g, b, a]");
+        failField(what, "must be [r, g, b] or [r, g, b, a]");
     }
     const std::uint8_t a = value.size() == 4 ? toByte(value[3], *this, what) : alpha;
     return {toByte(value[0], *this, what), toByte(value[1], *this, what), toByte(value[2], *this, what), a};
@@ -185,7 +202,7 @@ int Fields::choice(std::string_view key, std::initializer_list<std::string_view>
         list += (index == 0 ? "" : ", ") + std::string(c);
         ++index;
     }
-    fail("\"" + std::string(key) + "\" is \"" + value + "\", expected one of " + list);
+    failField(key, "is \"" + value + "\", expected one of " + list);
 }
 
 const nlohmann::json& Fields::array(std::string_view key) const {
@@ -195,7 +212,7 @@ const nlohmann::json& Fields::array(std::string_view key) const {
         return empty;
     }
     if (!v->is_array()) {
-        fail("\"" + std::string(key) + "\" must be an array, found " + typeName(*v));
+        failField(key, "must be an array, found ", typeName(*v));
     }
     return *v;
 }

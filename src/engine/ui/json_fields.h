@@ -30,6 +30,9 @@ public:
     const nlohmann::json& raw() const { return _object; }
     bool has(std::string_view key) const;
     [[noreturn]] void fail(const std::string& message) const;
+    [[noreturn]] void failMissing(std::string_view key) const;
+    // "\"key\" what detail".
+    [[noreturn]] void failField(std::string_view key, std::string_view what, std::string_view detail = {}) const;
 
     /* REQUIRED */
     std::string requiredString(std::string_view key) const;
