@@ -92,6 +92,17 @@ void Mesh::setColor(const Color4B& color) {
     for (Vertex& v : vertices) v.color = color;
 }
 
+void Mesh::setTransformed(const Mesh& local, const AffineTransform& toWorld, const Color4B& tint) {
+    indices = local.indices;
+    vertices.resize(local.vertices.size());
+    auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    for (std::size_t i = 0; i < local.vertices.size(); ++i) {
+        const Vertex& v = local.vertices[i];
+        vertices[i] = {toWorld.apply(v.pos), v.u, v.v,
+                       {mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b), mul(v.color.a, tint.a)}};
+    }
+}
+
 void Mesh::draw(Renderer& renderer, const Texture* texture, BlendMode blend) const {
     if (!empty()) renderer.drawTriangles(texture, vertices, indices, blend);
 }

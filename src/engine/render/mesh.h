@@ -38,6 +38,8 @@ public:
                  bool repeat);
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void setColor(const Color4B& color);
+    // This mesh becomes `local` moved into the world, its colours multiplied by `tint`.
+    void setTransformed(const Mesh& local, const AffineTransform& toWorld, const Color4B& tint);
     void draw(Renderer& renderer, const Texture* texture, BlendMode blend) const;
 };
 

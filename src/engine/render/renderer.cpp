@@ -81,6 +81,8 @@ std::shared_ptr<Texture> Renderer::getScratchTarget(int level) {
     auto& slot = _scratch[level];
     if (!slot || slot->getPixelsWide() != width || slot->getPixelsHigh() != height) {
         slot = Texture::createTarget(width, height);
+        // Scratch buffers are laid back one pixel onto one pixel; filtering would only blur them.
+        slot->setFilter(TextureFilter::NEAREST);
     }
     return slot;
 }

@@ -81,7 +81,7 @@ public:
     // While on, everything drawn is turned into a white coverage mask: a threshold below 1 keeps only the
     // texels whose alpha is above it, 1 or more keeps the whole shape.
     void setStencilMode(std::optional<float> alphaThreshold) { _stencilThreshold = alphaThreshold; }
-    bool isStencilMode() const { return _stencilThreshold.has_value(); }
+    std::optional<float> getStencilMode() const { return _stencilThreshold; }
 
 protected:
     // Back ends receive positions in pixels of the bound target (y down) and draw them.

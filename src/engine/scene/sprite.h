@@ -58,9 +58,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     void onEnter() override;
     void onExit() override;
-
-protected:
-    // The rectangle the picture fills, in the node's space (trimmed frames sit off-centre in it).
+    // The rectangle the picture fills, in the node's space (trimmed frames sit off-centre in it), and where
+    // it sits in the texture with the flips applied.
     Rect pictureRect() const;
     TexCoords pictureCoords() const;
 

@@ -1,0 +1,24 @@
+// Lays out and draws text with SDL2_ttf into a picture: line breaks at the box width (between words, or
+// between any two characters of CJK text), alignment in the box, an outline drawn under the glyphs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/text_style.h"
+
+namespace eng {
+
+struct RenderedText {
+    Image image;
+    std::vector<std::string> lines;
+};
+
+// Nothing, with a printed message, when no font can be opened.
+std::optional<RenderedText> renderTtfText(const std::string& text, const TextStyle& style);
+// The system font labels fall back to (Debian's fonts-wqy-microhei).
+std::string defaultFontPath();
+
+}  // namespace eng
