@@ -106,9 +106,9 @@ void drawRays(Canvas& c, const json& layer, const Box& b) {
     }
 }
 
-void drawDots(Canvas& c, const json& layer, const Box& b) {
-    // Deterministic scatter (a small LCG), so a picture is the same on every run.
-    uint32_t state = layer.value("seed", 7u);
+void drawDots(Canvas& c, const json& layer, const Box& b, const Frame& f) {
+    // Deterministic scatter (a small LCG), so a picture is the same on every run; "twinkle" moves it per frame.
+    uint32_t state = layer.value("seed", 7u) + (layer.value("twinkle", false) ? static_cast<uint32_t>(f.index) : 0u);
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
         return (state >> 8) / double(1u << 24);
@@ -127,7 +127,7 @@ void drawDots(Canvas& c, const json& layer, const Box& b) {
     }
 }
 
-void drawLayer(Canvas& c, const json& layer, const Box& b) {
+void drawLayer(Canvas& c, const json& layer, const Box& b, const Frame& f) {
     if (layer.contains("shape")) {
         drawShape(c, layer, b);
     } else if (layer.contains("emoji")) {
@@ -144,7 +144,7 @@ void drawLayer(Canvas& c, const json& layer, const Box& b) {
     } else if (layer.contains("rays")) {
         drawRays(c, layer, b);
     } else if (layer.contains("dots")) {
-        drawDots(c, layer, b);
+        drawDots(c, layer, b, f);
     } else {
         throw std::runtime_error("a layer needs shape, emoji, text, rays or dots: " + layer.dump());
     }
@@ -169,7 +169,7 @@ void paintCompose(Canvas& c, const json& p, const Frame& f) {
         cairo_translate(cr, -b.cx(), -b.cy());
         auto draw = [&] {
             if (alpha < 1) cairo_push_group(c.cr());
-            drawLayer(c, layer, b);
+            drawLayer(c, layer, b, f);
             if (alpha < 1) {
                 cairo_pop_group_to_source(c.cr());
                 cairo_paint_with_alpha(c.cr(), std::max(0.0, alpha));

@@ -67,7 +67,8 @@ void writeParticles(const json& spec, const EmojiLibrary& emoji, const std::file
     const std::string texture = spec.at("texture").get<std::string>();
     writeTexture(spec, emoji, dir / texture);
     std::map<std::string, double> values = defaults();
-    for (const auto& [key, value] : spec.value("values", json::object()).items()) {
+    const json overrides = spec.value("values", json::object());
+    for (const auto& [key, value] : overrides.items()) {
         if (!values.count(key)) throw std::runtime_error("particle file " + name + ": unknown key " + key);
         values[key] = value.get<double>();
     }

@@ -120,7 +120,8 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
     if (actor) {
         for (const auto& [anim, motion] : actorMotions()) animations[anim] = buildMotion(motion);
     }
-    for (const auto& [anim, motion] : spec.value("animations", json::object()).items()) {
+    const json named = spec.value("animations", json::object());
+    for (const auto& [anim, motion] : named.items()) {
         animations[anim] = buildMotion(motion.get<std::string>());
     }
 
