@@ -101,7 +101,7 @@ void Director::reset() {
 /* FRAME */
 
 void Director::mainLoop(float dt) {
-    if (_ended) {
+    if (finishIfEnded()) {
         return;
     }
     applyPendingScene();
@@ -109,16 +109,24 @@ void Director::mainLoop(float dt) {
     _totalTime += dt;
     ++_totalFrames;
     _scheduler->update(dt);
-    if (_ended) {
-        const std::shared_ptr<Scene> last = std::move(_runningScene);
-        _nextScene = nullptr;
-        if (last) {
-            last->onExit();
-            last->cleanup();
-        }
+    if (finishIfEnded()) {
         return;
     }
     drawScene();
+}
+
+bool Director::finishIfEnded() {
+    if (!_ended) {
+        return false;
+    }
+    cancelAllTouches();
+    const std::shared_ptr<Scene> last = std::move(_runningScene);
+    _nextScene = nullptr;
+    if (last) {
+        last->onExit();
+        last->cleanup();
+    }
+    return true;
 }
 
 void Director::drawScene() {

@@ -91,6 +91,8 @@ public:
 
 private:
     void applyPendingScene();
+    // Takes the scene off stage once end() was asked for; true when it was.
+    bool finishIfEnded();
     void updateViewport();
 
     std::unique_ptr<Scheduler> _scheduler;

@@ -1,0 +1,61 @@
+#include "app/launcher/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fz {
+namespace {
+
+const LaunchDefaults DEFAULTS{"/built/res", "/built/res-gen"};
+
+std::optional<std::string> withXdg(const char* name) {
+    return std::string(name) == "XDG_DATA_HOME" ? std::optional<std::string>("/xdg") : std::nullopt;
+}
+std::optional<std::string> homeOnly(const char* name) {
+    return std::string(name) == "HOME" ? std::optional<std::string>("/home/p") : std::nullopt;
+}
+
+TEST(LaunchOptions, DefaultsComeFromTheBuildAndTheEnvironment) {
+    const auto xdg = std::get<LaunchOptions>(parseLaunchOptions({}, DEFAULTS, withXdg));
+    EXPECT_EQ(xdg.dataDir, "/xdg/fizzlemoor");
+    EXPECT_EQ(xdg.resDir, "/built/res");
+    EXPECT_FALSE(xdg.headless);
+    EXPECT_EQ(xdg.platform, "windows");
+    const auto home = std::get<LaunchOptions>(parseLaunchOptions({}, DEFAULTS, homeOnly));
+    EXPECT_EQ(home.dataDir, "/home/p/.local/share/fizzlemoor");
+}
+
+TEST(LaunchOptions, EveryOptionIsRead) {
+    const auto o =
+        std::get<LaunchOptions>(parseLaunchOptions({"--headless", "--script", "-", "--data-dir", "/d", "--res", "/r",
+                                                    "--seed", "42", "--lang", "2", "--platform", "ios"},
+                                                   DEFAULTS, withXdg));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptPath, "-");
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.resDir, "/r");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.lang, 2);
+    EXPECT_EQ(o.platform, "ios");
+}
+
+TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{"--script"}, "--script needs a value"},
+        {{"--seed", "-4"}, "--seed needs a whole number, not \"-4\""},
+        {{"--lang", "en"}, "--lang takes 1 or 2, not \"en\""},
+        {{"--platform", "linux"}, "--platform takes windows, android or ios, not \"linux\""},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto parsed = parseLaunchOptions(args, DEFAULTS, withXdg);
+        ASSERT_TRUE(std::holds_alternative<LaunchOptionsError>(parsed)) << message;
+        EXPECT_EQ(std::get<LaunchOptionsError>(parsed).message, message);
+    }
+}
+
+}  // namespace
+}  // namespace fz

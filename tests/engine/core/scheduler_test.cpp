@@ -1,0 +1,88 @@
+#include "engine/core/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace eng {
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+void run(Scheduler& s, float seconds) {
+    const int frames = static_cast<int>(seconds / FRAME + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        s.update(FRAME);
+    }
+}
+
+TEST(Scheduler, IntervalTimersFireOnTimeWithoutDrift) {
+    Scheduler s;
+    int target = 0;
+    int seconds = 0;
+    int once = 0;
+    int thrice = 0;
+    s.schedule([&](float) { ++seconds; }, &target, 1.0f, false, "second");
+    s.schedule([&](float) { ++once; }, &target, 0.0f, 0, 0.5f, false, "once");
+    s.schedule([&](float) { ++thrice; }, &target, 0.25f, 2, 0.0f, false, "thrice");
+    run(s, 10.0f);
+    EXPECT_EQ(seconds, 10);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(thrice, 3);
+    EXPECT_TRUE(s.isScheduled("second", &target));
+    EXPECT_FALSE(s.isScheduled("once", &target));
+}
+
+TEST(Scheduler, UpdatesRunByPriorityAndPauseByTarget) {
+    Scheduler s;
+    int a = 0, b = 0, c = 0;
+    std::vector<std::string> order;
+    s.scheduleUpdate(&b, 5, [&](float) { order.push_back("b"); });
+    s.scheduleUpdate(&a, -5, [&](float) { order.push_back("a"); });
+    s.scheduleUpdate(&c, 5, [&](float) { order.push_back("c"); });
+    s.update(FRAME);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+    order.clear();
+    s.pauseTarget(&b);
+    s.update(FRAME);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    s.resumeTarget(&b);
+    s.unscheduleUpdate(&a);
+    order.clear();
+    s.update(FRAME);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "c"}));
+}
+
+TEST(Scheduler, CallbacksMayUnscheduleAndScheduleDuringAFrame) {
+    Scheduler s;
+    int target = 0;
+    int fired = 0;
+    int added = 0;
+    s.schedule(
+        [&](float) {
+            ++fired;
+            s.unschedule("self", &target);
+            s.schedule([&](float) { ++added; }, &target, 0.0f, false, "added");
+        },
+        &target, 0.0f, false, "self");
+    s.update(FRAME);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(added, 0);
+    s.update(FRAME);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(added, 1);
+}
+
+TEST(Scheduler, TimeScaleSpeedsTimersUp) {
+    Scheduler s;
+    int target = 0;
+    int fired = 0;
+    s.setTimeScale(2.0f);
+    s.schedule([&](float) { ++fired; }, &target, 1.0f, false, "t");
+    run(s, 5.0f);
+    EXPECT_EQ(fired, 10);
+}
+
+}  // namespace
+}  // namespace eng
