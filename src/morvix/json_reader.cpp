@@ -142,7 +142,7 @@ private:
 
 std::optional<Value> parseJson(std::string_view text, JsonError& error) {
     if (const std::size_t deep = tooDeepAt(text); deep != std::string_view::npos) {
-        error = errorAt(text, deep, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        error = errorAt(text, deep, std::string("nesting deeper than ") + std::to_string(kMaxJsonDepth) + " levels");
         return std::nullopt;
     }
     ValueBuilder builder(text);

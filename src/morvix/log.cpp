@@ -21,12 +21,19 @@ void writeLine(std::string_view text) {
     std::fflush(stdout);
 }
 
+std::string enclosed(char open, const std::string& text, char close) {
+    std::string out(1, open);
+    out += text;
+    out += close;
+    return out;
+}
+
 std::string keyText(const Value& key) {
-    return key.isString() ? std::string(key.asString()) : "[" + key.toString() + "]";
+    return key.isString() ? std::string(key.asString()) : enclosed('[', key.toString(), ']');
 }
 
 std::string scalarText(const Value& v) {
-    return v.isString() ? "\"" + v.toString() + "\"" : v.toString();
+    return v.isString() ? enclosed('"', v.toString(), '"') : v.toString();
 }
 
 void dumpTable(const Table& table, int depth, std::unordered_set<const Table*>& open, std::string& out) {

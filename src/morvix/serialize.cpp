@@ -1,8 +1,7 @@
 #include "morvix/serialize.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
@@ -43,8 +42,14 @@ bool appendNumber(double n, std::string& out) {
         return false;
     }
     char buf[32];
-    const int size = std::snprintf(buf, sizeof buf, "%.14g", n);
-    out.append(buf, static_cast<std::size_t>(size));
+    // Whole numbers of up to 14 digits read the same in "%.14g" as in plain integer notation, which is much
+    // cheaper to write; -0 keeps its sign in "%.14g", so it takes the general path.
+    if (n == std::trunc(n) && std::fabs(n) < 1e14 && !(n == 0.0 && std::signbit(n))) {
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n)).ptr);
+        return true;
+    }
+    // The general notation with 14 significant digits, as printf's "%.14g" writes it.
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 14).ptr);
     return true;
 }
 
@@ -121,9 +126,14 @@ private:
             }
             const Table* sub = value.table();
             if (sub != nullptr) {
-                const std::string subPath = path + (key.isNumber() ? keyText : "." + keyText);
+                std::string subPath = path;
+                subPath += key.isNumber() ? "" : ".";
+                subPath += keyText;
                 if (const auto met = paths_.find(sub); met != paths_.end()) {
-                    assignments_ += (assignments_.empty() ? "" : " ") + subPath + "=" + met->second;
+                    assignments_ += assignments_.empty() ? "" : " ";
+                    assignments_ += subPath;
+                    assignments_ += '=';
+                    assignments_ += met->second;
                     return;
                 }
                 out += first ? "" : ",";
@@ -337,11 +347,16 @@ private:
                 return false;
             }
         }
-        // strtod needs a terminated copy; the grammar check above already fixed what it may read.
-        const std::string token(s_.substr(start, pos_ - start));
-        errno = 0;
-        n = std::strtod(token.c_str(), nullptr);
-        return std::isfinite(n);
+        const char* first = s_.data() + start;
+        const char* last = s_.data() + pos_;
+        const auto [end, ec] = std::from_chars(first, last, n);
+        if (ec == std::errc::result_out_of_range) {
+            // Overflow stays an error; an underflow reads as the nearest value, as a stored tiny number must.
+            const std::string token(first, last);
+            n = std::strtod(token.c_str(), nullptr);
+            return std::isfinite(n);
+        }
+        return ec == std::errc() && end == last && std::isfinite(n);
     }
 
     bool parsePath(Path& path) {

@@ -6,6 +6,12 @@
 
 namespace morvix {
 
+namespace {
+
+constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
+
+}  // namespace
+
 const Value& Table::get(const Value& key) const noexcept {
     if (key.isNumber()) {
         const double n = key.asNumber();
@@ -13,11 +19,51 @@ const Value& Table::get(const Value& key) const noexcept {
             return array_[static_cast<std::size_t>(n) - 1];
         }
     }
-    if (keyed_.empty()) {
-        return kNilValue;
+    const std::size_t position = findKeyed(key);
+    return position != kNoPosition ? keyed_[position].second : kNilValue;
+}
+
+std::size_t Table::findKeyed(const Value& key) const noexcept {
+    if (keyIndex_) {
+        const auto it = keyIndex_->find(key);
+        return it != keyIndex_->end() ? it->second : kNoPosition;
     }
-    const auto it = keyed_.find(key);
-    return it != keyed_.end() ? it->second : kNilValue;
+    for (std::size_t i = 0; i < keyed_.size(); ++i) {
+        if (keyed_[i].first == key) {
+            return i;
+        }
+    }
+    return kNoPosition;
+}
+
+void Table::putKeyed(const Value& key, Value value) {
+    if (const std::size_t position = findKeyed(key); position != kNoPosition) {
+        keyed_[position].second = std::move(value);
+        return;
+    }
+    keyed_.emplace_back(key, std::move(value));
+    if (keyIndex_) {
+        keyIndex_->emplace(key, keyed_.size() - 1);
+    } else if (keyed_.size() > kScanLimit) {
+        keyIndex_ = std::make_unique<std::unordered_map<Value, std::size_t, ValueHash>>();
+        keyIndex_->reserve(keyed_.size() * 2);
+        for (std::size_t i = 0; i < keyed_.size(); ++i) {
+            keyIndex_->emplace(keyed_[i].first, i);
+        }
+    }
+}
+
+void Table::eraseKeyedAt(std::size_t position) {
+    if (keyIndex_) {
+        keyIndex_->erase(keyed_[position].first);
+    }
+    if (position + 1 != keyed_.size()) {
+        keyed_[position] = std::move(keyed_.back());
+        if (keyIndex_) {
+            (*keyIndex_)[keyed_[position].first] = position;
+        }
+    }
+    keyed_.pop_back();
 }
 
 std::size_t Table::arraySlot(const Value& key) const noexcept {
@@ -36,10 +82,10 @@ void Table::set(const Value& key, Value value) {
     FZ_ASSERT(!(key.isNumber() && std::isnan(key.asNumber())), "table index is NaN");
     const std::size_t slot = arraySlot(key);
     if (slot == 0) {
-        if (value.isNil()) {
-            keyed_.erase(key);
-        } else {
-            keyed_.insert_or_assign(key, std::move(value));
+        if (!value.isNil()) {
+            putKeyed(key, std::move(value));
+        } else if (const std::size_t position = findKeyed(key); position != kNoPosition) {
+            eraseKeyedAt(position);
         }
         return;
     }
@@ -61,12 +107,12 @@ void Table::trimArrayEnd() {
 // After the array grows, keys that now continue it move over from the keyed part.
 void Table::absorbKeyedTail() {
     while (!keyed_.empty()) {
-        const auto it = keyed_.find(Value(array_.size() + 1));
-        if (it == keyed_.end()) {
+        const std::size_t position = findKeyed(Value(array_.size() + 1));
+        if (position == kNoPosition) {
             return;
         }
-        array_.push_back(std::move(it->second));
-        keyed_.erase(it);
+        array_.push_back(std::move(keyed_[position].second));
+        eraseKeyedAt(position);
     }
 }
 
@@ -97,12 +143,18 @@ bool Table::empty() const noexcept {
     return array_.empty() && keyed_.empty();
 }
 
+void Table::reserve(std::size_t arraySize, std::size_t keyedSize) {
+    array_.reserve(arraySize);
+    keyed_.reserve(keyedSize);
+}
+
 void Table::clear() noexcept {
     // Moved out first: releasing a value may release a table that refers back to this one.
     std::vector<Value> array = std::move(array_);
     KeyedPart keyed = std::move(keyed_);
     array_.clear();
     keyed_.clear();
+    keyIndex_.reset();
 }
 
 Table::Iterator Table::begin() const {

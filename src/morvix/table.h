@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,7 +14,8 @@ namespace morvix {
 
 class Table {
 public:
-    using KeyedPart = std::unordered_map<Value, Value, ValueHash>;
+    // Entries in the order they were added (removals move the last entry into the gap).
+    using KeyedPart = std::vector<std::pair<Value, Value>>;
 
     class Iterator;
 
@@ -40,6 +42,8 @@ public:
     // Removes every entry. Tables are reference counted, so a structure that holds itself is only freed once
     // something clears one of its tables.
     void clear() noexcept;
+    // Makes room for that many array elements and keyed entries ahead of filling the table.
+    void reserve(std::size_t arraySize, std::size_t keyedSize);
     template <typename F>
     void forEach(F&& visit) const {
         for (std::size_t i = 0; i < array_.size(); ++i) {
@@ -59,9 +63,18 @@ private:
     std::size_t arraySlot(const Value& key) const noexcept;
     void trimArrayEnd();
     void absorbKeyedTail();
+    // Position of key in keyed_, or npos.
+    std::size_t findKeyed(const Value& key) const noexcept;
+    void putKeyed(const Value& key, Value value);
+    void eraseKeyedAt(std::size_t position);
+
+    // Most tables of game data hold a handful of named fields, which a flat scan finds faster than a hash lookup;
+    // past this many entries a hash index over the positions takes over.
+    static constexpr std::size_t kScanLimit = 8;
 
     std::vector<Value> array_;
     KeyedPart keyed_;
+    std::unique_ptr<std::unordered_map<Value, std::size_t, ValueHash>> keyIndex_;
 };
 
 class Table::Iterator {

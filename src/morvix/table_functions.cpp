@@ -47,6 +47,7 @@ Value copy(const Value& value, bool shallow) {
     while (!pending.empty()) {
         const auto [from, to] = pending.back();
         pending.pop_back();
+        to->reserve(from->length(), from->keyedPart().size());
         from->forEach([&](const Value& key, const Value& v) {
             const Table* sub = v.table();
             to->set(key, shallow || sub == nullptr ? v : copyOf(sub));

@@ -88,7 +88,7 @@ const Value& Value::operator[](const Value& key) const {
 
 void Value::set(const Value& key, Value value) const {
     Table* t = table();
-    FZ_ASSERT(t != nullptr, "attempt to index a " + std::string(isNil() ? "nil" : "non-table") + " value");
+    FZ_ASSERT(t != nullptr, isNil() ? "attempt to index a nil value" : "attempt to index a non-table value");
     t->set(key, std::move(value));
 }
 

@@ -48,6 +48,13 @@ TEST(Serialize, ScalarTexts) {
         {Value(false), "false"},
         {Value("a b\\c"), "\"a b\\c\""},
         {Value(""), "\"\""},
+        {Value(-0.0), "-0"},
+        {Value(99999999999999.0), "99999999999999"},
+        {Value(100000000000000.0), "1e+14"},
+        {Value(-123456), "-123456"},
+        {Value(0.30000000000000004), "0.3"},
+        {Value(123456789.123456789), "123456789.12346"},
+        {Value(1e-5), "1e-05"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(serialize(c.value), c.text);
