@@ -19,7 +19,10 @@ struct RunResult {
 
 // The script is written to a file so that the command line stays free of user text.
 RunResult runGame(const std::string& arguments, const std::string& script = {}) {
-    const fs::path dir = fs::temp_directory_path() / "fz_headless_run";
+    // One folder per test: ctest runs the tests of this file side by side.
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("fz_headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir);
     const fs::path scriptFile = dir / "s.txt";
     std::ofstream(scriptFile) << script;
