@@ -1,0 +1,121 @@
+// The asset forge run as the build runs it: the game's coverage check over the generated tree, and on a small
+// fixture manifest, determinism and the check's reports of names nothing provides.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = FZ_SOURCE_DIR;
+const fs::path kFixtures = fs::path(FZ_TEST_FIXTURES) / "asset_forge";
+
+// The forge is built beside the game, in the build folder's tools/asset_forge.
+fs::path forgeBinary() { return fs::path(FZ_BINARY).parent_path() / "tools" / "asset_forge" / "asset_forge"; }
+
+struct ForgeRun {
+    int status;
+    std::string output;
+};
+
+ForgeRun runForge(const std::string& args) {
+    const std::string command = forgeBinary().string() + " " + args + " 2>&1";
+    ForgeRun run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string forgeArgs(const fs::path& out) {
+    return "--manifest " + quoted(kFixtures / "manifest.json") + " --out " + quoted(out) + " --twemoji " +
+           quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg") + " --jobs 4 --force";
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FixtureForge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("forge_test_" + std::to_string(::getpid()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+    fs::path _dir;
+};
+
+}  // namespace
+
+TEST(AssetForge, GameResourcesAreAllCovered) {
+    const ForgeRun run = runForge("--check --manifest " + quoted(kSource / "tools/asset_forge/manifest.json") + " --out " +
+                             quoted(kSource / "build/res-gen") + " --res " + quoted(kSource / "res"));
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(FixtureForge, SameManifestGivesSameBytes) {
+    const ForgeRun first = runForge(forgeArgs(_dir / "a"));
+    ASSERT_EQ(first.status, 0) << first.output;
+    const ForgeRun second = runForge(forgeArgs(_dir / "b"));
+    ASSERT_EQ(second.status, 0) << second.output;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(_dir / "a")) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path twin = _dir / "b" / fs::relative(entry.path(), _dir / "a");
+        ASSERT_TRUE(fs::exists(twin)) << twin;
+        EXPECT_EQ(readFile(entry.path()), readFile(twin)) << entry.path();
+        ++files;
+    }
+    // 4 single pictures + 3 frames + sheet (2) + skeleton (3) + font (2) + particles (2) + 2 sounds + fingerprint
+    EXPECT_EQ(files, 19);
+}
+
+TEST_F(FixtureForge, UnchangedInputIsNotForgedAgain) {
+    ASSERT_EQ(runForge(forgeArgs(_dir / "out")).status, 0);
+    std::string args = forgeArgs(_dir / "out");
+    args.erase(args.find(" --force"));
+    const ForgeRun again = runForge(args);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.output.find("up to date"), std::string::npos) << again.output;
+}
+
+TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
+    ASSERT_EQ(runForge(forgeArgs(_dir / "out")).status, 0);
+    const ForgeRun check = runForge("--check --manifest " + quoted(kFixtures / "manifest.json") + " --out " +
+                               quoted(_dir / "out") + " --res " + quoted(kFixtures / "res"));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.output.find("\"missing_pressed.png\""), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("\"skel_gone.json\""), std::string::npos) << check.output;
+    // Found as a file, as a sheet frame, as a bitmap font and as a skeleton: none of these is reported.
+    for (const char* present : {"crab_badge.png", "pop_1.png", "mini.fnt", "skel_mini.json"}) {
+        EXPECT_EQ(check.output.find(std::string("\"") + present + "\""), std::string::npos) << present;
+    }
+    EXPECT_NE(check.output.find("2 problems"), std::string::npos) << check.output;
+}
+
+TEST_F(FixtureForge, BrokenManifestFailsWithItsName) {
+    const fs::path bad = _dir / "bad.json";
+    std::ofstream(bad) << R"({"images": [{"name": "x.png", "size": [8, 8], "recipe": "nonesuch"}]})";
+    const ForgeRun run = runForge("--manifest " + quoted(bad) + " --out " + quoted(_dir / "out") + " --twemoji " +
+                             quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("x.png"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("nonesuch"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(_dir / "out"));
+}
