@@ -1,0 +1,58 @@
+// The data check over the shipped levels, and over a small broken data set with each kind of problem once.
+#include "app/data_check/data_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> sortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+TEST(DataCheck, TheShippedLevelsAreSound) {
+    std::ostringstream out;
+    EXPECT_EQ(fz::checkGameData(std::string(FZ_SOURCE_DIR) + "/res/config", out), 0) << out.str();
+}
+
+TEST(DataCheck, EachKindOfProblemIsNamedWithItsFileAndPath) {
+    std::ostringstream out;
+    const int problems = fz::checkGameData(std::string(FZ_TEST_FIXTURES) + "/levels/broken", out);
+    const std::vector<std::string> expected = sortedLines(
+        "res/config/common.json: Enemy[2][1].name: \"jellyfish\" is no type of the registry\n"
+        "res/config/common.json: Enemy[2][1]: \"skel_jellyfish_1.json\" is not in res/config/images_list.json\n"
+        "res/config/main.json: main[2].tower[1]: no Tower 7 at level 1\n"
+        "res/config/instance_2.json: createEnemy[1].createPoint: spawn point 2 is not in stage 1's list\n"
+        "res/config/instance_2.json: createEnemy[1].enemySeq[2]: enemy key 5 is not in enemy\n"
+        "res/config/instance_2.json: enemy[2]: no Enemy 9 at level 1\n"
+        "res/config/instance_2.json: box[1].data[1].id: no item or trap 4 at level 1\n"
+        "res/config/tollgate_tiled_2.json: layers.trap: the layer is missing\n"
+        "res/config/tollgate_tiled_2.json: layers.award[2].properties.toBox: box 5 does not exist\n"
+        "res/config/tollgate_tiled_2.json: layers.createPoint: spawn point 2 cannot reach the hero over passable road\n"
+        "res/config/instance_3.json: (file): missing\n");
+    std::vector<std::string> got = sortedLines(out.str());
+    EXPECT_EQ(problems, static_cast<int>(got.size()));
+    // The parser's own wording follows the file, line and column.
+    const auto malformed = std::find_if(got.begin(), got.end(), [](const std::string& line) {
+        return line.starts_with("res/config/tollgate_tiled_3.json: line 3 column 1: malformed JSON");
+    });
+    ASSERT_NE(malformed, got.end()) << out.str();
+    got.erase(malformed);
+    EXPECT_EQ(got, expected) << out.str();
+}
+
+TEST(DataCheck, AMissingFolderIsReportedNotFatal) {
+    std::ostringstream out;
+    EXPECT_EQ(fz::checkGameData(std::string(FZ_TEST_FIXTURES) + "/levels/no-such-folder", out), 3);
+    EXPECT_NE(out.str().find("res/config/main.json: (file): missing"), std::string::npos);
+}
+
+}  // namespace
