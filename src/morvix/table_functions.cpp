@@ -45,7 +45,8 @@ Value copy(const Value& value, bool shallow) {
     };
     const Value root = copyOf(source);
     while (!pending.empty()) {
-        const auto [from, to] = pending.back();
+        const Table* from = pending.back().first;
+        Table* to = pending.back().second;
         pending.pop_back();
         to->reserve(from->length(), from->keyedPart().size());
         from->forEach([&](const Value& key, const Value& v) {
