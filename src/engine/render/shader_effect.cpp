@@ -126,7 +126,7 @@ void ShaderEffect::drawRectMask(Renderer& renderer, const Rect& local, const Aff
     }
     std::sort(cutsX.begin(), cutsX.end());
     std::sort(cutsY.begin(), cutsY.end());
-    const float alpha = std::clamp(getUniform("maskColor", 3, 1.0f) * getUniform("alpha", 1.0f), 0.0f, 1.0f);
+    const float alpha = std::clamp(getUniform("maskColor", 3, 1.0f) * getUniform("alpha", 0, 1.0f), 0.0f, 1.0f);
     const Color4B shade{static_cast<std::uint8_t>(std::lround(getUniform("maskColor", 0) * 255)),
                         static_cast<std::uint8_t>(std::lround(getUniform("maskColor", 1) * 255)),
                         static_cast<std::uint8_t>(std::lround(getUniform("maskColor", 2) * 255)),

@@ -25,7 +25,7 @@ public:
     static std::shared_ptr<Sprite> createWithTexture(const std::shared_ptr<Texture>& texture);
     static std::shared_ptr<Sprite> createWithTexture(const std::shared_ptr<Texture>& texture, const Rect& rect);
 
-    Sprite() = default;
+    Sprite() { setAnchorPoint({0.5f, 0.5f}); }
     std::string_view getClassName() const override { return "Sprite"; }
 
     /* PICTURE */
