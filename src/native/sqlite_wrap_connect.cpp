@@ -38,15 +38,17 @@ bool SqliteWrapConnect::initWithDbFile(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
+        const int code = _db != nullptr ? sqlite3_errcode(_db) : SQLITE_NOMEM;
         close();
-        return fail("cannot open " + path + ": " + message);
+        return fail("cannot open " + path + ": " + message, code);
     }
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
     // WAL keeps the main file consistent when the process dies mid-write; FULL makes each commit durable.
     if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")) {
         std::string message = _lastError;
+        const int code = _lastErrorCode;
         close();
-        return fail("cannot open " + path + ": " + message);
+        return fail("cannot open " + path + ": " + message, code);
     }
     return true;
 }
@@ -69,12 +71,13 @@ void SqliteWrapConnect::clearStatements() {
 bool SqliteWrapConnect::integrityCheck() {
     auto cursor = query("PRAGMA integrity_check");
     if (!cursor || !cursor->fetch()) {
-        return fail("integrity check did not run: " + _lastError);
+        return fail("integrity check did not run: " + (cursor ? std::string(sqlite3_errmsg(_db)) : _lastError),
+                    cursor ? sqlite3_errcode(_db) : _lastErrorCode);
     }
     const SqlValue verdict = cursor->columnValue(0);
     const auto* text = std::get_if<std::string>(&verdict);
     if (text == nullptr || *text != "ok") {
-        return fail("integrity check failed: " + (text != nullptr ? *text : std::string("no verdict")));
+        return fail("integrity check failed: " + (text != nullptr ? *text : std::string("no verdict")), SQLITE_CORRUPT);
     }
     return true;
 }
@@ -104,7 +107,7 @@ bool SqliteWrapConnect::exec(const std::string& text) {
     if (sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error != nullptr ? error : sqlite3_errmsg(_db);
         sqlite3_free(error);
-        return fail(message);
+        return fail(message, sqlite3_errcode(_db));
     }
     return true;
 }
@@ -117,13 +120,13 @@ std::unique_ptr<SqliteWrapQuery> SqliteWrapConnect::query(const std::string& sql
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK ||
         statement == nullptr) {
-        fail(sqlite3_errmsg(_db));
+        fail(sqlite3_errmsg(_db), sqlite3_errcode(_db));
         sqlite3_finalize(statement);
         return nullptr;
     }
     for (std::size_t i = 0; i < params.size(); ++i) {
         if (bindValue(statement, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
-            fail(sqlite3_errmsg(_db));
+            fail(sqlite3_errmsg(_db), sqlite3_errcode(_db));
             sqlite3_finalize(statement);
             return nullptr;
         }
@@ -178,7 +181,7 @@ bool SqliteWrapConnect::writeRow(std::string_view verb, std::string_view tableNa
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE) {
-        return fail(sqlite3_errmsg(_db));
+        return fail(sqlite3_errmsg(_db), sqlite3_errcode(_db));
     }
     return true;
 }
@@ -190,7 +193,7 @@ sqlite3_stmt* SqliteWrapConnect::cachedStatement(const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                            nullptr) != SQLITE_OK) {
-        fail(sqlite3_errmsg(_db));
+        fail(sqlite3_errmsg(_db), sqlite3_errcode(_db));
         sqlite3_finalize(statement);
         return nullptr;
     }
@@ -210,7 +213,12 @@ bool SqliteWrapConnect::isIdentifier(std::string_view name) {
     return true;
 }
 
-bool SqliteWrapConnect::fail(std::string message) {
+bool SqliteWrapConnect::fail(std::string message, int code) {
     _lastError = std::move(message);
+    _lastErrorCode = code;
     return false;
+}
+
+bool SqliteWrapConnect::lastErrorIsBusy() const {
+    return _lastErrorCode == SQLITE_BUSY || _lastErrorCode == SQLITE_LOCKED;
 }

@@ -45,19 +45,24 @@ public:
     bool updateRow(std::string_view tableName, const SqlRow& row);
     bool insertRow(std::string_view tableName, const SqlRow& row);
 
-    // What went wrong in the most recent failed call.
+    // What went wrong in the most recent failed call, and SQLite's result code for it (-1 when the refusal was
+    // this class's own, such as a bad name).
     const std::string& lastError() const { return _lastError; }
+    int lastErrorCode() const { return _lastErrorCode; }
+    // The file is held by another connection: nothing is wrong with it.
+    bool lastErrorIsBusy() const;
 
     static bool isIdentifier(std::string_view name);
 
 private:
     bool writeRow(std::string_view verb, std::string_view tableName, const SqlRow& row);
     struct sqlite3_stmt* cachedStatement(const std::string& sql);
-    bool fail(std::string message);
+    bool fail(std::string message, int code = -1);
     void clearStatements();
 
     sqlite3* _db = nullptr;
     // Prepared once per distinct row shape: the player record writes the same few shapes over and over.
     std::unordered_map<std::string, struct sqlite3_stmt*> _statements;
     std::string _lastError;
+    int _lastErrorCode = 0;
 };

@@ -96,6 +96,12 @@ std::unique_ptr<SqliteConn> SqliteConn::getDefaultConn(const std::filesystem::pa
     }
     conn->_path = dataDir / kDbFileName;
     if (!conn->openChecked()) {
+        if (conn->lastErrorIsBusy()) {
+            // Another running copy of the game holds the file: it is sound, and must not be moved away under it.
+            morvix::logf("%s is in use by another process (%s); progress of this run may not be saved",
+                         conn->_path.string().c_str(), conn->lastError().c_str());
+            return conn;
+        }
         conn->moveAside(conn->lastError());
         if (!conn->initWithDbFile(conn->_path.string())) {
             morvix::logf("%s: %s; the record will not be saved", conn->_path.string().c_str(),

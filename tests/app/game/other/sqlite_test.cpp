@@ -178,4 +178,24 @@ TEST_F(SqliteConnTest, AnUnusableDataDirectoryLeavesTheGameRunning) {
     EXPECT_NE(printed.find("cannot create the data directory"), std::string::npos) << printed;
 }
 
+TEST_F(SqliteConnTest, AFileHeldByAnotherProcessIsNotMovedAside) {
+    open();
+    conn->updateRow("t", table({{"id", 1}, {"a", "mine"}}));
+    conn.reset();
+    SqliteWrapConnect holder;
+    ASSERT_TRUE(holder.initWithDbFile((dir / "fizzlemoor.db").string()));
+    ASSERT_TRUE(holder.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM t; COMMIT"));
+
+    ::testing::internal::CaptureStdout();
+    auto second = SqliteConn::getDefaultConn(dir);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(damagedFiles().empty()) << printed;
+    EXPECT_NE(printed.find("in use by another process"), std::string::npos) << printed;
+
+    second.reset();
+    holder.close();
+    open();
+    EXPECT_EQ(readRow(1)["a"].asString(), "mine");
+}
+
 }  // namespace
