@@ -297,7 +297,7 @@ void Canvas::emoji(const std::string& code, const Box& b, const Rgba* hue) {
     cairo_push_group(_cr);
     cairo_set_source(_cr, picture);
     cairo_paint(_cr);
-    cairo_set_operator(_cr, CAIRO_OPERATOR_HSL_HUE);
+    cairo_set_operator(_cr, CAIRO_OPERATOR_HSL_COLOR);
     setSource(_cr, *hue);
     cairo_paint(_cr);
     cairo_pattern_t* tinted = cairo_pop_group(_cr);

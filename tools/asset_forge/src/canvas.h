@@ -69,7 +69,7 @@ public:
                         const Rgba& bottom, const Rgba& outline, double outlineWidth);
     // The advance width of the text at that size, for laying out glyphs.
     double textAdvance(const std::string& utf8, double size);
-    // hue, when given, recolours the picture keeping its shading (a purple crab for a stronger rank).
+    // hue, when given, recolours the picture keeping its light and shade (a blue crab for a stronger rank).
     void emoji(const std::string& code, const Box& b, const Rgba* hue = nullptr);
 
 private:

@@ -67,12 +67,15 @@ void edgePath(cairo_t* cr, const Box& b, const Sides& s) {
     }
 }
 
-void sand(Canvas& c, const Box& b, const Sides& s, int variant) {
+void sand(Canvas& c, const Box& b, const Sides& s, int variant, const Rgba& tone) {
     const double radius = std::min(c.width(), c.height()) * 0.22;
     auto path = [&](cairo_t* cr) { piecePath(cr, b, s, radius); };
-    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 5, b.y - 5, b.w + 10, b.h + 10}, s, radius + 5); },
-           {1, 1, 1, 0.55});
-    c.fill(path, Rgba::parse("#f4d89c"));
+    // Wet sand and a line of foam where the road meets the sea.
+    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 6, b.y - 6, b.w + 12, b.h + 12}, s, radius + 6); },
+           {1, 1, 1, 0.7});
+    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 2, b.y - 2, b.w + 4, b.h + 4}, s, radius + 2); },
+           tone.darker(0.25));
+    c.fill(path, tone);
     cairo_save(c.cr());
     path(c.cr());
     cairo_clip(c.cr());
@@ -96,7 +99,7 @@ void sand(Canvas& c, const Box& b, const Sides& s, int variant) {
                variant == 2 ? Rgba{0.7, 0.66, 0.6, 0.8} : Rgba{1, 0.72, 0.7, 0.9});
     }
     cairo_restore(c.cr());
-    c.stroke([&](cairo_t* cr) { edgePath(cr, b, s); }, Rgba::parse("#c9995a"), 4);
+    c.stroke([&](cairo_t* cr) { edgePath(cr, b, s); }, tone.darker(0.3), 3);
 }
 
 void planks(Canvas& c, const Box& b, const Sides& s, bool acrossX) {
@@ -126,7 +129,7 @@ void planks(Canvas& c, const Box& b, const Sides& s, bool acrossX) {
     c.stroke([&](cairo_t* cr) { edgePath(cr, b, s); }, Rgba::parse("#5a3418"), 4);
 }
 
-void rim(Canvas& c, const std::string& side) {
+void rim(Canvas& c, const std::string& side, const Rgba& tone) {
     const double k = 0.28;
     Box b = c.bounds();
     Sides s{true, true, true, true};
@@ -145,15 +148,16 @@ void rim(Canvas& c, const std::string& side) {
         b.w *= k;
         s.l = false;
     }
-    sand(c, b, s, 1);
+    sand(c, b, s, 1, tone);
 }
 
 }  // namespace
 
 void paintBrick(Canvas& c, const json& p, const Frame&) {
     const std::string style = p.value("style", "sand");
+    const Rgba tone = colourOf(p, "tone", "#f4d89c");
     if (style == "rim") {
-        rim(c, p.at("side").get<std::string>());
+        rim(c, p.at("side").get<std::string>(), tone);
         return;
     }
     const Sides s = sidesOf(p.value("connect", ""));
@@ -162,7 +166,7 @@ void paintBrick(Canvas& c, const json& p, const Frame&) {
         const Box b = inset(c, s, margin * 1.6);
         planks(c, b, s, s.l || s.r);
     } else {
-        sand(c, inset(c, s, margin), s, p.value("variant", 1));
+        sand(c, inset(c, s, margin), s, p.value("variant", 1), tone);
     }
 }
 
