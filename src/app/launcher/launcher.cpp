@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/driver/script_runner.h"
@@ -53,6 +55,7 @@ bool headlessShot(eng::Director& director, const std::string& path) {
 }
 
 int runHeadless(const LaunchOptions& options, eng::Director& director) {
+    director.setAudioEngine(eng::AudioEngine::create(true));
     startGame(director);
     if (options.scriptPath.empty()) {
         while (!director.isEnded()) {
@@ -79,16 +82,28 @@ int runWindowed(eng::Director& director) {
         std::cerr << "fizzlemoor: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
     }
+    // Without a display SDL falls back to its invisible drivers; playing unseen helps nobody unless asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() == nullptr ? "" : SDL_GetCurrentVideoDriver();
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        std::cerr << "fizzlemoor: no display found; --headless runs without one\n";
+        SDL_Quit();
+        return 1;
+    }
     auto renderer = eng::SdlRenderer::create("Fizzlemoor", WINDOW_WIDTH, WINDOW_HEIGHT);
     if (!renderer) {
         std::cerr << "fizzlemoor: no window could be opened (is there a display?); --headless runs without one\n";
         SDL_Quit();
         return 1;
     }
-    const eng::Size output = renderer->getOutputSize();
-    eng::Device::getInstance().setWindowSize(output);
-    director.setFrameSize(output);
+    // Mouse positions come in window coordinates, so the fit is computed on those (not on HiDPI pixels).
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(renderer->getWindow(), &width, &height);
+    const eng::Size window{static_cast<float>(width), static_cast<float>(height)};
+    eng::Device::getInstance().setWindowSize(window);
+    director.setFrameSize(window);
     director.setRenderer(std::move(renderer));
+    director.setAudioEngine(eng::AudioEngine::create(false));
     startGame(director);
     eng::SdlEventPump pump;
     eng::runRealTimeLoop(director, pump);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/action_manager.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/scheduler.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -29,6 +30,10 @@ Director::~Director() = default;
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
     _renderer = std::move(renderer);
     updateViewport();
+}
+
+void Director::setAudioEngine(std::unique_ptr<AudioEngine> audio) {
+    _audio = std::move(audio);
 }
 
 /* SCENES */
@@ -88,6 +93,7 @@ void Director::reset() {
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     _renderer = nullptr;
+    _audio = nullptr;
     _ended = false;
     _totalFrames = 0;
     _totalTime = 0.0;
@@ -109,6 +115,9 @@ void Director::mainLoop(float dt) {
     _totalTime += dt;
     ++_totalFrames;
     _scheduler->update(dt);
+    if (_audio) {
+        _audio->update(dt);
+    }
     if (finishIfEnded()) {
         return;
     }

@@ -14,6 +14,7 @@
 namespace eng {
 
 class ActionManager;
+class AudioEngine;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -44,6 +45,9 @@ public:
     EventDispatcher& getEventDispatcher() { return *_eventDispatcher; }
     Renderer* getRenderer() const { return _renderer.get(); }
     void setRenderer(std::unique_ptr<Renderer> renderer);
+    // Music and effects; the director advances its clocks once a frame. Null until the launcher sets one.
+    AudioEngine* getAudioEngine() const { return _audio.get(); }
+    void setAudioEngine(std::unique_ptr<AudioEngine> audio);
 
     /* SCENES */
     Scene* getRunningScene() const { return _runningScene.get(); }
@@ -53,7 +57,7 @@ public:
     // Asks the loop to stop after the current frame; the running scene leaves the stage.
     void end();
     bool isEnded() const { return _ended; }
-    // Drops the scene, every action, timer and listener and the renderer, back to a freshly made director.
+    // Drops the scene, every action, timer and listener, the renderer and the audio: a freshly made director.
     void reset();
 
     /* FRAME */
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<AudioEngine> _audio;
 
     std::shared_ptr<Scene> _runningScene;
     std::shared_ptr<Scene> _nextScene;
