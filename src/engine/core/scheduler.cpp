@@ -14,12 +14,24 @@ constexpr double TIMER_EPSILON = 1e-6;
 
 void Scheduler::scheduleUpdate(const void* target, int priority, Callback callback, bool paused) {
     unscheduleUpdate(target);
+    UpdateEntry entry{target, priority, std::move(callback), paused || isTargetPaused(target), false};
+    if (_updating) {
+        // Inserting by priority now would shift the entries being walked; they join after the frame.
+        _pendingUpdates.push_back(std::move(entry));
+        _needsCompact = true;
+    } else {
+        insertUpdate(std::move(entry));
+    }
+}
+
+void Scheduler::insertUpdate(UpdateEntry entry) {
     const auto at = std::find_if(_updates.begin(), _updates.end(),
-                                 [priority](const UpdateEntry& e) { return e.priority > priority; });
-    _updates.insert(at, UpdateEntry{target, priority, std::move(callback), paused || isTargetPaused(target), false});
+                                 [&entry](const UpdateEntry& e) { return e.priority > entry.priority; });
+    _updates.insert(at, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
+    std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
     for (UpdateEntry& entry : _updates) {
         if (entry.target == target && !entry.removed) {
             entry.removed = true;
@@ -32,8 +44,9 @@ void Scheduler::unscheduleUpdate(const void* target) {
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-    return std::any_of(_updates.begin(), _updates.end(),
-                       [target](const UpdateEntry& e) { return e.target == target && !e.removed; });
+    const auto matches = [target](const UpdateEntry& e) { return e.target == target && !e.removed; };
+    return std::any_of(_updates.begin(), _updates.end(), matches) ||
+           std::any_of(_pendingUpdates.begin(), _pendingUpdates.end(), matches);
 }
 
 /* TIMERS */
@@ -64,6 +77,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+    std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
     for (UpdateEntry& entry : _updates) {
         if (entry.target == target) {
             entry.removed = true;
@@ -82,6 +96,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    _pendingUpdates.clear();
     for (UpdateEntry& entry : _updates) {
         entry.removed = true;
     }
@@ -99,11 +114,7 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::pauseTarget(const void* target) {
     _pausedTargets.insert(target);
-    for (UpdateEntry& entry : _updates) {
-        if (entry.target == target) {
-            entry.paused = true;
-        }
-    }
+    setUpdatesPaused(target, true);
     for (Timer& timer : _timers) {
         if (timer.target == target) {
             timer.paused = true;
@@ -113,14 +124,20 @@ void Scheduler::pauseTarget(const void* target) {
 
 void Scheduler::resumeTarget(const void* target) {
     _pausedTargets.erase(target);
-    for (UpdateEntry& entry : _updates) {
-        if (entry.target == target) {
-            entry.paused = false;
-        }
-    }
+    setUpdatesPaused(target, false);
     for (Timer& timer : _timers) {
         if (timer.target == target) {
             timer.paused = false;
+        }
+    }
+}
+
+void Scheduler::setUpdatesPaused(const void* target, bool paused) {
+    for (auto* list : {&_updates, &_pendingUpdates}) {
+        for (UpdateEntry& entry : *list) {
+            if (entry.target == target) {
+                entry.paused = paused;
+            }
         }
     }
 }
@@ -187,6 +204,11 @@ void Scheduler::compact() {
     _needsCompact = false;
     std::erase_if(_updates, [](const UpdateEntry& e) { return e.removed; });
     std::erase_if(_timers, [](const Timer& t) { return t.removed; });
+    std::vector<UpdateEntry> pending = std::move(_pendingUpdates);
+    _pendingUpdates.clear();
+    for (UpdateEntry& entry : pending) {
+        insertUpdate(std::move(entry));
+    }
 }
 
 }  // namespace eng

@@ -68,10 +68,14 @@ private:
         bool removed;
     };
 
+    void insertUpdate(UpdateEntry entry);
+    void setUpdatesPaused(const void* target, bool paused);
     void fire(Timer& timer, float dt);
     void compact();
 
     std::vector<UpdateEntry> _updates;
+    // Updates scheduled while the frame runs; they join `_updates` once it is over.
+    std::vector<UpdateEntry> _pendingUpdates;
     std::vector<Timer> _timers;
     std::unordered_set<const void*> _pausedTargets;
     float _timeScale = 1.0f;

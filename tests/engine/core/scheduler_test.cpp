@@ -74,6 +74,24 @@ TEST(Scheduler, CallbacksMayUnscheduleAndScheduleDuringAFrame) {
     EXPECT_EQ(added, 1);
 }
 
+TEST(Scheduler, UpdatesScheduledDuringAFrameStartOnTheNextOne) {
+    Scheduler s;
+    int first = 0, early = 0, late = 0;
+    std::vector<std::string> order;
+    s.scheduleUpdate(&first, 0, [&](float) {
+        order.push_back("first");
+        if (!s.isUpdateScheduled(&early)) {
+            s.scheduleUpdate(&early, -1, [&](float) { order.push_back("early"); });
+            s.scheduleUpdate(&late, 1, [&](float) { order.push_back("late"); });
+        }
+    });
+    s.update(FRAME);
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    order.clear();
+    s.update(FRAME);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "first", "late"}));
+}
+
 TEST(Scheduler, TimeScaleSpeedsTimersUp) {
     Scheduler s;
     int target = 0;
