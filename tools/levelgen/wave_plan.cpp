@@ -47,7 +47,7 @@ std::vector<int> stagePoints(const Level& level, const MapPlan& map, int stage) 
 std::vector<EnemyRef> generatedWave(const std::vector<std::string>& kinds, double power, int stage, int wave,
                                     unsigned seed) {
     const int size = std::min(14, 3 + static_cast<int>(power * 0.7) + (stage - 1) + wave);
-    const int topLevel = std::clamp(1 + static_cast<int>((power - 1) * 0.95), 1, 10);
+    const int topLevel = std::clamp(1 + static_cast<int>((power - 1) * 0.85), 1, 10);
     const double heavyShare = std::min(0.6, 0.12 * (power - 1) + 0.05 * (stage - 1));
     std::vector<EnemyRef> seq;
     for (int i = 0; i < size; ++i) {

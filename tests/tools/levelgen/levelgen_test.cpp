@@ -1,0 +1,67 @@
+// The level tool reproduces the committed level data from the recipes, byte for byte.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool isGenerated(const std::string& name) {
+    return name == "main.json" || name == "images_list.json" || name.starts_with("instance_") ||
+           name.starts_with("tollgate_tiled_");
+}
+
+TEST(LevelTool, RegeneratingFromTheRecipesReproducesTheCommittedFiles) {
+    const fs::path source(FZ_SOURCE_DIR);
+    const fs::path out = fs::temp_directory_path() / ("fz_levelgen_" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string command = std::string(FZ_LEVELGEN) + " " + (source / "tools/levelgen/recipes").string() + " " +
+                                (source / "res/config/common.json").string() + " " + out.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    std::set<std::string> produced;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        const std::string name = entry.path().filename().string();
+        produced.insert(name);
+        const fs::path committed = source / "res/config" / name;
+        ASSERT_TRUE(fs::exists(committed)) << name << " is generated but not committed";
+        EXPECT_TRUE(readFile(entry.path()) == readFile(committed)) << name << " differs from its recipe's output";
+    }
+    for (const auto& entry : fs::directory_iterator(source / "res/config")) {
+        const std::string name = entry.path().filename().string();
+        if (isGenerated(name)) {
+            EXPECT_TRUE(produced.count(name)) << name << " has no recipe";
+        }
+    }
+    EXPECT_EQ(produced.size(), 85u * 2 + 2);
+    fs::remove_all(out);
+}
+
+TEST(LevelTool, ABrokenRecipeIsNamedAndFails) {
+    const fs::path out = fs::temp_directory_path() / ("fz_levelgen_bad_" + std::to_string(::getpid()));
+    fs::create_directories(out);
+    const std::string command = std::string(FZ_LEVELGEN) + " " + std::string(FZ_TEST_FIXTURES) + "/levels/bad_recipe " +
+                                std::string(FZ_SOURCE_DIR) + "/res/config/common.json " + out.string() + " 2>" +
+                                (out / "err.txt").string();
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string err = readFile(out / "err.txt");
+    EXPECT_NE(err.find("levels.json: level 7: hero at 30,2 is off the map"), std::string::npos) << err;
+    fs::remove_all(out);
+}
+
+}  // namespace
