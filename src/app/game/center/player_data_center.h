@@ -195,6 +195,8 @@ private:
     void writeKv(const std::string& key);
     void writeRow(const char* table, std::initializer_list<std::pair<const char*, morvix::Value>> fields);
     void addAchieveRecord(std::int64_t recordNumber, std::int64_t n);
+    // The chapter's unlock row; nil (printed) for a chapter the table lacks.
+    const morvix::Value& chapterUnlock(int chapter) const;
     void openChapter(int chapter);
     bool hasPearls(std::int64_t price) const;
     void grantShellRow(const morvix::Value& row);

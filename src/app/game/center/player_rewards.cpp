@@ -10,6 +10,7 @@
 #include "app/game/config/achieve_config.h"
 #include "app/game/config/medal_config.h"
 #include "app/game/other/enum.h"
+#include "morvix/log.h"
 #include "morvix/table.h"
 
 namespace {
@@ -96,7 +97,6 @@ std::optional<PlayerDataCenter::FinishAward> PlayerDataCenter::calGameFinishAwar
     if (stars < 1) {
         return std::nullopt;
     }
-    stars = std::min(stars, 3);
     const morvix::Value rewardRow = tollgateAwardRow(levelId);
     const auto old = _xx_num.find(levelId);
     FinishAward award;
@@ -185,8 +185,17 @@ std::set<int> PlayerDataCenter::ProductionOfShells(int levelId, int enemyCount, 
 
 /* CHAPTER UNLOCKS AND THE HOLIDAY GATE */
 
+const morvix::Value& PlayerDataCenter::chapterUnlock(int chapter) const {
+    const morvix::Value& unlock = gem("unlock_level")[chapter];
+    if (!unlock.isTable()) {
+        morvix::logf("res/config/gem_system: no unlock_level row for chapter %d; it stays locked", chapter);
+    }
+    return unlock;
+}
+
 int PlayerDataCenter::unlockTollgateLv(int chapter, bool isQuery) {
-    if (_xxCount < gem("unlock_level")[chapter]["starNum"].asNumber()) {
+    const morvix::Value& unlock = chapterUnlock(chapter);
+    if (!unlock.isTable() || _xxCount < unlock["starNum"].asNumber()) {
         return -1;
     }
     if (!isQuery) {
@@ -196,7 +205,10 @@ int PlayerDataCenter::unlockTollgateLv(int chapter, bool isQuery) {
 }
 
 int PlayerDataCenter::unlockTollgateLvByZZ(int chapter, bool isQuery) {
-    const morvix::Value& unlock = gem("unlock_level")[chapter];
+    const morvix::Value& unlock = chapterUnlock(chapter);
+    if (!unlock.isTable()) {
+        return -1;
+    }
     if (_xxCount >= unlock["starNum"].asNumber()) {
         return 0;
     }

@@ -121,7 +121,12 @@ void PlayerDataCenter::buyGem(int offerId, bool /*isQuery*/, std::function<void(
         _hooks->showTips(kNoFreePearlsTextId);
         return;
     }
-    const std::int64_t data = gem("gem")[offerId]["data"].asInt();
+    const morvix::Value& offer = gem("gem")[offerId];
+    if (!offer.isTable()) {
+        morvix::logf("res/config/gem_system: no pearl offer %d", offerId);
+        return;
+    }
+    const std::int64_t data = offer["data"].asInt();
     _hooks->playAdVideo(kPearlVideoScene, [this, data, callback = std::move(callback)] {
         addGoodsData(goodsNo(GoodsId::pearl), data);
         _hooks->buyGoods(goodsNo(GoodsId::pearl), static_cast<int>(data), 0);

@@ -18,15 +18,17 @@ namespace {
 // The analytics vocabulary, sent in Chinese in both languages; it is not the shop's naming (goods 6 is the
 // double-fragment card there), and the service's reports are keyed by exactly these texts.
 constexpr std::array<std::string_view, 14> kItemNames{
-    "珍珠", "铁锹", "双倍珍珠卡", "金贝壳加成卡", "四倍倍珍珠卡", "双倍金贝壳卡", "金贝壳",
-    "红贝壳", "时装碎片", "体力", "金币卡", "加速卡", "炸弹", "复活",
+    "珍珠",   "铁锹",     "双倍珍珠卡", "金贝壳加成卡", "四倍倍珍珠卡", "双倍金贝壳卡", "金贝壳",
+    "红贝壳", "时装碎片", "体力",       "金币卡",       "加速卡",       "炸弹",         "复活",
 };
 
 constexpr std::string_view kLevelUpItem = "升级到";
 constexpr std::string_view kChannelPortal = "portal";
 constexpr std::string_view kChannelCarrier = "carrier";
 
-void logPrompt(int tipId) { morvix::logf("prompt %d", tipId); }
+void logPrompt(int tipId) {
+    morvix::logf("prompt %d", tipId);
+}
 
 }  // namespace
 
@@ -72,7 +74,9 @@ bool SdkCenter::onPhone() const {
     return PlatformSwitch::platformIs(PlatformSwitch::kIos) || PlatformSwitch::platformIs(PlatformSwitch::kAndroid);
 }
 
-bool SdkCenter::recordsOpen() const { return _openSdk && onPhone() && _analyticsHelper; }
+bool SdkCenter::recordsOpen() const {
+    return _openSdk && onPhone() && _analyticsHelper;
+}
 
 /* ANALYTICS RECORDS */
 
@@ -162,11 +166,17 @@ void SdkCenter::channelViewMoreGames() const {
     if (_channelSdkType > 0 && _channelSdk) _channelSdk->viewMoreGames();
 }
 
-bool SdkCenter::IsPortalChannel() const { return _settings.channelType == kChannelPortal; }
+bool SdkCenter::IsPortalChannel() const {
+    return _settings.channelType == kChannelPortal;
+}
 
-bool SdkCenter::IsCarrierChannel() const { return _settings.channelType == kChannelCarrier; }
+bool SdkCenter::IsCarrierChannel() const {
+    return _settings.channelType == kChannelCarrier;
+}
 
-void SdkCenter::portalRecycle(const native::BridgeCallback& cb) const { PortalSDKHelper::getInstance().recycle(cb); }
+void SdkCenter::portalRecycle(const native::BridgeCallback& cb) const {
+    PortalSDKHelper::getInstance().recycle(cb);
+}
 
 void SdkCenter::carrierRecycle(const native::BridgeCallback& cb) const {
     CarrierSDKHelper::getInstance().recycle(cb);

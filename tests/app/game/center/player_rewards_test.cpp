@@ -154,6 +154,10 @@ TEST_F(PlayerRewardsTest, ChaptersOpenByStarsOrPearls) {
         EXPECT_EQ(kv("cur_tollgate_lv"), c.wantResult == 0 ? c.chapter : 1);
     }
 
+    setStarTotal(30);
+    EXPECT_EQ(center->unlockTollgateLv(11, true), -1) << "a chapter the table lacks stays locked";
+    EXPECT_EQ(center->unlockTollgateLvByZZ(11, true), -1);
+
     setStarTotal(12);
     setPearls(50);
     EXPECT_EQ(center->unlockTollgateLvByZZ(3), 0);

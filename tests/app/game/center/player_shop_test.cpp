@@ -36,8 +36,10 @@ TEST_F(PlayerShopTest, RevivalCostsTwoThousandPearls) {
     EXPECT_EQ(center->buyReborn(), -1);
     EXPECT_EQ(pearls(), 1999);
     setPearls(2000);
+    const int refreshes = hooks.pearlRefreshes;
     EXPECT_EQ(center->buyReborn(), 0);
     EXPECT_EQ(pearls(), 0);
+    EXPECT_EQ(hooks.pearlRefreshes, refreshes + 1) << "the top bar's pearl counter follows";
     EXPECT_EQ(hooks.purchases.back(), (RecordingHooks::Record{14, 1, 2000}));
 }
 
