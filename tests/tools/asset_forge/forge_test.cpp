@@ -25,7 +25,8 @@ struct ForgeRun {
 };
 
 ForgeRun runForge(const std::string& args) {
-    const std::string command = forgeBinary().string() + " " + args + " 2>&1";
+    // Under the sanitizer build the libraries' caches would read as leaks at exit.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + forgeBinary().string() + " " + args + " 2>&1";
     ForgeRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
