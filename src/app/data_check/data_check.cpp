@@ -33,7 +33,11 @@ DataFile readDataFile(const std::string& configDir, const std::string& fileName,
 }
 
 std::string keyPath(const morvix::Value& key) {
-    return key.isNumber() ? "[" + key.toString() + "]" : "." + key.toString();
+    // Built by appending: GCC 12 at -O3 warns falsely about "[" + text + "]".
+    std::string path(key.isNumber() ? "[" : ".");
+    path += key.toString();
+    if (key.isNumber()) path += ']';
+    return path;
 }
 
 }  // namespace data_check
