@@ -44,7 +44,8 @@ std::string launchUsage() {
            "  --res DIR         the resource root (default: the resources of this build)\n"
            "  --headless        no window and no sound; frames run at a fixed step of 1/60 s until the\n"
            "                    script ends or the game exits\n"
-           "  --script FILE     a play script to run, one command a line ('-' reads standard input):\n"
+           "  --script FILE     with --headless, a play script to run, one command a line ('-' reads\n"
+           "                    standard input):\n"
            "                      wait S | frames N | tap X Y | press X Y | move X Y | release X Y\n"
            "                      drag X1 Y1 X2 Y2 S | key back|home | shot FILE.png | dump | scene\n"
            "                      expect-scene NAME | quit        (# starts a comment)\n"
@@ -107,6 +108,10 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
         } else {
             return LaunchOptionsError{"unknown option \"" + arg + "\""};
         }
+    }
+    if (!options.scriptPath.empty() && !options.headless && !options.help) {
+        // Scripts step a fixed clock; a window runs on the wall clock, where their timings would mean nothing.
+        return LaunchOptionsError{"--script needs --headless"};
     }
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir(environment);

@@ -46,6 +46,7 @@ TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--fast"}, "unknown option \"--fast\""},
         {{"--script"}, "--script needs a value"},
+        {{"--script", "run.txt"}, "--script needs --headless"},
         {{"--seed", "-4"}, "--seed needs a whole number, not \"-4\""},
         {{"--lang", "en"}, "--lang takes 1 or 2, not \"en\""},
         {{"--platform", "linux"}, "--platform takes windows, android or ios, not \"linux\""},
