@@ -102,8 +102,7 @@ std::unique_ptr<SqliteConn> SqliteConn::getDefaultConn(const std::filesystem::pa
                          conn->_path.string().c_str(), conn->lastError().c_str());
             return conn;
         }
-        conn->moveAside(conn->lastError());
-        if (!conn->initWithDbFile(conn->_path.string())) {
+        if (conn->moveAside(conn->lastError()) && !conn->initWithDbFile(conn->_path.string())) {
             morvix::logf("%s: %s; the record will not be saved", conn->_path.string().c_str(),
                          conn->lastError().c_str());
         }
@@ -115,28 +114,34 @@ bool SqliteConn::openChecked() {
     return initWithDbFile(_path.string()) && integrityCheck();
 }
 
-void SqliteConn::moveAside(const std::string& reason) {
+bool SqliteConn::moveAside(const std::string& reason) {
     close();
     std::error_code error;
     if (!std::filesystem::exists(_path, error)) {
-        return;
+        return true;
     }
-    const std::filesystem::path damaged = _path.string() + ".damaged-" + utcStamp();
+    // Never over an earlier damaged copy: rename would replace it.
+    std::filesystem::path damaged = _path.string() + ".damaged-" + utcStamp();
+    for (int n = 2; std::filesystem::exists(damaged, error); ++n) {
+        damaged = _path.string() + ".damaged-" + utcStamp() + "-" + std::to_string(n);
+    }
     std::filesystem::rename(_path, damaged, error);
     if (error) {
-        morvix::logf("%s is damaged (%s) and cannot be moved aside (%s)", _path.string().c_str(), reason.c_str(),
-                     error.message().c_str());
-        return;
+        // Writing on would bury what is left of the record: this run keeps its progress in memory only.
+        morvix::logf("%s is damaged (%s) and cannot be moved aside (%s); progress of this run will not be saved",
+                     _path.string().c_str(), reason.c_str(), error.message().c_str());
+        return false;
     }
     // The journal files belong to the damaged file; left behind they could be replayed into the new one.
     for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = _path.string() + suffix;
+        const std::filesystem::path side = _path.string() + suffix;
         if (std::filesystem::exists(side, error)) {
             std::filesystem::rename(side, damaged.string() + suffix, error);
         }
     }
     morvix::logf("%s is damaged (%s); moved aside as %s, and a new record is started", _path.string().c_str(),
                  reason.c_str(), damaged.string().c_str());
+    return true;
 }
 
 /* ROWS */

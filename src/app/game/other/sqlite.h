@@ -68,7 +68,8 @@ private:
     void write(WriteKind kind, std::string_view tableName, const morvix::Value& row,
                std::span<const std::string> columns);
     bool openChecked();
-    void moveAside(const std::string& reason);
+    // Renames the file and its journal aside; false when that failed and the file must be left alone.
+    bool moveAside(const std::string& reason);
 
     std::filesystem::path _path;
 };

@@ -166,6 +166,18 @@ TEST_F(SqliteConnTest, DamagedFilesAreMovedAsideAndANewRecordStarts) {
     }
 }
 
+TEST_F(SqliteConnTest, EveryDamagedCopyIsKept) {
+    fs::create_directories(dir);
+    for (int damage = 1; damage <= 2; ++damage) {
+        conn.reset();
+        std::ofstream(dir / "fizzlemoor.db", std::ios::binary | std::ios::trunc) << std::string(4096, 'a' + damage);
+        ::testing::internal::CaptureStdout();
+        open();
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(damagedFiles().size(), static_cast<std::size_t>(damage));
+    }
+}
+
 TEST_F(SqliteConnTest, AnUnusableDataDirectoryLeavesTheGameRunning) {
     fs::create_directories(dir);
     std::ofstream(dir / "file") << "not a directory";
