@@ -354,7 +354,8 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    if (child == nullptr || child->_parent != this) {
+    // The same z keeps the node's place among its equals: battle code re-sets every actor's z each frame.
+    if (child == nullptr || child->_parent != this || child->_localZOrder == localZOrder) {
         return;
     }
     child->_localZOrder = localZOrder;

@@ -128,6 +128,18 @@ TEST_F(EngineTest, RemovalStopsActionsAndTimersOfTheWholeSubtree) {
     EXPECT_FALSE(child->isScheduled("later"));
 }
 
+TEST_F(EngineTest, ReparentingWithoutCleanupKeepsActionsRunning) {
+    auto world = addNode(*scene);
+    auto hud = addNode(*scene);
+    auto award = addNode(*world);
+    award->runAction(MoveBy::create(1.0f, {100.0f, 0.0f}));
+    step(0.25f);
+    award->removeFromParent(false);
+    hud->addChild(award);
+    step(0.25f);
+    EXPECT_NEAR(award->getPositionX(), 50.0f, 1e-3);
+}
+
 TEST_F(EngineTest, RemoveSelfInASequenceEndsTheNodeSafely) {
     std::weak_ptr<Node> watch;
     int after = 0;

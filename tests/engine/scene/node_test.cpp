@@ -30,6 +30,9 @@ TEST_F(EngineTest, ChildrenAreOrderedByZThenByArrival) {
     parent->reorderChild(parent->getChildByTag(0), 0);
     EXPECT_EQ(tagsOf(*parent), (std::vector<int>{3, 1, 4, 0, 2, 5}));
     parent->getChildByTag(1)->setLocalZOrder(0);
+    EXPECT_EQ(tagsOf(*parent), (std::vector<int>{3, 1, 4, 0, 2, 5})) << "setting the same z changes nothing";
+    parent->getChildByTag(1)->setLocalZOrder(1);
+    parent->getChildByTag(1)->setLocalZOrder(0);
     EXPECT_EQ(tagsOf(*parent), (std::vector<int>{3, 4, 0, 1, 2, 5}));
     parent->removeChildByTag(4);
     EXPECT_EQ(tagsOf(*parent), (std::vector<int>{3, 0, 1, 2, 5}));
