@@ -144,9 +144,10 @@ const DataTable::Row* DataTableMap::query(const Value& name, const Value& where)
     if (name.isNil()) {
         return nullptr;
     }
-    const Value& tableName = where.isNil() ? name[1] : name;
+    const bool loose = where.isNil() || (where.isTable() && where.table()->empty());
+    const Value& tableName = loose ? name[1] : name;
     const DataTable* table = tableName.isString() ? getTable(tableName.asString()) : nullptr;
-    return table != nullptr ? table->query(where.isNil() ? name : where) : nullptr;
+    return table != nullptr ? table->query(loose ? name : where) : nullptr;
 }
 
 }  // namespace morvix

@@ -111,7 +111,8 @@ public:
     const DataTable::Row* query(std::string_view name, std::initializer_list<DataTable::Condition> where) const {
         return query(name, std::span(where.begin(), where.size()));
     }
-    // The loose form: with where nil, name is itself the condition set and holds the table name as element 1.
+    // The loose form: with where nil or empty, name is itself the condition set and holds the table name as
+    // element 1.
     const DataTable::Row* query(const Value& name, const Value& where = Value()) const;
 
 private:

@@ -22,6 +22,7 @@ public:
 
     /* CONSTRUCTION */
     Value() noexcept = default;
+    Value(std::nullptr_t) noexcept {}
     Value(bool b) noexcept : data_(b) {}
     template <typename T>
     requires((std::integral<T> || std::floating_point<T>)&&!std::same_as<T, bool>) Value(T n)

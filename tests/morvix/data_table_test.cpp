@@ -96,6 +96,7 @@ TEST(DataTableMap, NamedTablesAndTheLooseForm) {
     where.set("name", "frost");
     EXPECT_EQ((*map.query(Value("towers"), where))["cost"], Value(30));
     EXPECT_EQ(map.query(Value()), nullptr);
+    EXPECT_EQ((*map.query(loose, Value::newTable()))["cost"], Value(15));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TEST(Value, KindsAndReads) {
     EXPECT_TRUE(Value().isNil());
     EXPECT_TRUE(Value(static_cast<const char*>(nullptr)).isNil());
     EXPECT_TRUE(Value(TablePtr()).isNil());
+    EXPECT_TRUE(Value(nullptr).isNil());
     EXPECT_EQ(Value(true).kind(), Value::Kind::Boolean);
     EXPECT_EQ(Value(3).asNumber(), 3.0);
     EXPECT_EQ(Value(-2.75).asInt(), -2);
