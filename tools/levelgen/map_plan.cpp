@@ -121,7 +121,9 @@ std::vector<Cell> pickOnRoad(const MapPlan& m, int count, const std::set<Cell>& 
             if (stepIndex + 1 >= way.size()) continue;
             any = true;
             const Cell c = way[stepIndex];
-            if (taken.count(c) || std::find(chosen.begin(), chosen.end(), c) != chosen.end()) continue;
+            // Closed road under a bridge is no place for a trap.
+            if (m.pathAt(c) != 1 || taken.count(c) || std::find(chosen.begin(), chosen.end(), c) != chosen.end())
+                continue;
             chosen.push_back(c);
             if (chosen.size() == static_cast<size_t>(count)) break;
         }
