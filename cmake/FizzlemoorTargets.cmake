@@ -54,7 +54,7 @@ function(fz_add_tests root)
       FZ_BINARY="$<TARGET_FILE:fizzlemoor>")
     add_dependencies(${target} fizzlemoor)
     fz_warnings(${target})
-    gtest_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endforeach()
 endfunction()
 
