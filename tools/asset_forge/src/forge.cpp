@@ -106,6 +106,34 @@ private:
     int _fd = -1;
 };
 
+// A held button reads darker; a disabled one loses its colour and some of its strength.
+void applyButtonState(cairo_surface_t* s, ButtonState state) {
+    if (state == ButtonState::Normal) return;
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s);
+    const int h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    uint8_t* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            uint32_t a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            if (state == ButtonState::Pressed) {
+                r = r * 3 / 4;
+                g = g * 3 / 4;
+                b = b * 3 / 4;
+            } else {
+                const uint32_t grey = (r * 77 + g * 150 + b * 29) >> 8;
+                a = a * 4 / 5;
+                r = g = b = grey * 4 / 5;
+            }
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
 class Forging {
 public:
     Forging(const Manifest& m, const EmojiLibrary& emoji, fs::path tree) : _m(m), _emoji(emoji), _tree(std::move(tree)) {}
@@ -163,6 +191,7 @@ private:
         Canvas canvas(item.width, item.height, _emoji);
         findPainter(item.recipe)(canvas, item.params, item.frame);
         Surface picture = canvas.release();
+        applyButtonState(picture.get(), item.state);
         if (!item.sheetOnly) writeImage(picture.get(), _tree / "image" / item.name);
         if (keep) _pictures[i] = std::move(picture);
     }

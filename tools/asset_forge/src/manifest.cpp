@@ -99,6 +99,16 @@ void addImages(const json& item, std::vector<ImageItem>& images) {
         image.frame = Frame{i, std::max(1, frames)};
         image.sheetOnly = item.value("sheetOnly", false);
         if (!findPainter(image.recipe)) throw std::runtime_error("unknown recipe '" + image.recipe + "'");
+        if (item.value("states", false)) {
+            // "ok_btn.png" also gives "ok_btn_press.png" and "ok_btn_disabled.png".
+            const size_t dot = image.name.rfind('.');
+            for (auto [state, suffix] : {std::pair{ButtonState::Pressed, "_press"}, {ButtonState::Disabled, "_disabled"}}) {
+                ImageItem variant = image;
+                variant.name = image.name.substr(0, dot) + suffix + image.name.substr(dot);
+                variant.state = state;
+                images.push_back(std::move(variant));
+            }
+        }
         images.push_back(std::move(image));
     }
 }

@@ -12,6 +12,9 @@
 
 namespace forge {
 
+// Button pictures come in three states: the drawing itself, and two made from it.
+enum class ButtonState { Normal, Pressed, Disabled };
+
 struct ImageItem {
     std::string name;
     int width = 0;
@@ -20,6 +23,7 @@ struct ImageItem {
     nlohmann::json params;
     Frame frame;
     bool sheetOnly = false;  // a frame of a sheet only, with no file of its own
+    ButtonState state = ButtonState::Normal;
 };
 
 struct Manifest {
