@@ -70,7 +70,7 @@ public:
     }
     bool isFiring() const { return _scheduling; }
 
-    /* FIRING */
+    /* FIRING: the slot must outlive its own fire, so receivers do not destroy the slot's owner */
     // An error thrown by a receiver ends the fire and reaches the caller; the slot is idle again by then, with the
     // deferred changes applied, and the receivers whose turn had not come are not called.
     void fire(Args... args) {

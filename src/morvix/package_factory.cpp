@@ -3,6 +3,7 @@
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/scene/scale9_sprite.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/button.h"
 
 namespace morvix::pFactory {
 
@@ -20,6 +21,13 @@ std::shared_ptr<eng::Sprite> spriteCreate(const std::string& name) {
 
 std::shared_ptr<eng::Scale9Sprite> sprite9Create(const std::string& name) {
     return isCachedFrame(name) ? eng::Scale9Sprite::createWithSpriteFrameName(name) : eng::Scale9Sprite::create(name);
+}
+
+std::shared_ptr<eng::ui::Button> buttonCreate(const std::string& normal, const std::string& pressed,
+                                              const std::string& disabled) {
+    auto button = eng::Node::create<eng::ui::Button>();
+    button->loadTextures(normal, pressed, disabled);
+    return button;
 }
 
 }  // namespace morvix::pFactory

@@ -54,7 +54,8 @@ public:
     Table* table() const noexcept { return isTable() ? std::get<kTable>(data_).get() : nullptr; }
     const TablePtr& tablePtr() const noexcept;
 
-    /* TABLE ACCESS (reads on a non-table give nil; writes on a non-table are a programming error) */
+    /* TABLE ACCESS (reads on a non-table give nil; writes on a non-table are a programming error). A read refers
+       into the table and stays valid until the table changes; keep a copy of the Value to hold on to it. */
     const Value& operator[](const Value& key) const;
     void set(const Value& key, Value value) const;
     // The array length of a table, 0 for anything else.
