@@ -57,6 +57,17 @@ TEST(ForgedSheets, EverySheetLoadsWithItsFrames) {
     }
 }
 
+TEST(ForgedSkeletonPages, LoadAsTexturesWhateverTheirFormat) {
+    eng::TextureCache textures;
+    for (const auto& skeleton : manifestSection("skeletons")) {
+        const std::string page = skeleton.at("name").get<std::string>() + "#0." + skeleton.value("page", "png");
+        SCOPED_TRACE(page);
+        const auto texture = textures.addImage((kImages / page).string());
+        ASSERT_TRUE(texture);
+        EXPECT_GT(texture->getPixelsWide(), 0);
+    }
+}
+
 TEST(ForgedFontsAndParticles, LoadFromTheirFiles) {
     for (const auto& font : manifestSection("fonts")) {
         const std::string name = font.at("name").get<std::string>();
