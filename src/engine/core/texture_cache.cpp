@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/director.h"
+#include "engine/core/scheduler.h"
 #include "engine/render/resource_path.h"
 #include "engine/render/texture.h"
 
@@ -48,7 +50,17 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     return store(path, std::move(image), error);
 }
 
+void TextureCache::drainEveryFrame() {
+    if (this != &getInstance()) return;
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    // Right after the actions, so a callback's new nodes take part in the same frame's updates.
+    if (!scheduler.isUpdateScheduled(this)) {
+        scheduler.scheduleUpdate(this, Scheduler::PRIORITY_SYSTEM + 1, [this](float) { processCompletedLoads(); });
+    }
+}
+
 void TextureCache::addImageAsync(const std::string& name, Callback callback) {
+    drainEveryFrame();
     ++_pendingRequests;
     std::string path = fullPathFor(name);
     if (path.empty()) {

@@ -1,6 +1,7 @@
 // Loads pictures into textures once and shares them by name. Asynchronous loads decode on a worker thread;
 // their callbacks run on the game-loop thread when the director drains the cache between frames, exactly
-// once per request, with no texture when the file is missing or broken.
+// once per request, with no texture when the file is missing or broken. The game's cache drains itself
+// through the director's scheduler; other instances (tools, tests) are drained by their owner.
 #pragma once
 
 #include <condition_variable>
@@ -62,6 +63,7 @@ private:
     };
 
     void workerLoop();
+    void drainEveryFrame();
     std::shared_ptr<Texture> store(const std::string& path, std::optional<Image> image, const std::string& error);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;

@@ -88,6 +88,77 @@ inline std::uint32_t blendPixel(std::uint32_t dstPixel, const Rgba& s, BlendMode
                     static_cast<std::uint8_t>(d.a));
 }
 
+// Two 8-bit channels a word (red and blue, or green and alpha), each in a 16-bit lane.
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+// Both lanes divided by 255, rounded as div255 does; each lane must hold at most 255 * 255.
+inline std::uint32_t div255Lanes(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes; }
+
+// a * (256 - f) + b * f over 256 for all four channels; f is 0 to 256.
+inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t rb = ((((a & kLanes) * (256 - f)) + ((b & kLanes) * f)) >> 8) & kLanes;
+    const std::uint32_t ga = ((((a >> 8) & kLanes) * (256 - f)) + (((b >> 8) & kLanes) * f)) & ~kLanes;
+    return rb | ga;
+}
+
+inline std::uint32_t modulate(std::uint32_t texel, const Rgba& c) {
+    return packRgba(static_cast<std::uint8_t>(div255(channel(texel, 0) * c.r)),
+                    static_cast<std::uint8_t>(div255(channel(texel, 1) * c.g)),
+                    static_cast<std::uint8_t>(div255(channel(texel, 2) * c.b)),
+                    static_cast<std::uint8_t>(div255(channel(texel, 3) * c.a)));
+}
+
+// Source over and additive on packed pixels: the same results as blendPixel, two channels at a time.
+inline std::uint32_t blendNormal(std::uint32_t d, std::uint32_t s) {
+    const std::uint32_t sa = s >> 24;
+    if (sa == 255) return s;
+    const std::uint32_t inv = 255 - sa;
+    const std::uint32_t rb = div255Lanes((s & kLanes) * sa + (d & kLanes) * inv);
+    // A source alpha lane of 255 makes the alpha come out as sa + da * (255 - sa) / 255.
+    const std::uint32_t ga = div255Lanes((((s >> 8) & 0xFFu) | 0x00FF0000u) * sa + ((d >> 8) & kLanes) * inv);
+    return rb | (ga << 8);
+}
+
+inline std::uint32_t blendAdditive(std::uint32_t d, std::uint32_t s) {
+    const std::uint32_t sa = s >> 24;
+    const std::uint32_t rb = (d & kLanes) + div255Lanes((s & kLanes) * sa);
+    const std::uint32_t g = ((d >> 8) & 0xFFu) + div255(static_cast<int>(((s >> 8) & 0xFFu) * sa));
+    // Saturate each lane at 255.
+    const std::uint32_t over = rb & 0x01000100u;
+    const std::uint32_t rbSat = (rb | (over - (over >> 8))) & kLanes;
+    return rbSat | (std::min<std::uint32_t>(g, 255) << 8) | (d & 0xFF000000u);
+}
+
+// A span of a textured triangle with one colour, in normal or additive blending: the hot loop of every
+// sprite, label and particle. Texel positions step in 16.16 fixed point.
+template <bool Linear, bool Additive>
+void texturedSpan(std::uint32_t* row, int xs, int xe, const Texture& texture, float u, float v, float du, float dv,
+                  const Rgba& color) {
+    const std::uint32_t* texels = texture.getImage().pixels.data();
+    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    const float half = Linear ? 0.5f : 0.0f;
+    auto fixed = [](float f) { return static_cast<std::int64_t>(std::llround(f * 65536.0f)); };
+    std::int64_t tx = fixed(u * w - half), ty = fixed(v * h - half);
+    const std::int64_t dtx = fixed(du * w), dty = fixed(dv * h);
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    for (int x = xs; x < xe; ++x, tx += dtx, ty += dty) {
+        const int ix = static_cast<int>(tx >> 16), iy = static_cast<int>(ty >> 16);
+        std::uint32_t texel;
+        if constexpr (Linear) {
+            const auto fx = static_cast<std::uint32_t>((tx >> 8) & 0xFF), fy = static_cast<std::uint32_t>((ty >> 8) & 0xFF);
+            const int xa = std::clamp(ix, 0, w - 1), xb = std::clamp(ix + 1, 0, w - 1);
+            const std::uint32_t* ra = texels + static_cast<std::ptrdiff_t>(std::clamp(iy, 0, h - 1)) * w;
+            const std::uint32_t* rb = texels + static_cast<std::ptrdiff_t>(std::clamp(iy + 1, 0, h - 1)) * w;
+            texel = lerpPixel(lerpPixel(ra[xa], ra[xb], fx), lerpPixel(rb[xa], rb[xb], fx), fy);
+        } else {
+            texel = texels[static_cast<std::ptrdiff_t>(std::clamp(iy, 0, h - 1)) * w + std::clamp(ix, 0, w - 1)];
+        }
+        if (texel < 0x01000000u) continue;  // clear texels change nothing in these modes
+        if (!white) texel = modulate(texel, color);
+        row[x] = Additive ? blendAdditive(row[x], texel) : blendNormal(row[x], texel);
+    }
+}
+
 // A value that varies linearly over the triangle: value at (x, y) = base + dx * x + dy * y.
 struct Plane {
     float base = 0.0f, dx = 0.0f, dy = 0.0f;
@@ -105,7 +176,7 @@ Edge makeEdge(const Vec2& p, const Vec2& q) {
     return {a, b, -(a * p.x + b * p.y), a > 0.0f || (a == 0.0f && b > 0.0f)};
 }
 
-void rasterTriangle(Image& target, const Sampler* sampler, const Vertex* va, const Vertex* vb, const Vertex* vc,
+void rasterTriangle(Image& target, const Texture* texture, const Sampler* sampler, const Vertex* va, const Vertex* vb, const Vertex* vc,
                     BlendMode blend) {
     float area = (vb->pos.x - va->pos.x) * (vc->pos.y - va->pos.y) - (vb->pos.y - va->pos.y) * (vc->pos.x - va->pos.x);
     if (std::fabs(area) < 1e-6f) return;
@@ -131,6 +202,8 @@ void rasterTriangle(Image& target, const Sampler* sampler, const Vertex* va, con
     const int bx0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int bx1 = std::min(target.width, static_cast<int>(std::ceil(maxX)) + 1);
     const Edge* edges[3] = {&eab, &ebc, &eca};
+    const bool fastPath = texture != nullptr && flatColor && (blend == BlendMode::NORMAL || blend == BlendMode::ADDITIVE);
+    const bool linear = texture != nullptr && texture->getFilter() == TextureFilter::LINEAR;
 
     for (int y = y0; y < y1; ++y) {
         const float yc = y + 0.5f;
@@ -155,6 +228,17 @@ void rasterTriangle(Image& target, const Sampler* sampler, const Vertex* va, con
         float u = pu.at(xc0, yc), v = pv.at(xc0, yc);
         float cr = pr.at(xc0, yc), cg = pg.at(xc0, yc), cb = pb.at(xc0, yc), ca = pa.at(xc0, yc);
         Rgba col{va->color.r, va->color.g, va->color.b, va->color.a};
+        if (fastPath) {
+            const bool additive = blend == BlendMode::ADDITIVE;
+            if (linear) {
+                (additive ? texturedSpan<true, true> : texturedSpan<true, false>)(row, xs, xe, *texture, u, v, pu.dx,
+                                                                                   pv.dx, col);
+            } else {
+                (additive ? texturedSpan<false, true> : texturedSpan<false, false>)(row, xs, xe, *texture, u, v,
+                                                                                     pu.dx, pv.dx, col);
+            }
+            continue;
+        }
         for (int x = xs; x < xe; ++x) {
             if (!flatColor) {
                 col = {std::clamp(static_cast<int>(cr + 0.5f), 0, 255), std::clamp(static_cast<int>(cg + 0.5f), 0, 255),
@@ -182,7 +266,7 @@ void rasterTriangles(Image& target, const Texture* texture, std::span<const Vert
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
             continue;
         }
-        rasterTriangle(target, sampler ? &*sampler : nullptr, &vertices[indices[i]], &vertices[indices[i + 1]],
+        rasterTriangle(target, sampler ? texture : nullptr, sampler ? &*sampler : nullptr, &vertices[indices[i]], &vertices[indices[i + 1]],
                        &vertices[indices[i + 2]], blend);
     }
 }

@@ -2,18 +2,20 @@
 
 #include <filesystem>
 
+#include "engine/core/file_utils.h"
+
 namespace eng {
 
 namespace {
 
-ResourcePathResolver& installed() {
-    static ResourcePathResolver resolver;
-    return resolver;
-}
-
 bool isFile(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+ResourcePathResolver& installed() {
+    static ResourcePathResolver resolver;
+    return resolver;
 }
 
 }  // namespace
@@ -23,9 +25,11 @@ void setResourcePathResolver(ResourcePathResolver resolver) { installed() = std:
 std::string resolveResourcePath(const std::string& name) {
     if (name.empty()) return {};
     if (installed()) {
-        std::string found = installed()(name);
-        if (!found.empty()) return found;
+        std::string mapped = installed()(name);
+        if (!mapped.empty()) return mapped;
     }
+    std::string found = FileUtils::getInstance().fullPathForFilename(name);
+    if (!found.empty()) return found;
     return isFile(name) ? name : std::string{};
 }
 
