@@ -90,9 +90,9 @@ void render(const Voice& v, std::vector<float>& out, size_t at, bool wrap, uint3
     }
 }
 
-// Soft limiting keeps loud layers from clipping harshly.
+// Soft limiting keeps loud layers from clipping: the curve stays below 0.92 however many voices add up.
 void finish(std::vector<float>& samples) {
-    for (float& s : samples) s = static_cast<float>(std::tanh(s * 1.2) / std::tanh(1.2));
+    for (float& s : samples) s = static_cast<float>(0.92 * std::tanh(s * 1.4));
 }
 
 double noteFrequency(const std::string& name) {
