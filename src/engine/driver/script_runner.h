@@ -1,5 +1,6 @@
 // Plays a parsed script against the director at a fixed step: injects touches and keys, runs frames and
-// prints what the script asks for. The same call serves the executable's --headless mode and in-process tests.
+// prints what the script asks for. Each input command is followed by one frame, so what it starts (a scene
+// switch) is in place by the next line. The same call serves --headless runs and in-process tests.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,6 @@ public:
     int run(const std::vector<ScriptCommand>& commands);
 
 private:
-    // Each input command is followed by one frame, so what it starts (a scene switch) is in place after it.
     void touch(EventDispatcher::TouchPhase phase, double x, double y);
     void frames(std::uint64_t count);
     void drag(const ScriptCommand& command);
