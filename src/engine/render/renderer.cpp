@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/render/texture.h"
@@ -34,7 +35,13 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     if (vertices.empty() || indices.size() < 3) return;
     const AffineTransform toPixels = _targets.empty() ? mapRectToPixels(getView(), getOutputSize()) : _targets.back().worldToPixels;
     _pixelVertices.assign(vertices.begin(), vertices.end());
-    for (Vertex& v : _pixelVertices) v.pos = toPixels.apply(v.pos);
+    // The accelerated back end refuses a whole call with a coordinate past the texture, so both back ends
+    // clamp them here; repeating pictures arrive already cut into one piece per repeat.
+    for (Vertex& v : _pixelVertices) {
+        v.pos = toPixels.apply(v.pos);
+        v.u = std::clamp(v.u, 0.0f, 1.0f);
+        v.v = std::clamp(v.v, 0.0f, 1.0f);
+    }
 
     if (_stencilThreshold) {
         for (Vertex& v : _pixelVertices) v.color = Color4B{255, 255, 255, 255};
