@@ -27,7 +27,9 @@ TEST_F(PlayerRecordTest, FirstStartSeedsTheRecordAndLaterStartsKeepIt) {
 
     center->saveKVdata("is_first_run", 0);
     center->saveKVdata("vit", 4);
+    ASSERT_TRUE(conn->exec("DELETE FROM tbl_kv WHERE key = 'cur_tollgate_lv'"));
     restart();
+    EXPECT_EQ(kv("cur_tollgate_lv"), -1) << "the schema script runs on the first start only";
     EXPECT_EQ(kv("is_first_run"), 0);
     EXPECT_EQ(kv("vit"), 4);
     EXPECT_EQ(kv("sheng_dan_lv"), 10001);
