@@ -76,8 +76,8 @@ void insertTo(const Value& src, const Value& dest, std::size_t pos) {
 
 Value intersect(const Value& a, const Value& b) {
     std::unordered_map<Value, int, ValueHash> unmatched;
-    if (const Table* tb = b.table()) {
-        tb->forEach([&](const Value&, const Value& v) { ++unmatched[v]; });
+    for (const Value& v : leadingElements(b)) {
+        ++unmatched[v];
     }
     Value result;
     for (const Value& element : leadingElements(a)) {

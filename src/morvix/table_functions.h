@@ -18,8 +18,8 @@ Value copy(const Value& value, bool shallow = false);
 // nothing; a dest that is no table is a programming error.
 void insertTo(const Value& src, const Value& dest, std::size_t pos = 0);
 
-// The elements of a (from 1 up to its first empty element) that equal an element of b not matched before, in a's
-// order; nil when there are none.
+// The elements of a that equal an element of b not matched before, in a's order; nil when there are none. Both
+// arrays count from 1 up to their first empty element.
 Value intersect(const Value& a, const Value& b);
 
 // True for nil and for the empty string.
