@@ -18,7 +18,8 @@ namespace eng::ui {
 
 class Layout : public Widget {
 public:
-    Layout() = default;
+    // Panels are placed by their lower-left corner.
+    Layout() { setAnchorPoint({0.0f, 0.0f}); }
     std::string_view getClassName() const override { return "Layout"; }
 
     /* BACKGROUND */

@@ -4,37 +4,9 @@
 
 namespace eng::ui {
 
-void ListView::pushBackCustomItem(const std::shared_ptr<Widget>& item) {
-    insertCustomItem(item, _items.size());
-}
-
-void ListView::insertCustomItem(const std::shared_ptr<Widget>& item, std::size_t index) {
-    index = std::min(index, _items.size());
-    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), item);
-    getInnerContainer()->addChild(item);
-    doLayout();
-}
-
-void ListView::removeItem(std::size_t index) {
-    if (index >= _items.size()) {
-        return;
-    }
-    getInnerContainer()->removeChild(_items[index].get());
-    _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(index));
-    doLayout();
-}
-
-void ListView::removeAllItems() {
-    for (const auto& item : _items) {
-        getInnerContainer()->removeChild(item.get());
-    }
-    _items.clear();
-    doLayout();
-}
-
 int ListView::getIndex(const Widget* item) const {
-    const auto it = std::find_if(_items.begin(), _items.end(), [&](const auto& i) { return i.get() == item; });
-    return it == _items.end() ? -1 : static_cast<int>(it - _items.begin());
+    const auto it = std::find_if(items().begin(), items().end(), [&](const auto& i) { return i.get() == item; });
+    return it == items().end() ? -1 : static_cast<int>(it - items().begin());
 }
 
 void ListView::setItemsMargin(float margin) {
@@ -44,14 +16,14 @@ void ListView::setItemsMargin(float margin) {
 
 void ListView::onSizeChanged() {
     ScrollView::onSizeChanged();
-    doLayout();
+    layoutItems();
 }
 
-void ListView::doLayout() {
+void ListView::layoutItems() {
     const bool horizontal = getDirection() == Direction::HORIZONTAL;
     float length = 0.0f;
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        const Size& size = _items[i]->getContentSize();
+    for (std::size_t i = 0; i < items().size(); ++i) {
+        const Size& size = items()[i]->getContentSize();
         length += (horizontal ? size.width : size.height) + (i > 0 ? _margin : 0.0f);
     }
     const Size& view = getContentSize();
@@ -59,7 +31,7 @@ void ListView::doLayout() {
     const Size& inner = getInnerContainerSize();
     // Horizontal lists run from the left edge, vertical ones down from the top edge.
     float cursor = horizontal ? 0.0f : inner.height;
-    for (const auto& item : _items) {
+    for (const auto& item : items()) {
         const Size& size = item->getContentSize();
         const Vec2 anchor = item->getAnchorPoint();
         if (horizontal) {
@@ -75,7 +47,7 @@ void ListView::doLayout() {
 
 void ListView::cloneChildren(Widget& copy) const {
     auto& list = static_cast<ListView&>(copy);
-    for (const auto& item : _items) {
+    for (const auto& item : items()) {
         list.pushBackCustomItem(item->clone());
     }
 }

@@ -15,26 +15,26 @@ public:
     std::string_view getClassName() const override { return "ListView"; }
 
     /* ITEMS */
-    void pushBackCustomItem(const std::shared_ptr<Widget>& item);
-    void insertCustomItem(const std::shared_ptr<Widget>& item, std::size_t index);
-    void removeItem(std::size_t index);
-    void removeAllItems();
-    const std::vector<std::shared_ptr<Widget>>& getItems() const { return _items; }
-    Widget* getItem(std::size_t index) const { return index < _items.size() ? _items[index].get() : nullptr; }
+    void pushBackCustomItem(const std::shared_ptr<Widget>& item) { insertItem(item, items().size()); }
+    void insertCustomItem(const std::shared_ptr<Widget>& item, std::size_t index) { insertItem(item, index); }
+    void removeItem(std::size_t index) { removeItemAt(index); }
+    void removeAllItems() { removeItems(); }
+    const std::vector<std::shared_ptr<Widget>>& getItems() const { return items(); }
+    Widget* getItem(std::size_t index) const { return index < items().size() ? items()[index].get() : nullptr; }
     // The item's place, or -1.
     int getIndex(const Widget* item) const;
     void setItemsMargin(float margin);
     float getItemsMargin() const { return _margin; }
     // Lays the items out again (after an item changed size).
-    void doLayout();
+    void doLayout() { layoutItems(); }
 
 protected:
     std::shared_ptr<Widget> createCloneInstance() const override;
     void cloneChildren(Widget& copy) const override;
     void onSizeChanged() override;
+    void layoutItems() override;
 
 private:
-    std::vector<std::shared_ptr<Widget>> _items;
     float _margin = 0.0f;
 };
 

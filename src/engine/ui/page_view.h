@@ -19,11 +19,11 @@ public:
     std::string_view getClassName() const override { return "PageView"; }
 
     /* PAGES */
-    void addPage(const std::shared_ptr<Widget>& page);
-    void insertPage(const std::shared_ptr<Widget>& page, std::size_t index);
-    void removePageAtIndex(std::size_t index);
-    void removeAllPages();
-    const std::vector<std::shared_ptr<Widget>>& getPages() const { return _pages; }
+    void addPage(const std::shared_ptr<Widget>& page) { insertItem(page, items().size()); }
+    void insertPage(const std::shared_ptr<Widget>& page, std::size_t index) { insertItem(page, index); }
+    void removePageAtIndex(std::size_t index) { removeItemAt(index); }
+    void removeAllPages() { removeItems(); }
+    const std::vector<std::shared_ptr<Widget>>& getPages() const { return items(); }
     std::size_t getCurrentPageIndex() const { return _current; }
     // Jumps without an animation (and without an event).
     void setCurrentPageIndex(std::size_t index);
@@ -37,12 +37,11 @@ protected:
     void cloneChildren(Widget& copy) const override;
     void onSizeChanged() override;
     void onDragReleased() override;
+    void layoutItems() override;
 
 private:
-    void layoutPages();
     float pageX(std::size_t index) const;
 
-    std::vector<std::shared_ptr<Widget>> _pages;
     std::size_t _current = 0;
     bool _turning = false;
     PageCallback _onPage;

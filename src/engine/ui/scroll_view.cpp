@@ -127,6 +127,32 @@ void ScrollView::moveContent(const Vec2& delta, bool resist) {
     reportEdges(current);
 }
 
+/* ITEMS */
+
+void ScrollView::insertItem(const std::shared_ptr<Widget>& item, std::size_t index) {
+    index = std::min(index, _items.size());
+    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), item);
+    _inner->addChild(item);
+    layoutItems();
+}
+
+void ScrollView::removeItemAt(std::size_t index) {
+    if (index >= _items.size()) {
+        return;
+    }
+    _inner->removeChild(_items[index].get());
+    _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(index));
+    layoutItems();
+}
+
+void ScrollView::removeItems() {
+    for (const auto& item : _items) {
+        _inner->removeChild(item.get());
+    }
+    _items.clear();
+    layoutItems();
+}
+
 /* TIMED SCROLLS */
 
 void ScrollView::startAutoScroll(const Vec2& target, float time, bool attenuated) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/ui/layout.h"
 
@@ -93,6 +94,14 @@ protected:
     const Vec2& getReleaseVelocity() const { return _velocity; }
     void emit(EventType type);
 
+    /* ITEMS */
+    // Lists and pagers keep their items in order in the inner container and lay them out after each change.
+    void insertItem(const std::shared_ptr<Widget>& item, std::size_t index);
+    void removeItemAt(std::size_t index);
+    void removeItems();
+    const std::vector<std::shared_ptr<Widget>>& items() const { return _items; }
+    virtual void layoutItems() {}
+
 private:
     // True when this touch now drags the content (a descendant's touch is then taken over).
     bool handleTouch(TouchEventType type, const Touch& touch);
@@ -102,6 +111,7 @@ private:
     void reportEdges(const Vec2& before);
 
     std::shared_ptr<Layout> _inner;
+    std::vector<std::shared_ptr<Widget>> _items;
     Direction _direction = Direction::VERTICAL;
     bool _bounce = true;
     bool _inertia = true;

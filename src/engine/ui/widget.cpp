@@ -8,6 +8,7 @@
 namespace eng::ui {
 
 Widget::Widget() {
+    setAnchorPoint({0.5f, 0.5f});
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
 }
