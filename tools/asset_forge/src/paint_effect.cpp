@@ -263,6 +263,7 @@ void paintEffect(Canvas& c, const json& p, const Frame& f) {
            p.value("loop", false),
            Rng{p.value("seed", 11u)}};
     const std::string kind = p.at("effect").get<std::string>();
+    if (p.contains("under")) paintCompose(c, p["under"], f);
     if (kind == "burst") {
         burst(c, k);
     } else if (kind == "ring") {
