@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/draw_node.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/scale9_sprite.h"
 #include "render_test_support.h"
 
@@ -51,6 +52,27 @@ TEST(Scale9Sprite, CornersKeepTheirSize) {
     EXPECT_EQ(pixel(frame, 0, 3), kBlue);
     EXPECT_EQ(pixel(frame, 4, 3), kGreen);
     EXPECT_EQ(pixel(frame, 7, 4), kGreen);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(RenderTexture, KeepsWhatIsDrawnIntoIt) {
+    auto canvas = RenderTexture::create(4, 4);
+    auto square = Node::create<DrawNode>();
+    square->drawSolidRect({0, 0}, {2, 2}, Color4F(1, 0, 0, 1));
+    canvas->render({square.get()}, Color4B{0, 0, 255, 255});
+    square->clear();
+    square->drawSolidRect({2, 2}, {4, 4}, Color4F(0, 1, 0, 0.5f));
+    canvas->render({square.get()});
+
+    const Image frame = drawFrame(*canvas, 4, 4);
+    EXPECT_EQ(pixel(frame, 0, 3), kRed);
+    EXPECT_EQ(pixel(frame, 0, 0), kBlue);
+    EXPECT_TRUE(near(pixel(frame, 3, 0), {0, 128, 127, 255}, 2)) << "half green over the blue";
 }
 
 }  // namespace

@@ -17,6 +17,17 @@ TEST(TextureCache, SynchronousLoadSharesOneTexturePerFile) {
     EXPECT_EQ(first, cache.getTextureForKey(fixture("sheet.png")));
 }
 
+TEST(TextureCache, DecodesPngJpegAndWebp) {
+    TextureCache cache;
+    for (const char* file : {"red.png", "red.jpg", "red.webp"}) {
+        const auto texture = cache.addImage(fixture(file));
+        ASSERT_TRUE(texture) << file;
+        EXPECT_EQ(texture->getContentSize(), Size(16, 8)) << file;
+        const std::uint32_t p = texture->getImage().pixels[20];
+        EXPECT_TRUE(near({channel(p, 0), channel(p, 1), channel(p, 2), channel(p, 3)}, kRed, 8)) << file;
+    }
+}
+
 TEST(TextureCache, MissingOrBrokenFilesGiveNothing) {
     TextureCache cache;
     testing::internal::CaptureStdout();
