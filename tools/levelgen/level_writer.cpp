@@ -51,8 +51,9 @@ json itemList(const std::vector<std::pair<std::string, int>>& items, const Objec
 // are limited, and the drops come faster the longer the hero holds out.
 void addLuckTables(json& table, const Level& level, const BattlePlan& battle, const ObjectIds& objects) {
     json pool = json::array();
+    // The small coins never run out, so a drop always finds something in the pool however long the level lasts.
     pool.push_back(
-        {{"data", {{"id", 0}, {"name", "coin"}, {"num", 20}, {"starTime", 0}, {"time", 30}, {"weight", 6}}}});
+        {{"data", {{"id", 0}, {"name", "coin"}, {"num", 20}, {"starTime", 0}, {"time", 9999}, {"weight", 6}}}});
     pool.push_back(
         {{"data", {{"id", 0}, {"name", "coin"}, {"num", 50}, {"starTime", 20}, {"time", 8}, {"weight", 2}}}});
     int start = 10;
