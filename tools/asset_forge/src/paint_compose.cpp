@@ -153,6 +153,12 @@ void drawLayer(Canvas& c, const json& layer, const Box& b, const Frame& f) {
 }  // namespace
 
 void paintCompose(Canvas& c, const json& p, const Frame& f) {
+    // "turn" turns the whole picture about its centre: one drawing serves every heading of a device.
+    const double turn = p.value("turn", 0.0);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), c.width() / 2.0, c.height() / 2.0);
+    cairo_rotate(c.cr(), turn * M_PI / 180);
+    cairo_translate(c.cr(), -c.width() / 2.0, -c.height() / 2.0);
     for (const auto& layer : p.at("layers")) {
         const Box b = boxOf(c, layer);
         const double alpha = animated(layer, "alpha", 1, f);
@@ -183,6 +189,7 @@ void paintCompose(Canvas& c, const json& p, const Frame& f) {
         }
         cairo_restore(cr);
     }
+    cairo_restore(c.cr());
 }
 
 }  // namespace forge

@@ -179,7 +179,9 @@ void bubbles(Canvas& c, Look& k) {
 }
 
 void spikes(Canvas& c, Look& k) {
-    const double rise = k.looping ? 0.5 - 0.5 * std::cos(2 * M_PI * k.loop) : std::sin(M_PI * std::min(1.0, k.t * 1.3));
+    // Never quite flat, so the first frame of a strike still reads as spikes.
+    const double rise = std::max(0.15, k.looping ? 0.5 - 0.5 * std::cos(2 * M_PI * k.loop)
+                                                 : std::sin(M_PI * std::min(1.0, k.t * 1.3)));
     const int count = 5;
     for (int i = 0; i < count; ++i) {
         const double x = k.b.x + k.b.w * (0.12 + 0.76 * i / (count - 1));
