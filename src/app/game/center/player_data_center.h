@@ -198,7 +198,9 @@ private:
     // The chapter's unlock row; nil (printed) for a chapter the table lacks.
     const morvix::Value& chapterUnlock(int chapter) const;
     void openChapter(int chapter);
-    bool hasPearls(std::int64_t price) const;
+    // Every pearl purchase: 0 when the pearls reach the price (then, unless a query, takes them and runs
+    // `grant`), -1 otherwise, before anything is written.
+    int payPearls(std::int64_t price, bool isQuery, const std::function<void()>& grant);
     void grantShellRow(const morvix::Value& row);
     std::int64_t signInDay(std::int64_t signInSeconds) const;
 

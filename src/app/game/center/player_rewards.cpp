@@ -212,15 +212,7 @@ int PlayerDataCenter::unlockTollgateLvByZZ(int chapter, bool isQuery) {
     if (_xxCount >= unlock["starNum"].asNumber()) {
         return 0;
     }
-    const auto coins = static_cast<int>(unlock["coins"].asInt());
-    if (queryGoodsData(goodsNo(GoodsId::pearl)) < coins) {
-        return -1;
-    }
-    if (!isQuery) {
-        addGoodsData(goodsNo(GoodsId::pearl), -coins);
-        openChapter(chapter);
-    }
-    return 0;
+    return payPearls(unlock["coins"].asInt(), isQuery, [&] { openChapter(chapter); });
 }
 
 void PlayerDataCenter::openChapter(int chapter) {

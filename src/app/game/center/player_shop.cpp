@@ -22,8 +22,15 @@ constexpr int kVitPointsOffer = 1;
 
 }  // namespace
 
-bool PlayerDataCenter::hasPearls(std::int64_t price) const {
-    return queryGoodsData(goodsNo(GoodsId::pearl)) >= price;
+int PlayerDataCenter::payPearls(std::int64_t price, bool isQuery, const std::function<void()>& grant) {
+    if (queryGoodsData(goodsNo(GoodsId::pearl)) < price) {
+        return kNotEnough;
+    }
+    if (!isQuery) {
+        addGoodsData(goodsNo(GoodsId::pearl), -price);
+        grant();
+    }
+    return kOk;
 }
 
 /* GOODS, REVIVAL AND DRESSES */
@@ -35,24 +42,14 @@ int PlayerDataCenter::buyGoods(int goodsId, bool isQuery) {
         return kNotEnough;
     }
     const std::int64_t price = goods["price"].asInt();
-    if (!hasPearls(price)) {
-        return kNotEnough;
-    }
-    if (!isQuery) {
-        addGoodsData(goodsNo(GoodsId::pearl), -price);
+    return payPearls(price, isQuery, [&] {
         addGoodsData(goodsId, 1);
         _hooks->buyGoods(goodsId, 1, static_cast<int>(price));
-    }
-    return kOk;
+    });
 }
 
 int PlayerDataCenter::buyReborn() {
-    if (!hasPearls(reborn_price_gem)) {
-        return kNotEnough;
-    }
-    addGoodsData(goodsNo(GoodsId::pearl), -reborn_price_gem);
-    _hooks->buyGoods(kRebornAnalyticsId, 1, reborn_price_gem);
-    return kOk;
+    return payPearls(reborn_price_gem, false, [&] { _hooks->buyGoods(kRebornAnalyticsId, 1, reborn_price_gem); });
 }
 
 int PlayerDataCenter::buyDress(int dressId, bool isQuery) {
@@ -66,15 +63,10 @@ int PlayerDataCenter::buyDress(int dressId, bool isQuery) {
         return kNotEnough;
     }
     const std::int64_t price = dress["price"].asInt();
-    if (!hasPearls(price)) {
-        return kNotEnough;
-    }
-    if (!isQuery) {
-        addGoodsData(goodsNo(GoodsId::pearl), -price);
+    return payPearls(price, isQuery, [&] {
         addGoodsData(ownership, 1);
         _hooks->buyDress(dressId, static_cast<int>(price));
-    }
-    return kOk;
+    });
 }
 
 /* OFFERS */
@@ -97,23 +89,17 @@ int PlayerDataCenter::buyVit(int offerId, bool isQuery, std::function<void()> ca
         return kOwnedOrLater;
     }
     const std::int64_t price = offer["price"].asInt();
-    if (!hasPearls(price)) {
-        return kNotEnough;
-    }
-    if (isQuery) {
-        return kOk;
-    }
-    addGoodsData(goodsNo(GoodsId::pearl), -price);
-    if (offer["vitType"].asInt() == kVitPointsOffer) {
-        addVit(data);
-    } else {
-        // A running period is extended from its end; otherwise a new one starts now.
-        const auto freeUntil = static_cast<std::int64_t>(kvNumber("free_vit_time"));
-        saveKVdata("free_vit_time", std::max(freeUntil, now()) + data * kSecondsPerHour);
-        _hooks->updateVit();
-    }
-    _hooks->buyGoods(goodsNo(GoodsId::vitality), static_cast<int>(data), static_cast<int>(price));
-    return kOk;
+    return payPearls(price, isQuery, [&] {
+        if (offer["vitType"].asInt() == kVitPointsOffer) {
+            addVit(data);
+        } else {
+            // A running period is extended from its end; otherwise a new one starts now.
+            const auto freeUntil = static_cast<std::int64_t>(kvNumber("free_vit_time"));
+            saveKVdata("free_vit_time", std::max(freeUntil, now()) + data * kSecondsPerHour);
+            _hooks->updateVit();
+        }
+        _hooks->buyGoods(goodsNo(GoodsId::vitality), static_cast<int>(data), static_cast<int>(price));
+    });
 }
 
 void PlayerDataCenter::buyGem(int offerId, bool /*isQuery*/, std::function<void()> callback) {

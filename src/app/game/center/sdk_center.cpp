@@ -11,6 +11,7 @@
 #include "app/SDK/portal_sdk_helper.h"
 #include "app/SDK/video_ad_port.h"
 #include "app/game/config/lang_config.h"
+#include "app/ui/tollgate_ui/tips_panel.h"
 #include "morvix/log.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr std::string_view kLevelUpItem = "升级到";
 constexpr std::string_view kChannelPortal = "portal";
 constexpr std::string_view kChannelCarrier = "carrier";
 
-void logPrompt(int tipId) {
-    morvix::logf("prompt %d", tipId);
-}
-
 }  // namespace
 
 SdkCenter::SdkCenter() : SdkCenter(Switches{}, SdkSettings::shipped()) {}
@@ -40,7 +37,7 @@ SdkCenter::SdkCenter(const Switches& switches, const SdkSettings& settings, Vide
       _channelSdkType(switches.channelSdkType),
       _settings(settings),
       _adPort(adPort),
-      _prompt(prompt ? std::move(prompt) : PromptFn(logPrompt)) {
+      _prompt(prompt ? std::move(prompt) : PromptFn(raiseTipPanel)) {
     if (!_openSdk) return;
     const std::string& platform = eng::Device::getInstance().getPlatformId();
     if (platform == PlatformSwitch::kIos) {

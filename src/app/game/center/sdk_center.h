@@ -25,7 +25,7 @@ public:
         bool openAdSdk = false;
         int channelSdkType = 1;  // above 0: the channel aggregator's bridge is used on Android
     };
-    // Raises a typed prompt by tip id; the default raises a TipPanel.
+    // Raises a typed prompt by tip id; the default raises a TipPanel where one can be shown.
     using PromptFn = std::function<void(int tipId)>;
 
     static constexpr int kNoVideoTip = 74;
