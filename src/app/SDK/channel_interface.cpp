@@ -12,9 +12,13 @@ native::BridgeReply ChannelInterface::call(const char* method, const std::vector
     return native::nativeBridge().callTyped(SdkSettings::shipped().channelAdapterClass, method, args, signature);
 }
 
-void ChannelInterface::onExit(const native::BridgeCallback& callback) const { call("onExit", {callback}, "(I)V"); }
+void ChannelInterface::onExit(const native::BridgeCallback& callback) const {
+    call("onExit", {callback}, "(I)V");
+}
 
-void ChannelInterface::viewMoreGames() const { call("viewMoreGames", {}, "()V"); }
+void ChannelInterface::viewMoreGames() const {
+    call("viewMoreGames", {}, "()V");
+}
 
 bool ChannelInterface::isMusicEnable() const {
     // The adapter spells its method differently from ours.
@@ -23,7 +27,9 @@ bool ChannelInterface::isMusicEnable() const {
     return reply.ok && enabled && *enabled;
 }
 
-void ChannelInterface::onInit(const native::BridgeCallback& callback) const { call("onInit", {callback}, "(I)V"); }
+void ChannelInterface::onInit(const native::BridgeCallback& callback) const {
+    call("onInit", {callback}, "(I)V");
+}
 
 native::BridgeValue ChannelInterface::extend(const std::string& data, int count,
                                              const native::BridgeCallback& callback) const {
@@ -36,8 +42,8 @@ bool ChannelInterface::answerQuits(const std::string& answer) {
     morvix::JsonError error;
     const std::optional<morvix::Value> decoded = morvix::parseJson(answer, error);
     if (!decoded) {
-        throw std::runtime_error("channel exit answer is not JSON (line " + std::to_string(error.line) +
-                                 ", column " + std::to_string(error.column) + ": " + error.message + "): " + answer);
+        throw std::runtime_error("channel exit answer is not JSON (line " + std::to_string(error.line) + ", column " +
+                                 std::to_string(error.column) + ": " + error.message + "): " + answer);
     }
     if (!decoded->isTable()) throw std::runtime_error("channel exit answer is not a JSON object: " + answer);
     return (*decoded)["result"] == morvix::Value("exit");

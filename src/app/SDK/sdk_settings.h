@@ -9,13 +9,13 @@
 struct SdkSettings {
     static constexpr std::string_view kModule = "res/config/sdk_settings";
 
-    std::string analyticsAppId;       // 32 upper-case hexadecimal digits
-    std::string analyticsChannelId;   // a short word naming the publisher
-    std::string videoAdAppId;         // the scene-based ad service's app id
-    std::string publisherId;          // the publisher-id ad service's id
+    std::string analyticsAppId;              // 32 upper-case hexadecimal digits
+    std::string analyticsChannelId;          // a short word naming the publisher
+    std::string videoAdAppId;                // the scene-based ad service's app id
+    std::string publisherId;                 // the publisher-id ad service's id
     std::string channelType = "aggregator";  // "aggregator", "portal" or "carrier"
-    std::string channelAdapterClass;  // the aggregator's adapter, a class path written with slashes
-    std::string nativeBridgeClass;    // the game's own native class, a class path written with dots
+    std::string channelAdapterClass;         // the aggregator's adapter, a class path written with slashes
+    std::string nativeBridgeClass;           // the game's own native class, a class path written with dots
 
     // The settings module; a missing module or entry prints one line naming it and keeps the default (empty ids
     // simply reach no service).

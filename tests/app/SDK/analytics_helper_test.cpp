@@ -34,8 +34,7 @@ TEST(AnalyticsHelper, EachRecordIsOneCallOnAPhone) {
     EXPECT_EQ(native.analyticsLines(),
               (std::vector<std::string>{"start APPID ostrevan", "event start_game", "account", "accountLevel 5",
                                         "itemPurchase 体力 3 0", "itemUse 金贝壳 2", "missionBegin 12",
-                                        "missionCompleted 12", "missionFailed 12 unknow",
-                                        "missionFailed 12 timeout"}));
+                                        "missionCompleted 12", "missionFailed 12 unknow", "missionFailed 12 timeout"}));
 }
 
 TEST(AnalyticsHelper, StartsTheServiceOnlyOnIos) {

@@ -34,7 +34,8 @@ public:
 
 struct CenterRig {
     explicit CenterRig(const std::string& platform, SdkCenter::Switches switches = {})
-        : phone(platform), settings(testSettings()),
+        : phone(platform),
+          settings(testSettings()),
           center(switches, settings, &ads, [this](int tip) { prompts.push_back(tip); }) {}
 
     test::RecordingBridge native;
@@ -66,9 +67,8 @@ TEST(SdkCenter, IosStartsAnalyticsAndHasNoChannelBridge) {
     EXPECT_TRUE(rig.center._openSdk);
     EXPECT_NE(rig.center._analyticsHelper, nullptr);
     EXPECT_EQ(rig.center._channelSdk, nullptr);
-    EXPECT_EQ(rig.native.analyticsLines(),
-              (std::vector<std::string>{"start 0123456789ABCDEF0123456789ABCDEF ostrevan", "account",
-                                        "event start_game"}));
+    EXPECT_EQ(rig.native.analyticsLines(), (std::vector<std::string>{"start 0123456789ABCDEF0123456789ABCDEF ostrevan",
+                                                                     "account", "event start_game"}));
     // Video ads are off in the shipped switches, so the ad service is not set up.
     EXPECT_TRUE(rig.ads.steps.empty());
 }
@@ -105,11 +105,11 @@ TEST(SdkCenter, RecordsOnAPhone) {
     rig.center.buyGoods(6, 1, 30);
     rig.center.useItem(7, 3);
     EXPECT_EQ(rig.native.analyticsLines(),
-              (std::vector<std::string>{
-                  "missionBegin 7", "event tollgate_three_star_12", "missionCompleted 12", "missionCompleted 12",
-                  "missionFailed 12 unknow", "itemPurchase 升级到1 1 0", "accountLevel 1", "itemPurchase 升级到5 1 40",
-                  "accountLevel 5", "itemPurchase 复活 1 2000", "itemPurchase 体力 5 0",
-                  "itemPurchase 双倍金贝壳卡 1 30", "itemUse 金贝壳 3"}));
+              (std::vector<std::string>{"missionBegin 7", "event tollgate_three_star_12", "missionCompleted 12",
+                                        "missionCompleted 12", "missionFailed 12 unknow", "itemPurchase 升级到1 1 0",
+                                        "accountLevel 1", "itemPurchase 升级到5 1 40", "accountLevel 5",
+                                        "itemPurchase 复活 1 2000", "itemPurchase 体力 5 0",
+                                        "itemPurchase 双倍金贝壳卡 1 30", "itemUse 金贝壳 3"}));
 }
 
 TEST(SdkCenter, UnknownItemIdsAreDroppedNotFatal) {
@@ -161,7 +161,8 @@ TEST(SdkCenter, ChannelTestsAndRecycle) {
         bool portal;
         bool carrier;
     };
-    for (const Case& c : {Case{"aggregator", false, false}, Case{"portal", true, false}, Case{"carrier", false, true}}) {
+    for (const Case& c :
+         {Case{"aggregator", false, false}, Case{"portal", true, false}, Case{"carrier", false, true}}) {
         const SdkSettings settings = testSettings(c.channel);
         const SdkCenter center({}, settings, nullptr, [](int) {});
         EXPECT_EQ(center.IsPortalChannel(), c.portal) << c.channel;

@@ -1,0 +1,28 @@
+#include "app/ui/tollgate_ui/modal_parent.h"
+
+#include "engine/core/director.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_loader.h"
+
+namespace modal {
+
+namespace {
+
+eng::Scene* runningSceneNamed(const char* name) {
+    eng::Scene* scene = eng::Director::getInstance().getRunningScene();
+    return scene != nullptr && scene->getName() == name ? scene : nullptr;
+}
+
+}  // namespace
+
+eng::Node* messageBoxParent() {
+    return eng::Director::getInstance().getRunningScene();
+}
+
+eng::Node* promptParent() {
+    if (eng::Scene* levelSelect = runningSceneNamed(kLevelSelectScene)) return levelSelect;
+    if (eng::Scene* battle = runningSceneNamed(kBattleScene)) return eng::ui::seekByName(*battle, kBattleInterface);
+    return nullptr;
+}
+
+}  // namespace modal

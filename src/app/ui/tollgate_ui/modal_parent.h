@@ -1,0 +1,20 @@
+// Which node a message box or prompt joins: the level-select scene when it runs, else the battle (its scene for
+// the message box, its interface layer for the typed prompt), else for the message box whatever scene runs.
+#pragma once
+
+namespace eng {
+class Node;
+}
+
+namespace modal {
+
+inline constexpr const char* kLevelSelectScene = "tollgate_scene";
+inline constexpr const char* kBattleScene = "game_scene";
+// The battle interface layer is found by this node name inside the battle scene.
+inline constexpr const char* kBattleInterface = "GameUiLayer";
+
+eng::Node* messageBoxParent();
+// Null when neither the level-select scene nor a battle interface exists: the prompt is then not shown.
+eng::Node* promptParent();
+
+}  // namespace modal
