@@ -238,6 +238,8 @@ int runForge(const ForgeOptions& o) {
         const std::string print = fingerprint(o, emoji);
         const fs::path stamp = o.out / ".fingerprint";
         if (!o.force && fs::exists(stamp) && readAll(stamp) == print) {
+            // Another build folder forged it already; the fresh time tells this build's rules so.
+            fs::last_write_time(stamp, fs::file_time_type::clock::now());
             std::cout << "asset_forge: " << o.out.string() << " is up to date\n";
             return 0;
         }
