@@ -12,9 +12,8 @@ class TimelineActionTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        root = widgetFromFile("sample.ExportJson");
+        root = addSampleLayout();
         ASSERT_TRUE(root);
-        scene->addChild(root);
         up = seekByName(*root, "upPanel");
     }
 

@@ -18,9 +18,8 @@ class UiLoaderTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        root = widgetFromFile("sample.ExportJson");
+        root = addSampleLayout();
         ASSERT_TRUE(root);
-        scene->addChild(root);
     }
 
     template <class T = Node>

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/timeline_player.h"
 #include "engine/ui/ui_loader.h"
+#include "engine/ui/widget.h"
 
 namespace eng::ui {
 
@@ -47,6 +48,15 @@ protected:
     static void tap(const Vec2& at) {
         press(at);
         release(at);
+    }
+    // The sample layout, built and put on stage.
+    std::shared_ptr<Widget> addSampleLayout() {
+        std::shared_ptr<Widget> root = widgetFromFile("sample.ExportJson");
+        EXPECT_TRUE(root);
+        if (root) {
+            scene->addChild(root);
+        }
+        return root;
     }
 
     std::shared_ptr<Scene> scene;
