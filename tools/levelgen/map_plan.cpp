@@ -215,6 +215,9 @@ MapPlan planMap(const Layout& layout, const Level& level) {
             requireInside(g, c, d.kind);
         }
         std::sort(d.cells.begin(), d.cells.end(), [&](Cell a, Cell b) { return g.number(a) < g.number(b); });
+        for (const Cell c : d.cells)
+            if (c == m.hero || std::find(m.spawns.begin(), m.spawns.end(), c) != m.spawns.end())
+                throw std::runtime_error(d.kind + " covers the hero's start or a spawn point");
         if (d.to) d.to = g.flipped(*d.to, f);
         flipProps(d.props, f, dirIsDirection(d.kind));
         m.devices.push_back(d);
@@ -237,8 +240,12 @@ MapPlan planMap(const Layout& layout, const Level& level) {
         m.traps.push_back(p);
     }
 
-    const Places towers = flipPlaces(level.towerPlaces.value_or(layout.towers), g, f);
-    const Places traps = flipPlaces(level.trapPlaces.value_or(layout.traps), g, f);
+    Places towers = flipPlaces(level.towerPlaces.value_or(layout.towers), g, f);
+    Places traps = flipPlaces(level.trapPlaces.value_or(layout.traps), g, f);
+    // Later levels send more and tougher enemies down the same roads: a few more chosen places keep them winnable.
+    const int growth = static_cast<int>(campaignPower(level) / 3);
+    if (towers.count > 0) towers.count += growth;
+    if (traps.count > 0) traps.count += growth / 2;
     const Places special = flipPlaces(level.specialPlaces.value_or(layout.special), g, f);
     for (const Cell c : traps.cells) {
         requireRoad(m, c, "trap place");

@@ -188,6 +188,14 @@ Level readLevel(const json& node, const std::map<std::string, Layout>& layouts) 
 
 }  // namespace
 
+double campaignPower(const Level& level) {
+    if (level.power > 0) return level.power;
+    if (level.id > 10000) return 2.5 + 1.5 * (level.id - 10001);
+    const int chapter = (level.id - 1) / 8 + 1;
+    const int place = (level.id - 1) % 8;
+    return chapter + place / 8.0 + (level.type == 2 ? 0.8 : 0.0);
+}
+
 Recipes readRecipes(const std::string& folder) {
     Recipes recipes;
     const std::string layoutPath = folder + "/layouts.json";

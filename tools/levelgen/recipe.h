@@ -108,6 +108,10 @@ struct Recipes {
     std::vector<Level> levels;
 };
 
+// The level's difficulty, 1 to about 11: the recipe's power, or chapters of eight rising by one each, elite
+// levels a little more, holiday levels spread over the campaign's middle.
+double campaignPower(const Level& level);
+
 // Reads layouts.json and levels.json of the recipe folder; throws std::runtime_error naming the file and entry.
 Recipes readRecipes(const std::string& folder);
 

@@ -65,14 +65,6 @@ std::vector<EnemyRef> generatedWave(const std::vector<std::string>& kinds, doubl
 
 }  // namespace
 
-double campaignPower(const Level& level) {
-    if (level.power > 0) return level.power;
-    if (level.id > 10000) return 2.5 + 1.5 * (level.id - 10001);
-    const int chapter = (level.id - 1) / 8 + 1;
-    const int place = (level.id - 1) % 8;
-    return chapter + place / 8.0 + (level.type == 2 ? 0.8 : 0.0);
-}
-
 int enemyIdOf(const std::string& kind) {
     if (kind == "crab") return 1;
     if (kind == "octo") return 3;

@@ -37,10 +37,6 @@ struct BattlePlan {
     int bestTime = 0;               // seconds a good player needs, for the time task
 };
 
-// The level's difficulty when the recipe gives none: chapters of eight rise by one each, elite levels a little
-// more, holiday levels spread over the campaign's middle.
-double campaignPower(const Level& level);
-
 // Enemy ids of the kinds that recipes name: "crab", "octo", "shark".
 int enemyIdOf(const std::string& kind);
 
