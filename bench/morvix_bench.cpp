@@ -89,21 +89,32 @@ BENCHMARK(BM_Deserialize200);
 std::string levelMapJson() {
     std::string json = R"({"width":40,"height":24,"tilewidth":96,"tileheight":96,"layers":[{"name":"ground","data":[)";
     for (int i = 0; i < 40 * 24; ++i) {
-        json += (i ? "," : "") + std::to_string(i % 7 + 1);
+        json += i ? "," : "";
+        json += std::to_string(i % 7 + 1);
     }
     json += "]}";
     for (const char* layer : {"road", "tab", "garnish", "createPoint", "envDev", "award", "tower", "trap", "player"}) {
-        json += std::string(R"(,{"name":")") + layer + R"(","type":"objectgroup","objects":[)";
+        json += R"(,{"name":")";
+        json += layer;
+        json += R"(","type":"objectgroup","objects":[)";
         for (int o = 0; o < 40; ++o) {
-            json += (o ? "," : "");
-            json += R"({"id":)" + std::to_string(o + 1) + R"(,"name":"obj)" + std::to_string(o) + R"(","x":)" +
-                    std::to_string(o * 96) + R"(,"y":)" + std::to_string(o * 48) +
-                    R"(,"width":96,"height":96,"visible":true,"properties":[{"name":"id","type":"int","value":)" +
-                    std::to_string(1000 + o) + R"(},{"name":"dir","type":"int","value":2}]})";
+            const auto field = [&json](const char* name, int value) {
+                json += name;
+                json += std::to_string(value);
+            };
+            json += o ? "," : "";
+            field(R"({"id":)", o + 1);
+            field(R"(,"name":"obj)", o);
+            field(R"(","x":)", o * 96);
+            field(R"(,"y":)", o * 48);
+            field(R"(,"width":96,"height":96,"visible":true,"properties":[{"name":"id","type":"int","value":)",
+                  1000 + o);
+            json += R"(},{"name":"dir","type":"int","value":2}]})";
         }
         json += "]}";
     }
-    return json + "]}";
+    json += "]}";
+    return json;
 }
 
 void BM_CopyLevelModule(benchmark::State& state) {
