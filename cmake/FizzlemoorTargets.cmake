@@ -2,6 +2,10 @@
 
 function(fz_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports impossible overlaps inside std::string concatenation at -O3 (its bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A layer is every .cpp under its folder; headers are included as "engine/...", "morvix/..." and so on.
