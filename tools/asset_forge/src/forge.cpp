@@ -175,6 +175,9 @@ public:
         for (const auto& c : _m.copies) {
             jobs.push_back({"copy " + c.at("to").get<std::string>(), 1e3, [this, &c] { copy(c); }});
         }
+        for (const auto& t : _m.texts) {
+            jobs.push_back({"text " + t.at("name").get<std::string>(), 1e3, [this, &t] { text(t); }});
+        }
         std::vector<std::string> failures = runJobs(std::move(jobs), threads);
         if (!failures.empty()) return failures;
 
@@ -218,6 +221,15 @@ private:
             }
         }
         throw std::runtime_error("none of " + c.at("from").dump() + " exists (install fonts-wqy-microhei)");
+    }
+
+    // A text file written as given, lines joined: the shader programs, named as the game asks for them.
+    void text(const nlohmann::json& t) {
+        const fs::path target = _tree / t.at("name").get<std::string>();
+        fs::create_directories(target.parent_path());
+        std::ofstream out(target, std::ios::binary);
+        for (const auto& line : t.at("lines")) out << line.get<std::string>() << "\n";
+        if (!out) throw std::runtime_error("cannot write " + target.string());
     }
 
     const Manifest& _m;

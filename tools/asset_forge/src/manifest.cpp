@@ -143,6 +143,7 @@ Manifest loadManifest(const std::filesystem::path& path) {
     m.sounds = expand(root, "sounds");
     m.music = expand(root, "music");
     m.copies = expand(root, "copies");
+    m.texts = expand(root, "texts");
     return m;
 }
 
@@ -193,6 +194,7 @@ std::vector<std::string> Manifest::outputFiles() const {
     for (const auto& s : sounds) files.push_back("audio/" + s.at("name").get<std::string>() + ".mp3");
     for (const auto& s : music) files.push_back("audio/" + s.at("name").get<std::string>() + ".mp3");
     for (const auto& c : copies) files.push_back(c.at("to").get<std::string>());
+    for (const auto& t : texts) files.push_back(t.at("name").get<std::string>());
     return files;
 }
 

@@ -28,7 +28,7 @@ struct ImageItem {
 
 struct Manifest {
     std::vector<ImageItem> images;
-    std::vector<nlohmann::json> sheets, skeletons, fonts, particles, sounds, music, copies;
+    std::vector<nlohmann::json> sheets, skeletons, fonts, particles, sounds, music, copies, texts;
 
     // Every file the forge writes, relative to the output folder ("image/black.png", "audio/sound_btn.mp3").
     std::vector<std::string> outputFiles() const;
