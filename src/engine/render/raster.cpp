@@ -176,8 +176,8 @@ Edge makeEdge(const Vec2& p, const Vec2& q) {
     return {a, b, -(a * p.x + b * p.y), a > 0.0f || (a == 0.0f && b > 0.0f)};
 }
 
-void rasterTriangle(Image& target, const Texture* texture, const Sampler* sampler, const Vertex* va, const Vertex* vb, const Vertex* vc,
-                    BlendMode blend) {
+void rasterTriangle(Image& target, const RowBand& band, const Texture* texture, const Sampler* sampler,
+                    const Vertex* va, const Vertex* vb, const Vertex* vc, BlendMode blend) {
     float area = (vb->pos.x - va->pos.x) * (vc->pos.y - va->pos.y) - (vb->pos.y - va->pos.y) * (vc->pos.x - va->pos.x);
     if (std::fabs(area) < 1e-6f) return;
     if (area < 0.0f) {
@@ -197,8 +197,8 @@ void rasterTriangle(Image& target, const Texture* texture, const Sampler* sample
 
     const float minY = std::min({va->pos.y, vb->pos.y, vc->pos.y}), maxY = std::max({va->pos.y, vb->pos.y, vc->pos.y});
     const float minX = std::min({va->pos.x, vb->pos.x, vc->pos.x}), maxX = std::max({va->pos.x, vb->pos.x, vc->pos.x});
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)) + 1);
+    const int y0 = std::max({0, band.first, static_cast<int>(std::floor(minY))});
+    const int y1 = std::min({target.height, band.last, static_cast<int>(std::ceil(maxY)) + 1});
     const int bx0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int bx1 = std::min(target.width, static_cast<int>(std::ceil(maxX)) + 1);
     const Edge* edges[3] = {&eab, &ebc, &eca};
@@ -258,7 +258,7 @@ void rasterTriangle(Image& target, const Texture* texture, const Sampler* sample
 
 }  // namespace
 
-void rasterTriangles(Image& target, const Texture* texture, std::span<const Vertex> vertices,
+void rasterTriangles(Image& target, const RowBand& band, const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const std::uint16_t> indices, BlendMode blend) {
     std::optional<Sampler> sampler;
     if (texture != nullptr && !texture->getImage().empty()) sampler.emplace(*texture);
@@ -266,7 +266,7 @@ void rasterTriangles(Image& target, const Texture* texture, std::span<const Vert
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
             continue;
         }
-        rasterTriangle(target, sampler ? texture : nullptr, sampler ? &*sampler : nullptr, &vertices[indices[i]], &vertices[indices[i + 1]],
+        rasterTriangle(target, band, sampler ? texture : nullptr, sampler ? &*sampler : nullptr, &vertices[indices[i]], &vertices[indices[i + 1]],
                        &vertices[indices[i + 2]], blend);
     }
 }

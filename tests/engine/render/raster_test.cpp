@@ -14,6 +14,7 @@ Image drawRect(const Rect& rect, const Texture* texture, const TexCoords& coords
     Mesh mesh;
     mesh.addRect(rect, coords, AffineTransform::identity(), color, repeat);
     for (int i = 0; i < times; ++i) mesh.draw(renderer, texture, blend);
+    renderer.endFrame();
     return renderer.getFrame();
 }
 
@@ -80,11 +81,31 @@ TEST(SoftwareRaster, ViewMapsWorldOntoTheOutput) {
     Mesh mesh;
     mesh.addRect(Rect(4, 0, 4, 2), {}, AffineTransform::identity(), kGreen, false);
     mesh.draw(renderer, nullptr, BlendMode::NORMAL);
+    renderer.endFrame();
     // The world's right half, bottom half: pixels x 2-3 of the bottom row.
     EXPECT_EQ(pixel(renderer.getFrame(), 2, 1), kGreen);
     EXPECT_EQ(pixel(renderer.getFrame(), 3, 1), kGreen);
     EXPECT_EQ(pixel(renderer.getFrame(), 1, 1), kBlack);
     EXPECT_EQ(pixel(renderer.getFrame(), 3, 0), kBlack);
+}
+
+TEST(SoftwareRaster, ThreadCountDoesNotChangeThePicture) {
+    const auto texture = textureOf(2, 2, {kRed, kGreen, kBlue, {255, 255, 255, 90}});
+    Image frames[2];
+    const unsigned threads[2] = {1, 5};
+    for (int i = 0; i < 2; ++i) {
+        SoftwareRenderer renderer(300, 300, threads[i]);
+        renderer.beginFrame(kBlack);
+        for (int k = 0; k < 40; ++k) {
+            Mesh mesh;
+            mesh.addRect(Rect(0, 0, 120, 90), {}, AffineTransform::rotation(k * 9.0f).concat(
+                         AffineTransform::translation(20.0f + k * 6, 30.0f + k * 5)), {255, 255, 255, 160}, false);
+            mesh.draw(renderer, texture.get(), k % 3 == 0 ? BlendMode::ADDITIVE : BlendMode::NORMAL);
+        }
+        renderer.endFrame();
+        frames[i] = renderer.getFrame();
+    }
+    EXPECT_EQ(frames[0].pixels, frames[1].pixels);
 }
 
 TEST(SoftwareRaster, CaptureWritesAPngThatReadsBack) {
