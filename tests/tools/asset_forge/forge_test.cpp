@@ -103,11 +103,16 @@ TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.output.find("\"missing_pressed.png\""), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("\"skel_gone.json\""), std::string::npos) << check.output;
+    // Names the object tables imply by a kind's key and level: its icon, its tower picture, its skeleton.
+    for (const char* implied : {"nosuchtower_icon.png", "tower_nosuchtower_2.png", "skel_mini_2.json"}) {
+        EXPECT_NE(check.output.find(std::string("\"") + implied + "\""), std::string::npos) << implied;
+    }
     // Found as a file, as a sheet frame, as a bitmap font and as a skeleton: none of these is reported.
     for (const char* present : {"crab_badge.png", "pop_1.png", "mini.fnt", "skel_mini.json"}) {
         EXPECT_EQ(check.output.find(std::string("\"") + present + "\""), std::string::npos) << present;
     }
-    EXPECT_NE(check.output.find("2 problems"), std::string::npos) << check.output;
+    EXPECT_EQ(check.output.find("\"skel_mini.json\""), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("5 problems"), std::string::npos) << check.output;
 }
 
 TEST_F(FixtureForge, BrokenManifestFailsWithItsName) {

@@ -64,6 +64,41 @@ private:
     std::vector<fs::path> _roots;
 };
 
+// The pictures the object tables name only by a kind's key: every tower, trap and introduced kind shows
+// "<name>_icon.png", towers drawn whole show "tower_<name>_<level>.png", enemies and dresses play skeletons.
+std::set<std::string> namesOfObjectTables(const json& common) {
+    std::set<std::string> names;
+    auto rows = [&](const char* table, const auto& each) {
+        if (!common.contains(table) || !common[table].is_object()) return;
+        for (const auto& [id, byLevel] : common[table].items()) {
+            if (!byLevel.is_object()) continue;
+            if (byLevel.contains("name")) {
+                each(byLevel);
+                continue;
+            }
+            for (const auto& [level, row] : byLevel.items()) {
+                if (row.is_object() && row.contains("name")) each(row);
+            }
+        }
+    };
+    static const std::set<std::string> composedTowers = {"push", "pull", "chuancita"};
+    rows("Tower", [&](const json& row) {
+        const std::string name = row["name"].get<std::string>();
+        names.insert(name + "_icon.png");
+        if (!composedTowers.count(name) && row.contains("level"))
+            names.insert("tower_" + name + "_" + std::to_string(row["level"].get<int>()) + ".png");
+    });
+    rows("Trap", [&](const json& row) { names.insert(row["name"].get<std::string>() + "_icon.png"); });
+    rows("Introduce", [&](const json& row) { names.insert(row["name"].get<std::string>() + "_icon.png"); });
+    rows("Enemy", [&](const json& row) {
+        // Levels 6 to 10 reuse the looks of 1 to 5.
+        const int step = row.value("level", 1) % 5 == 0 ? 5 : row.value("level", 1) % 5;
+        names.insert("skel_" + row["name"].get<std::string>() + "_" + std::to_string(step) + ".json");
+    });
+    rows("Player", [&](const json& row) { names.insert("skel_" + row["name"].get<std::string>() + ".json"); });
+    return names;
+}
+
 int checkData(const fs::path& dir, const char* extension, const Finder& finder) {
     if (!fs::is_directory(dir)) return 0;
     std::vector<fs::path> files;
@@ -82,6 +117,7 @@ int checkData(const fs::path& dir, const char* extension, const Finder& finder) 
         }
         std::set<std::string> names;
         collect(data, names);
+        if (file.filename() == "common.json") names.merge(namesOfObjectTables(data));
         for (const auto& n : names) {
             if (!finder.found(n)) {
                 std::cout << file.string() << ": names \"" << n << "\", which no file or sheet frame provides\n";
