@@ -154,7 +154,13 @@ void checkBoxes(const DataFile& file, bool luck, const SharedData& shared, Probl
                        "no EnvDevice " + box["deviceId"].toString() + " at level " + box["deviceLevel"].toString());
             return;
         }
-        if (device["name"].asString() == "purse") {
+        const std::string_view kind = device["name"].asString();
+        if (kind != "box" && kind != "waterbox" && kind != "purse" && kind != "zhuqingting") {
+            log.report(file.name, path + ".deviceId",
+                       "\"" + std::string(kind) + "\" is no box, water box, purse or dragonfly");
+            return;
+        }
+        if (kind == "purse") {
             if (!box["data"]["coin"].isNumber()) log.report(file.name, path + ".data.coin", "a purse needs its coins");
             return;
         }
