@@ -89,6 +89,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int w
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
+    if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
 }
@@ -99,6 +100,19 @@ Size SdlRenderer::getOutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+SDL_Texture* SdlRenderer::canvas() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (_canvas == nullptr || w != _canvasWidth || h != _canvasHeight) {
+        if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
+        _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        _canvasWidth = w;
+        _canvasHeight = h;
+        if (_canvas == nullptr) std::printf("renderer: cannot make the frame canvas: %s\n", SDL_GetError());
+    }
+    return _canvas;
+}
+
 void SdlRenderer::clear(const Color4B& color) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -107,32 +121,42 @@ void SdlRenderer::clear(const Color4B& color) {
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     resetTargets();
+    canvas();
     bindTarget(nullptr, clearColor);
 }
 
 void SdlRenderer::endFrame() {
-    if (!_pendingCapture.empty()) {
-        const Size out = getOutputSize();
-        Image frame(static_cast<int>(out.width), static_cast<int>(out.height));
-        std::string error;
-        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4) != 0) {
-            error = SDL_GetError();
-        }
-        if (!error.empty() || !writePng(frame, _pendingCapture, error)) {
-            std::printf("screenshot: cannot write %s: %s\n", _pendingCapture.c_str(), error.c_str());
-        }
-        _pendingCapture.clear();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (_canvas != nullptr) {
+        SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
+    _bound = nullptr;
 }
 
 bool SdlRenderer::capture(const std::string& pngPath) {
-    _pendingCapture = pngPath;
+    if (_canvas == nullptr) {
+        std::printf("screenshot: cannot write %s: nothing has been drawn yet\n", pngPath.c_str());
+        return false;
+    }
+    Image frame(_canvasWidth, _canvasHeight);
+    std::string error;
+    SDL_SetRenderTarget(_renderer, _canvas);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4) != 0) {
+        error = SDL_GetError();
+    }
+    SDL_SetRenderTarget(_renderer, _bound);
+    if (!error.empty() || !writePng(frame, pngPath, error)) {
+        std::printf("screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
+        return false;
+    }
     return true;
 }
 
 void SdlRenderer::bindTarget(Texture* target, std::optional<Color4B> clear) {
-    SDL_SetRenderTarget(_renderer, target != nullptr ? gpuTexture(_renderer, *target) : nullptr);
+    _bound = target != nullptr ? gpuTexture(_renderer, *target) : canvas();
+    SDL_SetRenderTarget(_renderer, _bound);
     if (clear) this->clear(*clear);
 }
 

@@ -1,5 +1,6 @@
 // Draws with SDL2's accelerated renderer into a resizable window; textures are uploaded on first use and
-// again after their pixels change.
+// again after their pixels change. Frames are drawn into a canvas texture and then shown, so the last frame
+// can be read back for a screenshot at any time.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -26,7 +28,6 @@ public:
     SDL_Window* getWindow() const { return _window; }
 
     /* CAPTURE */
-    // The picture is taken from the next finished frame, before it is shown.
     bool canCapture() const override { return true; }
     bool capture(const std::string& pngPath) override;
 
@@ -38,10 +39,16 @@ protected:
 private:
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
     void clear(const Color4B& color);
+    // Remade when the window's size changes.
+    SDL_Texture* canvas();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
-    std::string _pendingCapture;
+    SDL_Texture* _canvas = nullptr;
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
+    // What draw calls go into now: the canvas or a render target.
+    SDL_Texture* _bound = nullptr;
 };
 
 }  // namespace eng

@@ -73,10 +73,10 @@ TEST(Backends, TheWindowDrawsWhatTheOffScreenFrameDraws) {
     auto scene = sampleScene();
     const Image soft = drawFrame(*scene, kWidth, kHeight);
     const std::string path = testing::TempDir() + "window_frame.png";
-    window->capture(path);
     window->beginFrame(kBlack);
     scene->visit(*window, AffineTransform::identity());
     window->endFrame();
+    ASSERT_TRUE(window->capture(path));
     std::string error;
     const auto shown = decodeImageFile(path, error);
     ASSERT_TRUE(shown) << error;
