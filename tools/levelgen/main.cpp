@@ -2,6 +2,7 @@
 // map per level, and the image list, all written into OUT. Exits 1 with a message naming the recipe on bad input.
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "level_writer.h"
 

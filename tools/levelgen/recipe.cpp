@@ -1,5 +1,6 @@
 #include "recipe.h"
 
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <stdexcept>
