@@ -119,7 +119,7 @@ std::string levelMapJson() {
 
 void BM_CopyLevelModule(benchmark::State& state) {
     morvix::JsonError error;
-    const Value module = *morvix::parseJson(levelMapJson(), error);
+    const Value module = morvix::parseJson(levelMapJson(), error).value();
     for (auto _ : state) {
         benchmark::DoNotOptimize(morvix::copy(module));
     }

@@ -51,8 +51,10 @@ public:
                 visit(Value(i + 1), array_[i]);
             }
         }
-        for (const auto& [key, value] : keyed_) {
-            visit(key, value);
+        // By position with the size read at every step, so a visitor that breaks the rule cannot run the walk
+        // past the end.
+        for (std::size_t i = 0; i < keyed_.size(); ++i) {
+            visit(keyed_[i].first, keyed_[i].second);
         }
     }
     Iterator begin() const;
