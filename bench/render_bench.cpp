@@ -44,7 +44,8 @@ std::shared_ptr<eng::Texture> makeSheet() {
 void SoftwareFrameOf5000Sprites(benchmark::State& state) {
     const auto sheet = makeSheet();
     std::vector<std::shared_ptr<eng::SpriteFrame>> frames;
-    for (int i = 0; i < 64; ++i) frames.push_back(eng::SpriteFrame::create(sheet, eng::Rect(i % 8 * 64.0f, i / 8 * 64.0f, 64, 64)));
+    for (int i = 0; i < 64; ++i)
+        frames.push_back(eng::SpriteFrame::create(sheet, eng::Rect(i % 8 * 64.0f, i / 8 * 64.0f, 64, 64)));
     auto root = eng::Node::create();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, 1920), y(0, 1080), turn(0, 360), scale(0.6f, 1.4f);
@@ -79,7 +80,8 @@ const std::vector<std::string>& pngFiles() {
             for (std::uint32_t& p : image.pixels) p = random() | 0xFF000000u;
             const std::string path = (dir / ("picture_" + std::to_string(i) + ".png")).string();
             std::string error;
-            if (!eng::writePng(image, path, error)) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
+            if (!eng::writePng(image, path, error))
+                std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
             paths.push_back(path);
         }
         return paths;

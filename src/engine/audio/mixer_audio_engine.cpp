@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kChannels = 32;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -111,9 +113,15 @@ void MixerAudioEngine::stopAllEffects() {
     std::fill(_channelHandles.begin(), _channelHandles.end(), INVALID_HANDLE);
 }
 
-void MixerAudioEngine::pauseAllEffects() { Mix_Pause(-1); }
-void MixerAudioEngine::resumeAllEffects() { Mix_Resume(-1); }
-void MixerAudioEngine::preloadEffect(const std::string& file) { chunkFor(file); }
+void MixerAudioEngine::pauseAllEffects() {
+    Mix_Pause(-1);
+}
+void MixerAudioEngine::resumeAllEffects() {
+    Mix_Resume(-1);
+}
+void MixerAudioEngine::preloadEffect(const std::string& file) {
+    chunkFor(file);
+}
 
 void MixerAudioEngine::unloadEffect(const std::string& file) {
     const auto found = _chunks.find(file);
@@ -139,7 +147,8 @@ void MixerAudioEngine::playMusic(const std::string& file, bool loop) {
         const std::string path = resolveResourcePath(file);
         _music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
         if (_music == nullptr) {
-            std::printf("audio: cannot play the music %s: %s\n", file.c_str(), path.empty() ? "no such file" : Mix_GetError());
+            std::printf("audio: cannot play the music %s: %s\n", file.c_str(),
+                        path.empty() ? "no such file" : Mix_GetError());
             return;
         }
         _musicFile = file;
@@ -157,9 +166,15 @@ void MixerAudioEngine::stopMusic(bool releaseData) {
     }
 }
 
-void MixerAudioEngine::pauseMusic() { Mix_PauseMusic(); }
-void MixerAudioEngine::resumeMusic() { Mix_ResumeMusic(); }
-bool MixerAudioEngine::isMusicPlaying() const { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+void MixerAudioEngine::pauseMusic() {
+    Mix_PauseMusic();
+}
+void MixerAudioEngine::resumeMusic() {
+    Mix_ResumeMusic();
+}
+bool MixerAudioEngine::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
 
 void MixerAudioEngine::setMusicVolume(float volume) {
     _musicVolume = std::clamp(volume, 0.0f, 1.0f);

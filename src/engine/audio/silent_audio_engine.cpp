@@ -35,10 +35,16 @@ void SilentAudioEngine::resumeAllEffects() {
     for (auto& [handle, voice] : _voices) voice.paused = false;
 }
 
-void SilentAudioEngine::preloadEffect(const std::string& file) { decodedSoundLength(file); }
+void SilentAudioEngine::preloadEffect(const std::string& file) {
+    decodedSoundLength(file);
+}
 
-void SilentAudioEngine::setEffectsVolume(float volume) { _effectsVolume = std::clamp(volume, 0.0f, 1.0f); }
-void SilentAudioEngine::setMusicVolume(float volume) { _musicVolume = std::clamp(volume, 0.0f, 1.0f); }
+void SilentAudioEngine::setEffectsVolume(float volume) {
+    _effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+void SilentAudioEngine::setMusicVolume(float volume) {
+    _musicVolume = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void SilentAudioEngine::playMusic(const std::string& file, bool loop) {
     const auto length = decodedSoundLength(file);

@@ -91,7 +91,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     std::string error;
     const auto root = parsePlistFile(path, error);
     if (!root || root->find("frames") == nullptr || !texture) {
-        std::printf("sprite frames: cannot use %s: %s\n", path.c_str(), error.empty() ? "no frames or texture" : error.c_str());
+        std::printf("sprite frames: cannot use %s: %s\n", path.c_str(),
+                    error.empty() ? "no frames or texture" : error.c_str());
         return false;
     }
     return addFrames(path, *root, texture);
@@ -145,7 +146,9 @@ void SpriteFrameCache::addSpriteFrame(const std::shared_ptr<SpriteFrame>& frame,
     _frames[name] = frame;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    _frames.erase(name);
+}
 
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();

@@ -25,7 +25,9 @@ TextureCache::~TextureCache() {
     if (_worker.joinable()) _worker.join();
 }
 
-std::string TextureCache::fullPathFor(const std::string& name) { return resolveResourcePath(name); }
+std::string TextureCache::fullPathFor(const std::string& name) {
+    return resolveResourcePath(name);
+}
 
 std::shared_ptr<Texture> TextureCache::store(const std::string& path, std::optional<Image> image,
                                              const std::string& error) {
@@ -147,6 +149,8 @@ void TextureCache::removeTexture(const Texture* texture) {
     std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+}
 
 }  // namespace eng

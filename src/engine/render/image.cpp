@@ -32,8 +32,8 @@ std::optional<Image> fromSurface(SDL_Surface* loaded, std::string& error) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width], src + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image.width) * 4);
+        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width],
+                    src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, static_cast<std::size_t>(image.width) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -55,9 +55,9 @@ std::optional<Image> decodeImageBytes(const void* data, std::size_t size, std::s
 
 bool writePng(const Image& image, const std::string& path, std::string& error) {
     initCodecsOnce();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = SDL_GetError();
         return false;

@@ -98,8 +98,11 @@ void Mesh::setTransformed(const Mesh& local, const AffineTransform& toWorld, con
     auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
     for (std::size_t i = 0; i < local.vertices.size(); ++i) {
         const Vertex& v = local.vertices[i];
-        vertices[i] = {toWorld.apply(v.pos), v.u, v.v,
-                       {mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b), mul(v.color.a, tint.a)}};
+        vertices[i] = {
+            toWorld.apply(v.pos),
+            v.u,
+            v.v,
+            {mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b), mul(v.color.a, tint.a)}};
     }
 }
 

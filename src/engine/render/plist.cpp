@@ -1,8 +1,7 @@
 #include "engine/render/plist.h"
 
-#include <pugixml.hpp>
-
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <string>
 
 namespace eng {

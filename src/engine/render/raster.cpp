@@ -14,9 +14,13 @@ struct Rgba {
     int r, g, b, a;
 };
 
-inline int div255(int v) { return (v + 1 + (v >> 8)) >> 8; }
+inline int div255(int v) {
+    return (v + 1 + (v >> 8)) >> 8;
+}
 
-inline Rgba unpack(std::uint32_t p) { return {channel(p, 0), channel(p, 1), channel(p, 2), channel(p, 3)}; }
+inline Rgba unpack(std::uint32_t p) {
+    return {channel(p, 0), channel(p, 1), channel(p, 2), channel(p, 3)};
+}
 
 // Texture lookups clamp to the edge: repeating pictures are split into one piece per repeat before this.
 class Sampler {
@@ -92,7 +96,9 @@ inline std::uint32_t blendPixel(std::uint32_t dstPixel, const Rgba& s, BlendMode
 constexpr std::uint32_t kLanes = 0x00FF00FFu;
 
 // Both lanes divided by 255, rounded as div255 does; each lane must hold at most 255 * 255.
-inline std::uint32_t div255Lanes(std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes; }
+inline std::uint32_t div255Lanes(std::uint32_t x) {
+    return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
 
 // a * (256 - f) + b * f over 256 for all four channels; f is 0 to 256.
 inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
@@ -145,7 +151,8 @@ void texturedSpan(std::uint32_t* row, int xs, int xe, const Texture& texture, fl
         const int ix = static_cast<int>(tx >> 16), iy = static_cast<int>(ty >> 16);
         std::uint32_t texel;
         if constexpr (Linear) {
-            const auto fx = static_cast<std::uint32_t>((tx >> 8) & 0xFF), fy = static_cast<std::uint32_t>((ty >> 8) & 0xFF);
+            const auto fx = static_cast<std::uint32_t>((tx >> 8) & 0xFF),
+                       fy = static_cast<std::uint32_t>((ty >> 8) & 0xFF);
             const int xa = std::clamp(ix, 0, w - 1), xb = std::clamp(ix + 1, 0, w - 1);
             const std::uint32_t* ra = texels + static_cast<std::ptrdiff_t>(std::clamp(iy, 0, h - 1)) * w;
             const std::uint32_t* rb = texels + static_cast<std::ptrdiff_t>(std::clamp(iy + 1, 0, h - 1)) * w;
@@ -202,7 +209,8 @@ void rasterTriangle(Image& target, const RowBand& band, const Texture* texture, 
     const int bx0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int bx1 = std::min(target.width, static_cast<int>(std::ceil(maxX)) + 1);
     const Edge* edges[3] = {&eab, &ebc, &eca};
-    const bool fastPath = texture != nullptr && flatColor && (blend == BlendMode::NORMAL || blend == BlendMode::ADDITIVE);
+    const bool fastPath =
+        texture != nullptr && flatColor && (blend == BlendMode::NORMAL || blend == BlendMode::ADDITIVE);
     const bool linear = texture != nullptr && texture->getFilter() == TextureFilter::LINEAR;
 
     for (int y = y0; y < y1; ++y) {
@@ -232,17 +240,18 @@ void rasterTriangle(Image& target, const RowBand& band, const Texture* texture, 
             const bool additive = blend == BlendMode::ADDITIVE;
             if (linear) {
                 (additive ? texturedSpan<true, true> : texturedSpan<true, false>)(row, xs, xe, *texture, u, v, pu.dx,
-                                                                                   pv.dx, col);
+                                                                                  pv.dx, col);
             } else {
-                (additive ? texturedSpan<false, true> : texturedSpan<false, false>)(row, xs, xe, *texture, u, v,
-                                                                                     pu.dx, pv.dx, col);
+                (additive ? texturedSpan<false, true> : texturedSpan<false, false>)(row, xs, xe, *texture, u, v, pu.dx,
+                                                                                    pv.dx, col);
             }
             continue;
         }
         for (int x = xs; x < xe; ++x) {
             if (!flatColor) {
                 col = {std::clamp(static_cast<int>(cr + 0.5f), 0, 255), std::clamp(static_cast<int>(cg + 0.5f), 0, 255),
-                       std::clamp(static_cast<int>(cb + 0.5f), 0, 255), std::clamp(static_cast<int>(ca + 0.5f), 0, 255)};
+                       std::clamp(static_cast<int>(cb + 0.5f), 0, 255),
+                       std::clamp(static_cast<int>(ca + 0.5f), 0, 255)};
                 cr += pr.dx, cg += pg.dx, cb += pb.dx, ca += pa.dx;
             }
             Rgba s = col;
@@ -266,8 +275,8 @@ void rasterTriangles(Image& target, const RowBand& band, const Texture* texture,
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
             continue;
         }
-        rasterTriangle(target, band, sampler ? texture : nullptr, sampler ? &*sampler : nullptr, &vertices[indices[i]], &vertices[indices[i + 1]],
-                       &vertices[indices[i + 2]], blend);
+        rasterTriangle(target, band, sampler ? texture : nullptr, sampler ? &*sampler : nullptr, &vertices[indices[i]],
+                       &vertices[indices[i + 1]], &vertices[indices[i + 2]], blend);
     }
 }
 

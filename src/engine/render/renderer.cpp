@@ -26,14 +26,19 @@ void Renderer::setView(const Rect& worldRect) {
     _viewSet = true;
 }
 
-Rect Renderer::getView() const { return _viewSet ? _view : Rect(Vec2{}, getOutputSize()); }
+Rect Renderer::getView() const {
+    return _viewSet ? _view : Rect(Vec2{}, getOutputSize());
+}
 
-Rect Renderer::getTargetWorldRect() const { return _targets.empty() ? getView() : _targets.back().worldRect; }
+Rect Renderer::getTargetWorldRect() const {
+    return _targets.empty() ? getView() : _targets.back().worldRect;
+}
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, BlendMode blend) {
     if (vertices.empty() || indices.size() < 3) return;
-    const AffineTransform toPixels = _targets.empty() ? mapRectToPixels(getView(), getOutputSize()) : _targets.back().worldToPixels;
+    const AffineTransform toPixels =
+        _targets.empty() ? mapRectToPixels(getView(), getOutputSize()) : _targets.back().worldToPixels;
     _pixelVertices.assign(vertices.begin(), vertices.end());
     // The accelerated back end refuses a whole call with a coordinate past the texture, so both back ends
     // clamp them here; repeating pictures arrive already cut into one piece per repeat.
@@ -67,8 +72,7 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
     drawTriangles(texture, corners, kQuadIndices, blend);
 }
 
-void Renderer::pushTarget(const std::shared_ptr<Texture>& target, const Rect& worldRect,
-                          std::optional<Color4B> clear) {
+void Renderer::pushTarget(const std::shared_ptr<Texture>& target, const Rect& worldRect, std::optional<Color4B> clear) {
     assert(target && target->isRenderTarget());
     _targets.push_back({target, worldRect, mapRectToPixels(worldRect, target->getContentSize())});
     bindTarget(target.get(), clear);

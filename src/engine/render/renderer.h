@@ -99,7 +99,6 @@ private:
         AffineTransform worldToPixels;
     };
 
-
     Rect _view;
     bool _viewSet = false;
     std::vector<TargetFrame> _targets;

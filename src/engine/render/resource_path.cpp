@@ -20,7 +20,9 @@ ResourcePathResolver& installed() {
 
 }  // namespace
 
-void setResourcePathResolver(ResourcePathResolver resolver) { installed() = std::move(resolver); }
+void setResourcePathResolver(ResourcePathResolver resolver) {
+    installed() = std::move(resolver);
+}
 
 std::string resolveResourcePath(const std::string& name) {
     if (name.empty()) return {};

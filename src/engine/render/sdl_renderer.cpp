@@ -50,8 +50,8 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const Texture& texture) {
         return data->texture;
     }
     const int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, texture.getPixelsWide(),
-                                          texture.getPixelsHigh());
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, texture.getPixelsWide(), texture.getPixelsHigh());
     if (made == nullptr) {
         std::printf("renderer: cannot make a texture for %s: %s\n", texture.getName().c_str(), SDL_GetError());
         return nullptr;
@@ -165,8 +165,8 @@ void SdlRenderer::submit(const Texture* texture, std::span<const Vertex> pixelVe
     SDL_Texture* gpu = texture != nullptr ? gpuTexture(_renderer, *texture) : nullptr;
     if (gpu != nullptr) {
         SDL_SetTextureBlendMode(gpu, toSdl(blend));
-        SDL_SetTextureScaleMode(gpu, texture->getFilter() == TextureFilter::LINEAR ? SDL_ScaleModeLinear
-                                                                                   : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(
+            gpu, texture->getFilter() == TextureFilter::LINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, toSdl(blend));
     }

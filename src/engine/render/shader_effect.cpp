@@ -21,7 +21,9 @@ constexpr float kFlowDriftV = -0.05f;
 // The streaming texture lights the water at this opacity.
 constexpr std::uint8_t kFlowOpacity = 110;
 
-std::string stemOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+std::string stemOf(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
 
 TexCoords shifted(TexCoords coords, float du, float dv) {
     coords.left += du;
@@ -43,7 +45,9 @@ std::shared_ptr<ShaderEffect> ShaderEffect::create(const std::string& vertexFile
     return nullptr;
 }
 
-std::shared_ptr<ShaderEffect> ShaderEffect::create(Kind kind) { return std::make_shared<ShaderEffect>(kind); }
+std::shared_ptr<ShaderEffect> ShaderEffect::create(Kind kind) {
+    return std::make_shared<ShaderEffect>(kind);
+}
 
 void ShaderEffect::setUniformVec4(const std::string& name, const std::array<float, 4>& value) {
     _numbers[name] = {value.begin(), value.end()};

@@ -61,7 +61,8 @@ public:
               const AffineTransform& toWorld, const Color4B& color) const;
 
 private:
-    void drawRectMask(Renderer& renderer, const Rect& local, const AffineTransform& toWorld, const Color4B& color) const;
+    void drawRectMask(Renderer& renderer, const Rect& local, const AffineTransform& toWorld,
+                      const Color4B& color) const;
 
     Kind _kind;
     float _time = 0.0f;

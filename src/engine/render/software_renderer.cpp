@@ -33,7 +33,8 @@ void SoftwareRenderer::beginFrame(const Color4B& clearColor) {
 void SoftwareRenderer::bindTarget(Texture* target, std::optional<Color4B> clear) {
     flush();
     _bound = target != nullptr ? &target->editImage() : &_frame;
-    if (clear) std::fill(_bound->pixels.begin(), _bound->pixels.end(), packRgba(clear->r, clear->g, clear->b, clear->a));
+    if (clear)
+        std::fill(_bound->pixels.begin(), _bound->pixels.end(), packRgba(clear->r, clear->g, clear->b, clear->a));
 }
 
 void SoftwareRenderer::submit(const Texture* texture, std::span<const Vertex> pixelVertices,
@@ -55,13 +56,15 @@ void SoftwareRenderer::flush() {
         }
     };
     const std::size_t pixels = static_cast<std::size_t>(target.width) * target.height;
-    const auto threads = static_cast<int>(std::min<std::size_t>(_threads, std::max<std::size_t>(1, pixels / kPixelsPerThread)));
+    const auto threads =
+        static_cast<int>(std::min<std::size_t>(_threads, std::max<std::size_t>(1, pixels / kPixelsPerThread)));
     if (threads <= 1) {
         fill({0, target.height});
     } else {
         std::vector<std::jthread> workers;
         const int rows = (target.height + threads - 1) / threads;
-        for (int i = 1; i < threads; ++i) workers.emplace_back(fill, RowBand{i * rows, std::min(target.height, (i + 1) * rows)});
+        for (int i = 1; i < threads; ++i)
+            workers.emplace_back(fill, RowBand{i * rows, std::min(target.height, (i + 1) * rows)});
         fill({0, std::min(target.height, rows)});
     }
     _calls.clear();

@@ -20,13 +20,15 @@ Image& Texture::editImage() {
 }
 
 const Texture& Texture::variant(Variant kind, float threshold) const {
-    const int level = kind == Variant::ALPHA_MASK ? static_cast<int>(std::lround(std::clamp(threshold, 0.0f, 1.0f) * 255)) : 0;
+    const int level =
+        kind == Variant::ALPHA_MASK ? static_cast<int>(std::lround(std::clamp(threshold, 0.0f, 1.0f) * 255)) : 0;
     auto& slot = _variants[{kind, level}];
     if (!slot) {
         Image copy = _image;
         for (std::uint32_t& p : copy.pixels) {
             if (kind == Variant::GREYSCALE) {
-                const auto lum = static_cast<std::uint8_t>((channel(p, 0) * 77 + channel(p, 1) * 150 + channel(p, 2) * 29) >> 8);
+                const auto lum =
+                    static_cast<std::uint8_t>((channel(p, 0) * 77 + channel(p, 1) * 150 + channel(p, 2) * 29) >> 8);
                 p = packRgba(lum, lum, lum, channel(p, 3));
             } else {
                 // A zero threshold still leaves fully clear pixels out, as a stencil test of alpha > threshold does.

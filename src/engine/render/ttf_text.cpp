@@ -139,8 +139,8 @@ void blitLine(Image& target, TTF_Font* font, const std::string& line, const Colo
             const int da = channel(d, 3);
             const int outA = sa + da * (255 - sa) / 255;
             auto mix = [&](int c) {
-                return static_cast<std::uint8_t>(
-                    (channel(src[x], c) * sa + channel(d, c) * da * (255 - sa) / 255) / std::max(outA, 1));
+                return static_cast<std::uint8_t>((channel(src[x], c) * sa + channel(d, c) * da * (255 - sa) / 255) /
+                                                 std::max(outA, 1));
             };
             d = packRgba(mix(0), mix(1), mix(2), static_cast<std::uint8_t>(outA));
         }

@@ -12,7 +12,9 @@ Color4B toBytes(const Color4F& c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-Vertex at(const Vec2& p, const Color4F& color) { return {p, 0.0f, 0.0f, toBytes(color)}; }
+Vertex at(const Vec2& p, const Color4F& color) {
+    return {p, 0.0f, 0.0f, toBytes(color)};
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fillC
     }
 }
 
-void DrawNode::drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color) { fillFan(points, color); }
+void DrawNode::drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color) {
+    fillFan(points, color);
+}
 
 std::vector<Vec2> DrawNode::circlePoints(const Vec2& center, float radius, float angle, unsigned segments) {
     std::vector<Vec2> points;
@@ -68,8 +72,7 @@ void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigne
     if (drawLineToCenter) drawLine(center, points.front(), color);
 }
 
-void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
-                               const Color4F& color) {
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4F& color) {
     fillFan(circlePoints(center, radius, angle, segments), color);
 }
 
@@ -77,7 +80,9 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color)
     drawSolidCircle(position, radius, 0.0f, 24, color);
 }
 
-void DrawNode::clear() { _shapes.clear(); }
+void DrawNode::clear() {
+    _shapes.clear();
+}
 
 void DrawNode::fillFan(const std::vector<Vec2>& points, const Color4F& color) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {

@@ -90,7 +90,9 @@ void Label::setDimensions(float width, float height) {
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, _style.vAlignment); }
+void Label::setAlignment(TextHAlignment hAlignment) {
+    setAlignment(hAlignment, _style.vAlignment);
+}
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     if (hAlignment == _style.hAlignment && vAlignment == _style.vAlignment) return;

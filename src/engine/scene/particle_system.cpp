@@ -164,8 +164,9 @@ void ParticleSystem::emit() {
     p.pos = {c.sourcePosition.x + vary(0.0f, c.posVar.x), c.sourcePosition.y + vary(0.0f, c.posVar.y)};
     p.startPos = convertToWorldSpace(Vec2{});
     if (_positionType == PositionType::FREE) p.pos += p.startPos;
-    const Color4F start = clampColor({vary(c.startColor.r, c.startColorVar.r), vary(c.startColor.g, c.startColorVar.g),
-                                      vary(c.startColor.b, c.startColorVar.b), vary(c.startColor.a, c.startColorVar.a)});
+    const Color4F start =
+        clampColor({vary(c.startColor.r, c.startColorVar.r), vary(c.startColor.g, c.startColorVar.g),
+                    vary(c.startColor.b, c.startColorVar.b), vary(c.startColor.a, c.startColorVar.a)});
     const Color4F end = clampColor({vary(c.endColor.r, c.endColorVar.r), vary(c.endColor.g, c.endColorVar.g),
                                     vary(c.endColor.b, c.endColorVar.b), vary(c.endColor.a, c.endColorVar.a)});
     const float life = std::max(p.timeToLive, 1e-4f);
@@ -173,7 +174,8 @@ void ParticleSystem::emit() {
     p.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
                     (end.a - start.a) / life};
     p.size = std::max(0.0f, vary(c.startSize, c.startSizeVar));
-    const float endSize = c.endSize == START_SIZE_EQUAL_TO_END_SIZE ? p.size : std::max(0.0f, vary(c.endSize, c.endSizeVar));
+    const float endSize =
+        c.endSize == START_SIZE_EQUAL_TO_END_SIZE ? p.size : std::max(0.0f, vary(c.endSize, c.endSizeVar));
     p.deltaSize = (endSize - p.size) / life;
     p.rotation = vary(c.startSpin, c.startSpinVar);
     p.deltaRotation = (vary(c.endSpin, c.endSpinVar) - p.rotation) / life;
@@ -194,7 +196,8 @@ void ParticleSystem::emit() {
 void ParticleSystem::advance(Particle& p, float dt) const {
     if (_config.mode == EmitterMode::GRAVITY) {
         // Radial acceleration pushes away from the emitter, tangential acceleration turns around it.
-        const Vec2 origin = _positionType == PositionType::FREE ? p.startPos + _config.sourcePosition : _config.sourcePosition;
+        const Vec2 origin =
+            _positionType == PositionType::FREE ? p.startPos + _config.sourcePosition : _config.sourcePosition;
         const Vec2 radial = (p.pos - origin).normalized();
         const Vec2 tangential{-radial.y, radial.x};
         p.dir += (radial * p.radialAccel + tangential * p.tangentialAccel + _config.gravity) * dt;
@@ -202,7 +205,8 @@ void ParticleSystem::advance(Particle& p, float dt) const {
     } else {
         p.angle += p.degreesPerSecond * dt;
         p.radius += p.deltaRadius * dt;
-        const Vec2 centre = _positionType == PositionType::FREE ? p.startPos + _config.sourcePosition : _config.sourcePosition;
+        const Vec2 centre =
+            _positionType == PositionType::FREE ? p.startPos + _config.sourcePosition : _config.sourcePosition;
         p.pos = centre + Vec2{-std::cos(p.angle), -std::sin(p.angle)} * p.radius;
     }
     p.color = clampColor({p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
@@ -244,8 +248,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
         const Color4B color{byte(p.color.r * tint.r / 255.0f), byte(p.color.g * tint.g / 255.0f),
                             byte(p.color.b * tint.b / 255.0f), byte(p.color.a * opacity)};
-        _mesh.addQuad({{centre - ax - ay, 0.0f, 1.0f, color}, {centre + ax - ay, 1.0f, 1.0f, color},
-                       {centre + ax + ay, 1.0f, 0.0f, color}, {centre - ax + ay, 0.0f, 0.0f, color}});
+        _mesh.addQuad({{centre - ax - ay, 0.0f, 1.0f, color},
+                       {centre + ax - ay, 1.0f, 1.0f, color},
+                       {centre + ax + ay, 1.0f, 0.0f, color},
+                       {centre - ax + ay, 0.0f, 0.0f, color}});
         if (_mesh.vertices.size() + 4 > 0xFFFF) break;
     }
     _mesh.draw(renderer, _texture.get(), _config.blend);

@@ -84,9 +84,9 @@ public:
 
 private:
     struct Particle {
-        Vec2 pos;        // from the emitter (or, for FREE systems, in world space)
-        Vec2 startPos;   // the emitter's world position at birth (FREE)
-        Vec2 dir;        // gravity mode: velocity
+        Vec2 pos;       // from the emitter (or, for FREE systems, in world space)
+        Vec2 startPos;  // the emitter's world position at birth (FREE)
+        Vec2 dir;       // gravity mode: velocity
         float radialAccel, tangentialAccel;
         float angle, degreesPerSecond, radius, deltaRadius;  // radius mode
         Color4F color, deltaColor;

@@ -44,7 +44,9 @@ void ProgressTimer::setSprite(const std::shared_ptr<Sprite>& sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size{});
 }
 
-void ProgressTimer::setPercentage(float percentage) { _percentage = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percentage) {
+    _percentage = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
     _midpoint = {std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f)};
@@ -60,7 +62,8 @@ std::vector<Vec2> ProgressTimer::barPolygon() const {
     // centred on the midpoint and pushed back inside the sprite.
     const float alpha = _percentage / 100.0f;
     const Vec2 half = Vec2{(1.0f - _barChangeRate.x) + alpha * _barChangeRate.x,
-                           (1.0f - _barChangeRate.y) + alpha * _barChangeRate.y} * 0.5f;
+                           (1.0f - _barChangeRate.y) + alpha * _barChangeRate.y} *
+                      0.5f;
     Vec2 lo = _midpoint - half, hi = _midpoint + half;
     auto pushInside = [](float& low, float& high) {
         if (low < 0.0f) {

@@ -51,9 +51,13 @@ void Sprite::setTexture(const std::shared_ptr<Texture>& texture) {
     setTextureRect(Rect(Vec2{}, texture ? texture->getContentSize() : Size{}));
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    setTexture(TextureCache::getInstance().addImage(file));
+}
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rect = rect;
@@ -109,9 +113,11 @@ void Sprite::onExit() {
 void Sprite::updateEffectClock() {
     if (!isRunning()) return;
     if (_effect && _effect->isAnimated()) {
-        schedule([effect = std::weak_ptr(_effect)](float dt) {
-            if (auto held = effect.lock()) held->advance(dt);
-        }, 0.0f, kEffectClock);
+        schedule(
+            [effect = std::weak_ptr(_effect)](float dt) {
+                if (auto held = effect.lock()) held->advance(dt);
+            },
+            0.0f, kEffectClock);
     } else if (isScheduled(kEffectClock)) {
         unschedule(kEffectClock);
     }
@@ -121,8 +127,8 @@ Rect Sprite::pictureRect() const {
     const Size& content = getContentSize();
     const Vec2 offset{_flippedX ? -_unflippedOffset.x : _unflippedOffset.x,
                       _flippedY ? -_unflippedOffset.y : _unflippedOffset.y};
-    return {offset.x + (content.width - _rect.size.width) * 0.5f, offset.y + (content.height - _rect.size.height) * 0.5f,
-            _rect.size.width, _rect.size.height};
+    return {offset.x + (content.width - _rect.size.width) * 0.5f,
+            offset.y + (content.height - _rect.size.height) * 0.5f, _rect.size.width, _rect.size.height};
 }
 
 TexCoords Sprite::pictureCoords() const {

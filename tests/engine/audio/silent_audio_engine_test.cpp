@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/audio/silent_audio_engine.h"
+
+#include <gtest/gtest.h>
 
 namespace eng {
 namespace {

@@ -1,7 +1,8 @@
+#include "engine/scene/clipping_node.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/texture_cache.h"
-#include "engine/scene/clipping_node.h"
 #include "engine/scene/sprite.h"
 #include "render_test_support.h"
 
@@ -33,10 +34,8 @@ TEST(ClippingNode, AlphaThresholdAndInversion) {
         std::vector<bool> shown;
     } cases[] = {
         {1.0f, false, {true, true, true, true}},  // no alpha test: the stencil's whole shape
-        {0.5f, false, {false, false, true, true}},
-        {0.8f, false, {false, false, false, true}},
-        {0.8f, true, {true, true, true, false}},
-        {0.0f, false, {false, true, true, true}},
+        {0.5f, false, {false, false, true, true}}, {0.8f, false, {false, false, false, true}},
+        {0.8f, true, {true, true, true, false}},   {0.0f, false, {false, true, true, true}},
     };
     for (const Case& c : cases) {
         auto clip = clippedRow();

@@ -1,7 +1,8 @@
+#include "engine/scene/label.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
-#include "engine/scene/label.h"
 #include "render_test_support.h"
 
 namespace eng::test {

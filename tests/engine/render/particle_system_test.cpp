@@ -1,6 +1,7 @@
+#include "engine/scene/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/particle_system.h"
 #include "render_test_support.h"
 
 namespace eng::test {

@@ -1,6 +1,7 @@
+#include "engine/scene/progress_timer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "render_test_support.h"
 

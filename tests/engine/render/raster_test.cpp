@@ -7,8 +7,8 @@
 namespace eng::test {
 namespace {
 
-Image drawRect(const Rect& rect, const Texture* texture, const TexCoords& coords, const Color4B& color,
-               BlendMode blend, int width, int height, bool repeat = false, int times = 1) {
+Image drawRect(const Rect& rect, const Texture* texture, const TexCoords& coords, const Color4B& color, BlendMode blend,
+               int width, int height, bool repeat = false, int times = 1) {
     SoftwareRenderer renderer(width, height);
     renderer.beginFrame(kBlack);
     Mesh mesh;
@@ -98,8 +98,10 @@ TEST(SoftwareRaster, ThreadCountDoesNotChangeThePicture) {
         renderer.beginFrame(kBlack);
         for (int k = 0; k < 40; ++k) {
             Mesh mesh;
-            mesh.addRect(Rect(0, 0, 120, 90), {}, AffineTransform::rotation(k * 9.0f).concat(
-                         AffineTransform::translation(20.0f + k * 6, 30.0f + k * 5)), {255, 255, 255, 160}, false);
+            mesh.addRect(
+                Rect(0, 0, 120, 90), {},
+                AffineTransform::rotation(k * 9.0f).concat(AffineTransform::translation(20.0f + k * 6, 30.0f + k * 5)),
+                {255, 255, 255, 160}, false);
             mesh.draw(renderer, texture.get(), k % 3 == 0 ? BlendMode::ADDITIVE : BlendMode::NORMAL);
         }
         renderer.endFrame();

@@ -26,9 +26,13 @@ inline constexpr Color4B kGreen{0, 255, 0, 255};
 inline constexpr Color4B kBlue{0, 0, 255, 255};
 inline constexpr Color4B kWhite{255, 255, 255, 255};
 
-inline std::string fixture(const std::string& name) { return std::string(FZ_TEST_FIXTURES) + "/render/" + name; }
+inline std::string fixture(const std::string& name) {
+    return std::string(FZ_TEST_FIXTURES) + "/render/" + name;
+}
 
-inline std::uint32_t pack(const Color4B& c) { return packRgba(c.r, c.g, c.b, c.a); }
+inline std::uint32_t pack(const Color4B& c) {
+    return packRgba(c.r, c.g, c.b, c.a);
+}
 
 // Pixels row by row from the top.
 inline std::shared_ptr<Texture> textureOf(int width, int height, const std::vector<Color4B>& pixels) {

@@ -1,6 +1,7 @@
+#include "engine/render/shader_effect.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/shader_effect.h"
 #include "engine/scene/sprite.h"
 #include "render_test_support.h"
 

@@ -1,6 +1,7 @@
+#include "engine/core/sprite_frame_cache.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/sprite.h"

@@ -1,7 +1,8 @@
+#include "engine/core/texture_cache.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/director.h"
-#include "engine/core/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "render_test_support.h"
 
@@ -86,9 +87,8 @@ TEST(TextureCache, TheGamesCacheRunsCallbacksInTheDirectorsFrames) {
     Director& director = Director::getInstance();
     director.reset();
     int calls = 0;
-    TextureCache::getInstance().addImageAsync(fixture("ramp.png"), [&calls](const std::shared_ptr<Texture>& t) {
-        calls += t ? 1 : 100;
-    });
+    TextureCache::getInstance().addImageAsync(fixture("ramp.png"),
+                                              [&calls](const std::shared_ptr<Texture>& t) { calls += t ? 1 : 100; });
     TextureCache::getInstance().waitForWorker();
     EXPECT_EQ(calls, 0);
     director.mainLoop(1.0f / 60.0f);
