@@ -1,6 +1,7 @@
 // The general recipe: a stack of layers (shapes, Twemoji pictures, text, rays), each placed in a box given in
 // fractions of the picture and optionally animated across a frame sequence.
 #include <cmath>
+#include <vector>
 
 #include "painter.h"
 
@@ -127,6 +128,35 @@ void drawDots(Canvas& c, const json& layer, const Box& b, const Frame& f) {
     }
 }
 
+// A smooth line through the points (fractions of the picture), dashed when "dash" is given: routes on maps.
+void drawRoute(Canvas& c, const json& layer) {
+    std::vector<std::pair<double, double>> pts;
+    for (const auto& p : layer.at("path")) pts.emplace_back(p.at(0).get<double>() * c.width(), p.at(1).get<double>() * c.height());
+    if (pts.size() < 2) return;
+    auto path = [&](cairo_t* cr) {
+        cairo_move_to(cr, pts[0].first, pts[0].second);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            // Catmull-Rom through the neighbours, written as cubic Bezier segments.
+            const auto& p0 = pts[i == 0 ? 0 : i - 1];
+            const auto& p1 = pts[i];
+            const auto& p2 = pts[i + 1];
+            const auto& p3 = pts[std::min(i + 2, pts.size() - 1)];
+            cairo_curve_to(cr, p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6,
+                           p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6, p2.first,
+                           p2.second);
+        }
+    };
+    const double width = layer.value("width", 10.0);
+    const double dash = layer.value("dash", 0.0);
+    if (dash > 0) {
+        const double pattern[2] = {dash, dash * 0.8};
+        cairo_set_dash(c.cr(), pattern, 2, 0);
+    }
+    c.stroke(path, colourOf(layer, "outline", "#c9995a"), width + 4);
+    c.stroke(path, colourOf(layer, "color", "#fbe6b0"), width);
+    cairo_set_dash(c.cr(), nullptr, 0, 0);
+}
+
 void drawLayer(Canvas& c, const json& layer, const Box& b, const Frame& f) {
     if (layer.contains("shape")) {
         drawShape(c, layer, b);
@@ -145,8 +175,10 @@ void drawLayer(Canvas& c, const json& layer, const Box& b, const Frame& f) {
         drawRays(c, layer, b);
     } else if (layer.contains("dots")) {
         drawDots(c, layer, b, f);
+    } else if (layer.contains("path")) {
+        drawRoute(c, layer);
     } else {
-        throw std::runtime_error("a layer needs shape, emoji, text, rays or dots: " + layer.dump());
+        throw std::runtime_error("a layer needs shape, emoji, text, rays, dots or path: " + layer.dump());
     }
 }
 
