@@ -72,6 +72,24 @@ TEST_F(Campaign, EveryObjectIsMetAndIntroducedWhereItFirstAppears) {
     EXPECT_TRUE(introduced.count(introduceOf.at("powderkeg")));
 }
 
+TEST_F(Campaign, EveryBarHasPlacesToBuildOn) {
+    constexpr int kTeleporter = 11;  // used on the hero, like the potions above 100
+    for (const int id : order) {
+        const json map = readConfig("tollgate_tiled_" + std::to_string(id) + ".json");
+        std::set<int> marks;
+        for (const auto& layer : map["layers"])
+            if (layer["name"] == "tab")
+                for (const auto& o : layer["objects"]) marks.insert(o["properties"][0]["value"].get<int>());
+        const json& row = main["main"][std::to_string(id)];
+        for (const auto& t : row.value("tower", json::array())) EXPECT_TRUE(marks.count(t < 100 ? 2 : 4)) << id;
+        for (const auto& t : row.value("trap", json::array())) {
+            if (t < 100 && t != kTeleporter) {
+                EXPECT_TRUE(marks.count(3)) << id;
+            }
+        }
+    }
+}
+
 TEST_F(Campaign, TipLevelsHaveTheirTypes) {
     EXPECT_EQ(main["main"]["8"]["type"], 4);
     EXPECT_EQ(main["main"]["21"]["type"], 3);
