@@ -50,8 +50,9 @@ MixerAudioEngine::~MixerAudioEngine() {
     Mix_HaltMusic();
     if (_music != nullptr) Mix_FreeMusic(_music);
     for (auto& [file, chunk] : _chunks) Mix_FreeChunk(chunk);
+    // The decoders stay loaded (Mix_Quit is left to process exit): the silent engine's length probe may
+    // still be using them.
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
