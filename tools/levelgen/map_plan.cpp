@@ -185,6 +185,18 @@ std::vector<Garnish> planGarnish(const MapPlan& m, int levelId) {
     return out;
 }
 
+// Towers are built at level 1 and never upgraded in battle, so from the campaign's middle on a few stronger towers
+// stand on the best of the chosen places from the start: one more every two steps of difficulty.
+void addVeterans(MapPlan& m, const std::vector<Cell>& places, double power) {
+    static const char* const kKinds[] = {"xiaopaota", "frozenlaser", "yinbota"};
+    const int count = std::min(static_cast<int>(places.size()) / 3, std::max(0, static_cast<int>((power - 4) / 2)));
+    for (int i = 0; i < count; ++i) {
+        const char* kind = kKinds[i % std::size(kKinds)];
+        const int level = power >= 8 && std::string_view(kind) != "frozenlaser" ? 3 : 2;
+        m.towers.push_back({kind, places[i], level, nlohmann::json::object()});
+    }
+}
+
 }  // namespace
 
 MapPlan planMap(const Layout& layout, const Level& level) {
@@ -265,7 +277,9 @@ MapPlan planMap(const Layout& layout, const Level& level) {
     for (const auto& b : m.boxes)
         for (const auto& s : b.sealed) taken.insert(s.at);
     for (const Cell c : pickOnRoad(m, traps.count, taken)) m.tabAt(c) = 3;
-    for (const Cell c : pickBesideRoad(m, towers.count, taken, false)) m.tabAt(c) = 2;
+    const std::vector<Cell> chosenTowers = pickBesideRoad(m, towers.count, taken, false);
+    for (const Cell c : chosenTowers) m.tabAt(c) = 2;
+    addVeterans(m, chosenTowers, campaignPower(level));
     for (const Cell c : pickBesideRoad(m, special.count, taken, true)) m.tabAt(c) = 4;
     for (int i = 0; i < g.width * g.height; ++i)
         if (m.path[i] != -1 && m.tab[i] == -1) m.tab[i] = 1;
