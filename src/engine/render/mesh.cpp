@@ -42,12 +42,14 @@ void Mesh::clear() {
 }
 
 void Mesh::addQuad(const Vertex (&corners)[4]) {
+    if (vertices.size() + 4 > MAX_VERTICES) return;
     const auto base = static_cast<std::uint16_t>(vertices.size());
     vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
     for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + i));
 }
 
 void Mesh::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (vertices.size() + 3 > MAX_VERTICES) return;
     const auto base = static_cast<std::uint16_t>(vertices.size());
     vertices.push_back(a);
     vertices.push_back(b);

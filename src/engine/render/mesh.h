@@ -25,6 +25,9 @@ struct TexCoords {
 
 class Mesh {
 public:
+    // Indices are 16 bits; geometry past this many vertices is dropped rather than wrapped.
+    static constexpr std::size_t MAX_VERTICES = 0x10000;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
 

@@ -7,8 +7,16 @@ namespace eng {
 
 namespace {
 
-// Clipping nodes inside clipping nodes compose in their own pair of scratch buffers.
-int g_clipDepth = 0;
+// Clipping nodes inside clipping nodes compose in their own pair of scratch buffers; the guard keeps the
+// count right even when a visit throws.
+int clipDepth = 0;
+
+struct DepthGuard {
+    DepthGuard() { ++clipDepth; }
+    ~DepthGuard() { --clipDepth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
 
 void drawWhole(Renderer& renderer, const Texture& picture, const Rect& area, BlendMode blend) {
     const Color4B white{255, 255, 255, 255};
@@ -52,20 +60,21 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
     // Children are drawn into one buffer and the stencil's coverage into another; the coverage then
     // keeps (or clears) the children's pixels before they are laid over the frame.
     const Rect area = renderer.getTargetWorldRect();
-    const auto content = renderer.getScratchTarget(2 * g_clipDepth);
-    const auto mask = renderer.getScratchTarget(2 * g_clipDepth + 1);
-    ++g_clipDepth;
-    renderer.pushTarget(content, area);
-    Node::visit(renderer, parentToWorld);
-    renderer.popTarget();
+    const auto content = renderer.getScratchTarget(2 * clipDepth);
+    const auto mask = renderer.getScratchTarget(2 * clipDepth + 1);
+    {
+        const DepthGuard nested;
+        renderer.pushTarget(content, area);
+        Node::visit(renderer, parentToWorld);
+        renderer.popTarget();
 
-    renderer.pushTarget(mask, area);
-    const std::optional<float> outerStencil = renderer.getStencilMode();
-    renderer.setStencilMode(_alphaThreshold);
-    _stencil->visit(renderer, getNodeToParentTransform().concat(parentToWorld));
-    renderer.setStencilMode(outerStencil);
-    renderer.popTarget();
-    --g_clipDepth;
+        renderer.pushTarget(mask, area);
+        const std::optional<float> outerStencil = renderer.getStencilMode();
+        renderer.setStencilMode(_alphaThreshold);
+        _stencil->visit(renderer, getNodeToParentTransform().concat(parentToWorld));
+        renderer.setStencilMode(outerStencil);
+        renderer.popTarget();
+    }
 
     renderer.pushTarget(content, area, std::nullopt);
     drawWhole(renderer, *mask, area, _inverted ? BlendMode::MASK_OUT : BlendMode::MASK_IN);

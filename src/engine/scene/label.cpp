@@ -44,6 +44,7 @@ std::shared_ptr<Label> Label::createWithBMFont(const std::string& fntFile, const
 std::shared_ptr<Label> Label::createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight,
                                                 char32_t startChar) {
     auto label = Node::create<Label>();
+    label->setAnchorPoint({0.5f, 0.5f});
     label->_kind = Kind::CHARMAP;
     label->_texture = TextureCache::getInstance().addImage(charMapFile);
     label->_cell = {static_cast<float>(std::max(itemWidth, 1)), static_cast<float>(std::max(itemHeight, 1))};

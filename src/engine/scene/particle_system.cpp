@@ -252,7 +252,6 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
                        {centre + ax - ay, 1.0f, 1.0f, color},
                        {centre + ax + ay, 1.0f, 0.0f, color},
                        {centre - ax + ay, 0.0f, 0.0f, color}});
-        if (_mesh.vertices.size() + 4 > 0xFFFF) break;
     }
     _mesh.draw(renderer, _texture.get(), _config.blend);
 }

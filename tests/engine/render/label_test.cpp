@@ -88,6 +88,7 @@ TEST(BitmapFontLabel, MissingFontLeavesAnEmptyLabel) {
 TEST(CharMapLabel, PicksCellsFromTheStrip) {
     auto label = Label::createWithCharMap(fixture("digits.png"), 2, 3, U'0');
     label->setString("907");
+    label->setAnchorPoint({0, 0});
     EXPECT_EQ(label->getContentSize(), Size(6, 3));
     const Image frame = drawFrame(*label, 6, 3);
     EXPECT_TRUE(near(pixel(frame, 0, 1), {190, 0, 0, 255}, 1));
