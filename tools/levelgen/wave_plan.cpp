@@ -46,7 +46,7 @@ std::vector<int> stagePoints(const Level& level, const MapPlan& map, int stage) 
 // the enemies' level follow the difficulty, with the stage adding a little pressure towards the end.
 std::vector<EnemyRef> generatedWave(const std::vector<std::string>& kinds, double power, int stage, int wave,
                                     unsigned seed) {
-    const int size = std::min(14, 3 + static_cast<int>(power * 0.7) + (stage - 1) + wave);
+    const int size = std::min(12, 3 + static_cast<int>(power * 0.6 + (stage - 1) * 0.6) + wave);
     const int topLevel = std::clamp(1 + static_cast<int>((power - 1) * 0.85), 1, 10);
     const double heavyShare = std::min(0.6, 0.12 * (power - 1) + 0.05 * (stage - 1));
     std::vector<EnemyRef> seq;
