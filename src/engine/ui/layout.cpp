@@ -1,12 +1,19 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace eng::ui {
+
+namespace {
+
+// Scratch pictures from this level up belong to clipping panels; clipping nodes use the levels below.
+constexpr int CLIP_LEVEL_BASE = 64;
+int g_clipDepth = 0;
+
+}  // namespace
 
 void Layout::setBackGroundImage(const std::string& name, const PictureStyle& style) {
     _backgroundImageName = name;
@@ -40,7 +47,7 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         Widget::visit(renderer, parentToWorld);
         return;
     }
-    // Children are drawn into a picture covering the box and only that picture is laid on the frame.
+    // Children are drawn into a scratch picture of the whole target and only the box is laid on the frame.
     const AffineTransform world = getNodeToParentTransform().concat(parentToWorld);
     const Rect box = world.apply(Rect(Vec2{}, getContentSize()));
     const Rect area = renderer.getTargetWorldRect();
@@ -48,27 +55,23 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     const float right = std::min(box.getMaxX(), area.getMaxX());
     const float bottom = std::max(box.getMinY(), area.getMinY());
     const float top = std::min(box.getMaxY(), area.getMaxY());
-    if (right <= left || top <= bottom) {
+    if (right <= left || top <= bottom || area.size.width <= 0.0f || area.size.height <= 0.0f) {
         return;
     }
-    const Rect clip{left, bottom, right - left, top - bottom};
-    const Size out = renderer.getOutputSize();
-    const Rect view = renderer.getView();
-    const int width = std::max(1, static_cast<int>(std::ceil(clip.size.width * out.width / view.size.width)));
-    const int height = std::max(1, static_cast<int>(std::ceil(clip.size.height * out.height / view.size.height)));
-    if (!_clipTarget || _clipTarget->getPixelsWide() != width || _clipTarget->getPixelsHigh() != height) {
-        _clipTarget = Texture::createTarget(width, height);
-        _clipTarget->setFilter(TextureFilter::NEAREST);
-    }
-    renderer.pushTarget(_clipTarget, clip);
+    const std::shared_ptr<Texture> content = renderer.getScratchTarget(CLIP_LEVEL_BASE + g_clipDepth);
+    ++g_clipDepth;
+    renderer.pushTarget(content, area);
     Widget::visit(renderer, parentToWorld);
     renderer.popTarget();
+    --g_clipDepth;
+    const auto u = [&](float x) { return (x - area.getMinX()) / area.size.width; };
+    const auto v = [&](float y) { return (area.getMaxY() - y) / area.size.height; };
     const Color4B white{255, 255, 255, 255};
-    const Vertex corners[4] = {{{clip.getMinX(), clip.getMinY()}, 0.0f, 1.0f, white},
-                               {{clip.getMaxX(), clip.getMinY()}, 1.0f, 1.0f, white},
-                               {{clip.getMaxX(), clip.getMaxY()}, 1.0f, 0.0f, white},
-                               {{clip.getMinX(), clip.getMaxY()}, 0.0f, 0.0f, white}};
-    renderer.drawQuad(_clipTarget.get(), corners, BlendMode::PREMULTIPLIED);
+    const Vertex corners[4] = {{{left, bottom}, u(left), v(bottom), white},
+                               {{right, bottom}, u(right), v(bottom), white},
+                               {{right, top}, u(right), v(top), white},
+                               {{left, top}, u(left), v(top), white}};
+    renderer.drawQuad(content.get(), corners, BlendMode::PREMULTIPLIED);
 }
 
 void Layout::copyLayoutLook(Layout& to) const {

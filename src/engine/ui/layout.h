@@ -10,10 +10,6 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
 
-namespace eng {
-class Texture;
-}
-
 namespace eng::ui {
 
 class Layout : public Widget {
@@ -50,8 +46,6 @@ private:
     std::shared_ptr<Node> _backgroundImage;
     bool _clipping = false;
     Mesh _mesh;
-    // The off-screen picture the clipped content is drawn into, sized to the visible part of the box.
-    std::shared_ptr<Texture> _clipTarget;
 };
 
 }  // namespace eng::ui

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/sprite_frame_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
@@ -24,7 +25,11 @@ void showImage(Node& node, const std::string& name) {
     } else if (auto* button = dynamic_cast<Button*>(&node)) {
         button->loadTextureNormal(name);
     } else if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
-        sprite->setTexture(name);
+        if (auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+            sprite->setSpriteFrame(frame);
+        } else {
+            sprite->setTexture(name);
+        }
     }
 }
 
