@@ -91,7 +91,7 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
         bones.push_back({{"name", extra.at("name")},
                          {"parent", "body"},
                          {"x", extra.value("x", 0.0) * w},
-                         {"y", bodyY + extra.value("y", 0.0) * h}});
+                         {"y", extra.value("y", 0.0) * h}});
     }
 
     const double glowSide = std::max(w, h) * 1.7;
