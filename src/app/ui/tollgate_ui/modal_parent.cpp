@@ -1,5 +1,6 @@
 #include "app/ui/tollgate_ui/modal_parent.h"
 
+#include "app/global_var.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_loader.h"
@@ -16,6 +17,8 @@ eng::Scene* runningSceneNamed(const char* name) {
 }  // namespace
 
 eng::Node* messageBoxParent() {
+    if (eng::Scene* levelSelect = runningSceneNamed(kLevelSelectScene)) return levelSelect;
+    if (g_gameScene != nullptr) return g_gameScene;
     return eng::Director::getInstance().getRunningScene();
 }
 

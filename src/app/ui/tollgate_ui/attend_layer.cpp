@@ -1,0 +1,174 @@
+#include "app/ui/tollgate_ui/attend_layer.h"
+
+#include "app/game/center/player_data_center.h"
+#include "app/game/config/gem_item_config.h"
+#include "app/game/config/lang_config.h"
+#include "app/scenes/title_shell.h"
+#include "app/ui/tollgate_ui/modal_kit.h"
+#include "engine/action/actions.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/text.h"
+#include "morvix/data_module.h"
+#include "morvix/package_factory.h"
+#include "morvix/table_functions.h"
+
+namespace {
+
+constexpr int kFirstDayTextId = 48;
+constexpr float kDayTitleFontSize = 40.0f;
+constexpr float kLightDegreesPerSecond = 90.0f;
+constexpr const char* kClaimButton = "qiandao_linqu_btn";
+constexpr const char* kDonePicture = "qiandao_wancheng_btn.png";
+constexpr const char* kButtonSound = "sound_outbtn";
+constexpr int kFlyZOrder = 1000;
+
+// The panel's own copy of the economy table, made once.
+const morvix::Value& GemSystemData() {
+    static const morvix::Value copy = morvix::copy(morvix::loadDataModule("res/config/gem_system"));
+    return copy;
+}
+
+std::string numbered(const char* stem, std::int64_t k) {
+    return stem + std::to_string(k);
+}
+
+std::string padded(const std::string& text) {
+    return " " + text + " ";
+}
+
+}  // namespace
+
+AttendLayer::AttendLayer() : TitlePanel({"qiandao_ui.ExportJson", "qiandao_open", "qiandao_close"}) {}
+
+int AttendLayer::panelDay(int claimable, int day) {
+    const int d = day > kDays ? 1 : day;
+    return claimable == 1 ? d : d + 1;
+}
+
+void AttendLayer::initContent() {
+    g_attendLayerUI = this;
+    initItem();
+}
+
+void AttendLayer::initItem() {
+    const morvix::widget& root = *_rootwidget;
+    if (g_playerDataCenter) {
+        const PlayerDataCenter::Attendance query = g_playerDataCenter->queryAttendance();
+        _claimState = query.claimable;
+        _day = panelDay(query.claimable, query.day);
+    }
+    const morvix::Value& rows = GemSystemData()["qiandao"];
+    for (int k = 1; k <= kDays; ++k) {
+        if (auto title = root.seek<eng::ui::Text>(numbered("day_label_", k))) {
+            title->setFontSize(kDayTitleFontSize);
+            title->setString(g_getStr(kFirstDayTextId + k - 1));
+        }
+        const morvix::Value& row = rows[k];
+        if (auto icon = root.seek<eng::ui::ImageView>(numbered("jiangli_", k))) {
+            icon->loadTexture(std::string(GemItemRes::icon(static_cast<int>(row["award"][1].asInt()))));
+        }
+        modal::setText(root, numbered("jianglishuliang_label_", k), padded(row["awardNum"][1].toString()));
+        if (eng::Node* mark = root.seekByName(numbered("lingqu_biaoqian_", k))) mark->setVisible(k < _day);
+        if (_claimState == 1 && k == _day) {
+            if (eng::Node* light = root.seekByName(numbered("light_", k))) {
+                light->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, kLightDegreesPerSecond)));
+            }
+        }
+    }
+    const auto button = root.seek<eng::ui::Button>(kClaimButton);
+    if (button && _claimState == 0) button->loadTextureNormal(kDonePicture);
+    modal::onTouchUp(root, kClaimButton, [this] { lqCbk(); });
+}
+
+void AttendLayer::lqCbk() {
+    if (!_valid) return;
+    if (_claimState == 0) {
+        close();
+        return;
+    }
+    _claimState = 0;
+    TitleShell::instance().playSound(kButtonSound);
+    const morvix::Value claimed = g_playerDataCenter ? g_playerDataCenter->getAttendanceAward() : morvix::Value();
+    showAward(claimed);
+    const morvix::widget& root = *_rootwidget;
+    if (eng::Node* light = root.seekByName(numbered("light_", _day))) light->stopAllActions();
+    // A claim that granted nothing (the sign-in day moved while the panel was open) leaves the day unmarked.
+    if (claimed.isNil()) return;
+    if (eng::Node* mark = root.seekByName(numbered("lingqu_biaoqian_", _day))) mark->setVisible(true);
+    if (const auto button = root.seek<eng::ui::Button>(kClaimButton)) button->loadTextureNormal(kDonePicture);
+}
+
+void AttendLayer::showAward(const morvix::Value& data) {
+    if (!data.isTable() || !g_playerDataCenter) return;
+    const morvix::Value& awards = data["award"];
+    const morvix::Value& counts = data["awardNum"];
+    for (std::size_t i = 1; i <= awards.length(); ++i) {
+        const std::int64_t goods = awards[i].asInt();
+        const std::int64_t count = counts[i].asInt();
+        if (goods == static_cast<int>(GoodsId::vitality)) {
+            g_playerDataCenter->addVit(count);
+        } else {
+            g_playerDataCenter->addGoodsData(goods, count);
+        }
+    }
+    if (awards.length() == 0) return;
+    _valid = false;
+    eng::Vec2 from = modal::screenCentre();
+    if (eng::Node* icon = (*_rootwidget).seekByName(numbered("jiangli_", data["id"].asInt()))) {
+        from = convertToNodeSpace(icon->convertToWorldSpaceAR({0, 0}));
+    }
+    goodFly(data, 1, from);
+}
+
+void AttendLayer::goodFly(const morvix::Value& data, std::size_t index, const eng::Vec2& from) {
+    const std::int64_t goods = data["award"][index].asInt();
+    std::shared_ptr<eng::Node> icon =
+        morvix::pFactory::spriteCreate(std::string(GemItemRes::icon(static_cast<int>(goods))));
+    if (!icon) icon = eng::Node::create<eng::Node>();
+    icon->setScale(0.9f);
+    icon->setPosition(from);
+    addChild(icon, kFlyZOrder);
+    const eng::Size& iconSize = icon->getContentSize();
+    std::shared_ptr<eng::Node> plus = morvix::pFactory::spriteCreate("add.png");
+    std::shared_ptr<eng::Node> count = eng::Label::createWithBMFont("number_0.fnt", data["awardNum"][index].toString());
+    float x = iconSize.width;
+    for (const std::shared_ptr<eng::Node>& part : {plus, count}) {
+        if (!part) continue;
+        if (part == count) part->setScale(0.6f);
+        part->setAnchorPoint({0.0f, 0.5f});
+        part->setPosition({x, iconSize.height / 2});
+        x += part->getContentSize().width * part->getScale();
+        part->runAction(eng::Sequence::create({eng::DelayTime::create(0.8f), eng::FadeTo::create(0.3f, 20)}));
+        icon->addChild(part);
+    }
+    const bool last = index >= data["award"].length();
+    std::vector<std::shared_ptr<eng::FiniteTimeAction>> steps{
+        eng::MoveBy::create(kFlyRiseTime, {0.0f, kFlyRise}),
+        eng::CallFunc::create([this, data, index, from, last] {
+            if (!last) goodFly(data, index + 1, from);
+        }),
+        eng::DelayTime::create(0.2f),
+        eng::FadeTo::create(0.2f, 20),
+    };
+    if (last) steps.push_back(eng::CallFunc::create([this] { _valid = true; }));
+    steps.push_back(eng::RemoveSelf::create());
+    icon->runAction(eng::Sequence::create(std::move(steps)));
+}
+
+void AttendLayer::enableBtn() {
+    if (!_rootwidget) return;
+    if (auto button = (*_rootwidget).seek<eng::ui::Widget>(kClaimButton)) button->setTouchEnabled(true);
+}
+
+void AttendLayer::disenableBtn() {
+    if (!_rootwidget) return;
+    if (auto button = (*_rootwidget).seek<eng::ui::Widget>(kClaimButton)) button->setTouchEnabled(false);
+}
+
+void AttendLayer::onExit() {
+    TitlePanel::onExit();
+    if (g_attendLayerUI == this) g_attendLayerUI = nullptr;
+}
