@@ -41,6 +41,15 @@ DataTable::DataTable(std::vector<std::string> columns, std::vector<std::vector<V
 }
 
 std::size_t DataTable::columnPosition(std::string_view column) const {
+    // A transition table has a score of columns: comparing names beats hashing them.
+    if (_columns.size() <= kScanColumns) {
+        for (std::size_t i = 0; i < _columns.size(); ++i) {
+            if (_columns[i] == column) {
+                return i + 1;
+            }
+        }
+        return 0;
+    }
     const auto it = _colIndex.find(column);
     return it != _colIndex.end() ? it->second : 0;
 }

@@ -90,6 +90,8 @@ private:
     // The rows whose cell at position equals value: the index's list, or scanned into scratch.
     const RowList& matching(std::size_t position, const Value& value, RowList& scratch) const;
 
+    static constexpr std::size_t kScanColumns = 24;
+
     std::vector<std::string> _columns;
     std::unordered_map<std::string, std::size_t, ColumnHash, std::equal_to<>> _colIndex;
     std::vector<Row> _rows;

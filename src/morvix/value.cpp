@@ -18,10 +18,9 @@ Value::Value(const char* s) {
 
 Value::Value(std::string_view s) {
     if (s.size() <= ShortString::kCapacity) {
-        ShortString small{};
+        ShortString& small = data_.emplace<kShort>();
         std::memcpy(small.bytes, s.data(), s.size());
         small.size = static_cast<std::uint8_t>(s.size());
-        data_ = small;
     } else {
         data_ = std::make_shared<const std::string>(s);
     }
@@ -124,7 +123,14 @@ std::size_t Value::hash() const noexcept {
             const double n = std::get<kNumber>(data_);
             return std::hash<double>{}(n == 0.0 ? 0.0 : n);  // -0 and 0 are one key
         }
-        case kShort:
+        case kShort: {
+            // FNV-1a: on keys and state names this short it beats the library's general byte hash.
+            std::uint64_t h = 14695981039346656037ull;
+            for (const char c : asString()) {
+                h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            }
+            return static_cast<std::size_t>(h);
+        }
         case kLong:
             return std::hash<std::string_view>{}(asString());
         case kTable:
