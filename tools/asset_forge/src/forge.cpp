@@ -74,14 +74,12 @@ uint64_t fnv(uint64_t h, const std::string& bytes) {
     return h;
 }
 
+// What the tree was forged from: the manifest, the artwork, and this very program. Hashing the program rather
+// than the source files keeps a forge built from older sources in another build folder from passing its output
+// off as current.
 std::string fingerprint(const ForgeOptions& o, const EmojiLibrary& emoji) {
     uint64_t h = fnv(1469598103934665603ull, readAll(o.manifest));
-    std::vector<fs::path> sources;
-    if (fs::is_directory(o.sources)) {
-        for (const auto& e : fs::directory_iterator(o.sources)) sources.push_back(e.path());
-    }
-    std::sort(sources.begin(), sources.end());
-    for (const auto& s : sources) h = fnv(fnv(h, s.filename().string()), readAll(s));
+    h = fnv(h, readAll("/proc/self/exe"));
     h = fnv(h, emoji.packageVersion());
     return std::to_string(h);
 }

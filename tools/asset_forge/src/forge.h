@@ -1,5 +1,5 @@
 // One run of the forge: every item of the manifest made on a pool of threads into a fresh tree that then
-// replaces the output folder, skipped when the manifest, the forge's sources and the artwork are unchanged.
+// replaces the output folder, skipped when the manifest, the forge itself and the artwork are unchanged.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,6 @@ struct ForgeOptions {
     std::filesystem::path manifest;
     std::filesystem::path out;
     std::filesystem::path twemoji;
-    std::filesystem::path sources;  // the forge's own sources, part of the fingerprint
     int jobs = 8;
     bool force = false;
 };

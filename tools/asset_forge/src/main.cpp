@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: asset_forge --manifest FILE --out DIR --twemoji DIR [--sources DIR] [--jobs N] [--force]\n"
+    "usage: asset_forge --manifest FILE --out DIR --twemoji DIR [--jobs N] [--force]\n"
     "       asset_forge --check --manifest FILE --out DIR --res DIR\n";
 
 }  // namespace
@@ -31,8 +31,6 @@ int main(int argc, char** argv) {
                 options.out = value();
             } else if (arg == "--twemoji") {
                 options.twemoji = value();
-            } else if (arg == "--sources") {
-                options.sources = value();
             } else if (arg == "--jobs") {
                 options.jobs = std::stoi(value());
             } else if (arg == "--force") {
