@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_asset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -23,9 +24,11 @@ AttachmentQuad quadFor(const AttachmentData& attachment, const AtlasRegion& regi
     AttachmentQuad quad;
     quad.page = region.page;
     const AtlasPage& page = atlas.pages[region.page];
-    const Size pageSize = page.size            ? *page.size
-                          : pages[region.page] ? pages[region.page]->getContentSize()
-                                               : region.rect.size;
+    Size pageSize = page.size            ? *page.size
+                    : pages[region.page] ? pages[region.page]->getContentSize()
+                                         : region.rect.size;
+    // A zero page size (a broken atlas) must not turn every coordinate into NaN.
+    pageSize = {std::max(pageSize.width, 1.0f), std::max(pageSize.height, 1.0f)};
     // The attachment's box is the untrimmed picture scaled to the drawn size; the packed part sits inside it.
     const Size drawn = attachment.size.value_or(region.originalSize);
     const float sx = region.originalSize.width > 0.0f ? drawn.width / region.originalSize.width : 1.0f;

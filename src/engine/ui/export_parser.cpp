@@ -142,7 +142,13 @@ std::string childPath(const std::string& parentPath, const nlohmann::json& value
     return parentPath + "/" + (named ? name->get<std::string>() : "[" + std::to_string(index) + "]");
 }
 
-WidgetDesc readWidget(const json::Fields& f) {
+// No hand-made layout comes close; the cap keeps a damaged file from exhausting the stack.
+constexpr int MAX_DEPTH = 64;
+
+WidgetDesc readWidget(const json::Fields& f, int depth) {
+    if (depth > MAX_DEPTH) {
+        f.fail("widgets nested deeper than " + std::to_string(MAX_DEPTH));
+    }
     const std::string typeName = f.requiredString("type");
     const auto& table = typeTable();
     const auto info = std::find_if(table.begin(), table.end(), [&](const TypeInfo& t) { return t.name == typeName; });
@@ -176,7 +182,7 @@ WidgetDesc readWidget(const json::Fields& f) {
     }
     const nlohmann::json& children = f.array("children");
     for (std::size_t i = 0; i < children.size(); ++i) {
-        w.children.push_back(readWidget(f.child(children[i], childPath(w.path, children[i], i))));
+        w.children.push_back(readWidget(f.child(children[i], childPath(w.path, children[i], i)), depth + 1));
     }
     return w;
 }
@@ -311,7 +317,7 @@ std::optional<ExportDesc> parseExport(std::string_view text, const std::string& 
             top.fail("missing required field \"root\"");
         }
         const nlohmann::json& root = doc["root"];
-        desc.root = readWidget(top.child(root, childPath("", root, 0).substr(1)));
+        desc.root = readWidget(top.child(root, childPath("", root, 0).substr(1)), 0);
         const nlohmann::json& actions = top.array("actions");
         for (std::size_t i = 0; i < actions.size(); ++i) {
             const json::Fields action = top.child(actions[i], "actions[" + std::to_string(i) + "]");

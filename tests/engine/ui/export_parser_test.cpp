@@ -103,6 +103,20 @@ TEST(ExportParser, FaultsNameTheFileAndWidgetPath) {
     }
 }
 
+TEST(ExportParser, RefusesRunawayNesting) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < 5000; ++i) {
+        text += R"({"type": "Node", "children": [)";
+    }
+    for (int i = 0; i < 5000; ++i) {
+        text += "]}";
+    }
+    text += "}";
+    std::string error;
+    EXPECT_FALSE(parseExport(text, "deep.ExportJson", error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error.substr(0, 200);
+}
+
 TEST(Timeline, SamplesKeysWithEasingAndSteps) {
     TimelineTrack track;
     track.property = TrackProperty::POSITION;
