@@ -1,10 +1,12 @@
 // fz_levelgen RECIPES COMMON OUT: expands the level recipes into the level list, one instance table and one Tiled
 // map per level, and the image list, all written into OUT. Exits 1 with a message naming the recipe on bad input.
+// fz_levelgen --preview RECIPES COMMON LEVEL prints a text picture of one level's map instead.
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 
 #include "level_writer.h"
+#include "preview.h"
 
 namespace {
 
@@ -23,8 +25,11 @@ void writeJson(const std::string& path, const json& doc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: fz_levelgen RECIPE_DIR COMMON_JSON OUT_DIR\n";
+    const bool preview = argc == 5 && std::string(argv[1]) == "--preview";
+    if (preview) ++argv;
+    if (argc != 4 && !preview) {
+        std::cerr << "usage: fz_levelgen RECIPE_DIR COMMON_JSON OUT_DIR\n"
+                     "       fz_levelgen --preview RECIPE_DIR COMMON_JSON LEVEL_ID\n";
         return 2;
     }
     try {
@@ -42,6 +47,10 @@ int main(int argc, char** argv) {
                 const levelgen::Layout& layout =
                     level.inlineLayout ? *level.inlineLayout : recipes.layouts.at(level.layoutName);
                 const levelgen::MapPlan map = levelgen::planMap(layout, level);
+                if (preview) {
+                    if (std::to_string(level.id) == out) std::cout << levelgen::previewText(map);
+                    continue;
+                }
                 const levelgen::BattlePlan battle = levelgen::planBattle(level, map);
                 levelgen::InstanceRefs refs;
                 const json tiled = levelgen::tiledMap(map, ids, refs);
@@ -54,6 +63,7 @@ int main(int argc, char** argv) {
                                          ": " + e.what());
             }
         }
+        if (preview) return 0;
         writeJson(out + "/main.json", {{"main", mainTable}});
         writeJson(out + "/images_list.json", levelgen::imagesList(ids.common));
     } catch (const std::exception& e) {
