@@ -38,11 +38,12 @@ RunResult runGame(const std::string& arguments, const std::string& script = {}) 
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(HeadlessRun, DumpShowsTheBootScene) {
-    const RunResult run = runGame("--headless", "frames 2\nscene\ndump\nexpect-scene boot\n");
+TEST(HeadlessRun, DumpShowsTheFirstScene) {
+    const RunResult run = runGame("--headless", "frames 2\nscene\ndump\nexpect-scene game_counsel_scene\n");
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_EQ(run.output.rfind("boot\n0 Scene name=\"boot\" tag=-1 visible=1 pos=(0.0,0.0) center=(960.0,540.0)\n", 0),
-              0u)
+    EXPECT_NE(run.output.find("game_counsel_scene\n0 Scene name=\"game_counsel_scene\" tag=-1 visible=1 "
+                              "pos=(0.0,0.0) center=(960.0,540.0)\n"),
+              std::string::npos)
         << run.output;
 }
 

@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "app/config.h"
+#include "app/game/config/lang_config.h"
+#include "app/my_app.h"
+#include "app/trackback.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
@@ -24,6 +29,7 @@ namespace {
 constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int WINDOW_WIDTH = 1280;
 constexpr int WINDOW_HEIGHT = 720;
+constexpr int EXIT_START_FAILED = 1;
 
 void setUpFiles(const LaunchOptions& options) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
@@ -34,9 +40,18 @@ void setUpFiles(const LaunchOptions& options) {
     }
 }
 
-// Until the game's own scenes are in, the game starts on an empty scene.
-void startGame(eng::Director& director) {
-    director.runWithScene(eng::Node::create<eng::Scene>("boot"));
+// The game's start-up, inside the protected call: nothing when it failed (the error is printed).
+std::unique_ptr<MyApp> startGame(const LaunchOptions& options, eng::Director& director) {
+    if (options.lang) {
+        g_langType = *options.lang;
+    }
+    config::apply(director);
+    auto app = std::make_unique<MyApp>();
+    if (!protectedCall([&app] { app->run(); })) {
+        director.reset();
+        return nullptr;
+    }
+    return app;
 }
 
 // Headless frames draw nothing; a screenshot draws the running scene once into an off-screen frame.
@@ -54,9 +69,7 @@ bool headlessShot(eng::Director& director, const std::string& path) {
     return renderer.capture(path);
 }
 
-int runHeadless(const LaunchOptions& options, eng::Director& director) {
-    director.setAudioEngine(eng::AudioEngine::create(true));
-    startGame(director);
+int playHeadless(const LaunchOptions& options, eng::Director& director) {
     if (options.scriptPath.empty()) {
         while (!director.isEnded()) {
             director.mainLoop(HEADLESS_STEP);
@@ -77,7 +90,19 @@ int runHeadless(const LaunchOptions& options, eng::Director& director) {
     return eng::runPlayScript(script, director, std::cout, std::cerr, driver);
 }
 
-int runWindowed(eng::Director& director) {
+int runHeadless(const LaunchOptions& options, eng::Director& director) {
+    director.setAudioEngine(eng::AudioEngine::create(true));
+    const std::unique_ptr<MyApp> app = startGame(options, director);
+    if (!app) {
+        return EXIT_START_FAILED;
+    }
+    const int code = playHeadless(options, director);
+    // The scenes leave the stage while the game they belong to still exists.
+    director.reset();
+    return code;
+}
+
+int runWindowed(const LaunchOptions& options, eng::Director& director) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "fizzlemoor: cannot start SDL: " << SDL_GetError() << '\n';
         return 1;
@@ -104,7 +129,11 @@ int runWindowed(eng::Director& director) {
     director.setFrameSize(window);
     director.setRenderer(std::move(renderer));
     director.setAudioEngine(eng::AudioEngine::create(false));
-    startGame(director);
+    const std::unique_ptr<MyApp> app = startGame(options, director);
+    if (!app) {
+        SDL_Quit();
+        return EXIT_START_FAILED;
+    }
     eng::SdlEventPump pump;
     eng::runRealTimeLoop(director, pump);
     director.reset();
@@ -130,7 +159,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     setUpFiles(options);
     eng::Device::getInstance().setPlatformId(options.platform);
     eng::Director& director = eng::Director::getInstance();
-    const int code = options.headless ? runHeadless(options, director) : runWindowed(director);
+    const int code = options.headless ? runHeadless(options, director) : runWindowed(options, director);
     director.reset();
     g_launchOptions = nullptr;
     return code;

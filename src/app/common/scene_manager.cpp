@@ -1,0 +1,46 @@
+#include "app/common/scene_manager.h"
+
+#include "app/common/assets_manager.h"
+#include "app/game/center/player_data_center.h"
+#include "app/game/center/sdk_center.h"
+#include "app/main_model.h"
+#include "app/my_app.h"
+
+namespace {
+
+constexpr const char* kFirstRunKey = "is_first_run";
+
+}  // namespace
+
+void SceneManager::enterScene(std::string name) {
+    if (!g_mainModel->_hasGameCounsel && name == kGameCounselScene) {
+        _curSceneName = kGameCounselScene;
+        name = kUpdateScene;
+    }
+    if (!g_mainModel->_hasUpdateScene && name == kUpdateScene) {
+        _curSceneName = kUpdateScene;
+        name = kStartScene;
+    }
+    if (_curSceneName.empty() || _curSceneName == kGameCounselScene) {
+        g_app->enterScene(name);
+        _curSceneName = name;
+    } else if (_curSceneName == kUpdateScene) {
+        enterFirstScene(name);
+    } else {
+        g_app->enterScene(kLoadingScene, {name});
+    }
+}
+
+void SceneManager::enterFirstScene(const std::string& name) {
+    if (g_playerDataCenter->kvNumber(kFirstRunKey) == 1) {
+        g_assetsManager->loadOpeningSceneRes();
+        g_app->enterScene(kOpeningScene);
+        _curSceneName = kOpeningScene;
+        g_playerDataCenter->saveKVdata(kFirstRunKey, morvix::Value(0));
+        g_sdkCenter->levelUp(1, 0);
+        return;
+    }
+    g_assetsManager->loadStartSceneRes();
+    g_app->enterScene(name);
+    _curSceneName = name;
+}

@@ -1,0 +1,46 @@
+// The main controller: runs the start-up sequence, owns the one per-frame engine callback and the global update
+// slot through which battle receivers get every frame's step.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "morvix/event_slot.h"
+
+class GlobalVar;
+class LangConfig;
+
+class MainCtrl {
+public:
+    static constexpr const char* kClassName = "MainController";
+
+    MainCtrl();
+    ~MainCtrl();
+    MainCtrl(const MainCtrl&) = delete;
+    MainCtrl& operator=(const MainCtrl&) = delete;
+
+    // Seeds the random generator, creates the singletons and the text tables, registers the frame callback and asks
+    // for the first scene.
+    void start();
+    // Every frame: clears the audio centre's refusal flags, then fires the update slot with dt.
+    void update(float dt);
+
+    /* UPDATE SLOT */
+    // func is called with dt every frame until unscheduleUpdate(target).
+    void scheduleUpdate(const void* target, std::function<void(float)> func);
+    // The target's own update(dt) is called every frame.
+    template <class T>
+    void scheduleUpdate(T* target) {
+        scheduleUpdate(static_cast<const void*>(target), [target](float dt) { target->update(dt); });
+    }
+    void unscheduleUpdate(const void* target);
+
+    std::unique_ptr<morvix::EventSlot<float>> _updateSlot;
+
+private:
+    std::unique_ptr<GlobalVar> _globals;
+    std::unique_ptr<LangConfig> _langConfig;
+    bool _frameCallback = false;
+};
+
+inline MainCtrl* g_mainCtrl = nullptr;

@@ -1,0 +1,88 @@
+#include "app/my_app.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/main_ctrl.h"
+#include "app/scenes/scene_modules.h"
+#include "app/trackback.h"
+#include "engine/core/director.h"
+#include "engine/core/file_utils.h"
+#include "engine/scene/scene.h"
+#include "morvix/data_module.h"
+
+namespace {
+
+constexpr std::string_view kPackageTop = "res/";
+
+// Data modules are named from the top of the package ("res/config/main"); that top is each resource root.
+std::optional<std::string> findDataModule(std::string_view name) {
+    const std::string_view relative = name.starts_with(kPackageTop) ? name.substr(kPackageTop.size()) : name;
+    std::string path = eng::FileUtils::getInstance().fullPathForFilename(std::string(relative));
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::unordered_map<std::string, MyApp::SceneFactory>& sceneModules() {
+    static std::unordered_map<std::string, MyApp::SceneFactory> modules;
+    return modules;
+}
+
+}  // namespace
+
+void MyApp::registerScene(const std::string& name, SceneFactory factory) {
+    sceneModules()[name] = std::move(factory);
+}
+
+bool MyApp::hasScene(const std::string& name) {
+    return sceneModules().contains(name);
+}
+
+MyApp::MyApp() {
+    registerGameScenes();
+    g_app = this;
+}
+
+MyApp::~MyApp() {
+    _mainCtrl.reset();
+    morvix::setPathResolver({});
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+void MyApp::run() {
+    eng::FileUtils::getInstance().setSearchPaths({"res/", "res/image", "res/audio", "res/shader"});
+    morvix::setPathResolver(findDataModule);
+    start();
+}
+
+void MyApp::start() {
+    _mainCtrl = std::make_unique<MainCtrl>();
+    g_mainCtrl = _mainCtrl.get();
+    _mainCtrl->start();
+}
+
+bool MyApp::enterScene(const std::string& name, const std::vector<std::string>& args) {
+    const auto module = sceneModules().find(name);
+    if (module == sceneModules().end()) {
+        G_TRACKBACK("module '" + name + "' not found: no scene module of that name in src/app/scenes/");
+        return false;
+    }
+    const std::shared_ptr<eng::Scene> scene = module->second(args);
+    scene->setName(name);
+    eng::Director& director = eng::Director::getInstance();
+    if (director.getRunningScene() == nullptr) {
+        director.runWithScene(scene);
+    } else {
+        director.replaceScene(scene);
+    }
+    return true;
+}
+
+void MyApp::exit() {
+    eng::Director::getInstance().end();
+}

@@ -1,0 +1,49 @@
+// The application object: adds the resource search paths, starts the main controller, and replaces the running
+// scene by name through the registry of scene modules.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Scene;
+}
+
+class MainCtrl;
+
+class MyApp {
+public:
+    // Builds a new scene object from the arguments of enterScene.
+    using SceneFactory = std::function<std::shared_ptr<eng::Scene>(const std::vector<std::string>& args)>;
+
+    /* SCENE MODULES */
+    // A scene module makes itself known under its scene name; a second registration replaces the first.
+    static void registerScene(const std::string& name, SceneFactory factory);
+    static bool hasScene(const std::string& name);
+
+    MyApp();
+    ~MyApp();
+    MyApp(const MyApp&) = delete;
+    MyApp& operator=(const MyApp&) = delete;
+
+    /* START-UP */
+    // Adds the search paths, then start().
+    void run();
+    // Creates the main controller and runs its start-up.
+    void start();
+
+    /* SCENES */
+    // Replaces the running scene, without transition, by a new scene of that module named `name`. A name without
+    // a module is printed by the global error printer and changes nothing (false).
+    bool enterScene(const std::string& name, const std::vector<std::string>& args = {});
+
+    // Ends the application: the game loop stops after the current frame.
+    static void exit();
+
+private:
+    std::unique_ptr<MainCtrl> _mainCtrl;
+};
+
+inline MyApp* g_app = nullptr;

@@ -1,0 +1,12 @@
+// The global error printer: what start-up and the protected native callbacks print when something fails, with
+// the call stack of the place that caught it.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// Prints 40 dashes, the error label with the message and a blank line, the call stack, and 40 dashes again.
+void G_TRACKBACK(std::string_view message);
+
+// Runs `body`; anything it throws is printed by G_TRACKBACK. False when it threw.
+bool protectedCall(const std::function<void()>& body);
