@@ -5,6 +5,7 @@
 
 namespace fz::data_check {
 
+// The files every level is checked against.
 struct SharedData {
     DataFile common;
     DataFile images;
