@@ -1,0 +1,114 @@
+// The title screen and its panels driven by play scripts through the headless driver, in process: touches at
+// design coordinates, fixed steps, the scene tree read back. Scene changes replace the running scene by an empty
+// one of the asked name, which is all the title needs of the scenes it leads to.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/global_var.h"
+#include "app/scenes/start_scene.h"
+#include "app/ui/title_panel_test_support.h"
+#include "app/ui/tollgate_ui/attend_layer.h"
+#include "engine/driver/script_runner.h"
+
+namespace {
+
+// Where the exports put the controls on a 1920 x 1080 screen.
+constexpr const char* kSettingsButton = "1800 970";
+constexpr const char* kSignInButton = "1500 970";
+constexpr const char* kMusicSwitch = "1110 630";
+constexpr const char* kSoundSwitch = "1110 450";
+constexpr const char* kClaimButton = "1500 380";
+constexpr const char* kBoxConfirm = "960 345";
+
+class TitleFlow : public menu_test::TitlePanelTest {
+protected:
+    void SetUp() override {
+        TitlePanelTest::SetUp();
+        TitleShell& shell = TitleShell::instance();
+        shell.enterScene = [this](const std::string& name) {
+            shellCalls.push_back("scene " + name);
+            director().replaceScene(eng::Node::create<eng::Scene>(name));
+        };
+        shell.exitApp = TitleShell::shipped().exitApp;
+        shell.listenOnKey = TitleShell::shipped().listenOnKey;
+        auto title = eng::Node::create<StartScene>();
+        scene = title;
+        director().replaceScene(title);
+    }
+    void TearDown() override {
+        g_exitGameTips = false;
+        TitlePanelTest::TearDown();
+    }
+
+    // Runs the script; gives the driver's exit code, with its output in `out`.
+    int play(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        out.str("");
+        const int code = eng::runPlayScript(in, director(), out, err);
+        EXPECT_TRUE(err.str().empty()) << err.str();
+        return code;
+    }
+    bool dumped(const std::string& text) const { return out.str().find(text) != std::string::npos; }
+
+    std::ostringstream out;
+};
+
+TEST_F(TitleFlow, ATouchDuringTheIntroDoesNothingTwoTouchesAfterItStartOnce) {
+    center->getAttendanceAward();
+    EXPECT_EQ(play("wait 1\ntap 960 700\nwait 0.8\nexpect-scene start_scene\n"
+                   "wait 0.4\ntap 960 700\ntap 960 700\nwait 1\nexpect-scene tollgate_scene\n"),
+              eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(std::count(shellCalls.begin(), shellCalls.end(), "scene tollgate_scene"), 1);
+}
+
+TEST_F(TitleFlow, SignInOpensByItselfGrantsTheDayAndShowsItDoneTheSameDay) {
+    const std::int64_t before = pearls();
+    EXPECT_EQ(play("wait 2.6\ndump\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_TRUE(dumped("AttendLayer")) << out.str();
+    EXPECT_EQ(play("tap " + std::string(kClaimButton) + "\nwait 1.2\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_GT(pearls(), before);
+    EXPECT_EQ(play("tap " + std::string(kClaimButton) + "\nwait 0.5\ndump\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_FALSE(dumped("AttendLayer"));
+    EXPECT_EQ(g_attendLayerUI, nullptr);
+
+    // Reopened the same day: the button closes it, nothing more is granted.
+    const std::int64_t afterClaim = pearls();
+    EXPECT_EQ(play(std::string("tap ") + kSignInButton + "\nwait 0.6\ndump\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_TRUE(dumped("AttendLayer"));
+    EXPECT_EQ(play("tap " + std::string(kClaimButton) + "\nwait 0.5\ndump\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_FALSE(dumped("AttendLayer"));
+    EXPECT_EQ(pearls(), afterClaim);
+}
+
+TEST_F(TitleFlow, SwitchesWriteMusicAndSoundAtOnce) {
+    center->getAttendanceAward();
+    EXPECT_EQ(play("wait 2.5\ntap " + std::string(kSettingsButton) + "\nwait 0.6\npress " + kMusicSwitch + "\n"),
+              eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(storedKv("music").asInt(-1), 0);
+    EXPECT_FALSE(hooks.music);
+    EXPECT_EQ(play(std::string("release ") + kMusicSwitch + "\ntap " + kMusicSwitch + "\ntap " + kSoundSwitch + "\n"),
+              eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(storedKv("music").asInt(-1), 1);
+    EXPECT_EQ(storedKv("sound").asInt(-1), 0);
+    EXPECT_TRUE(hooks.music);
+    EXPECT_FALSE(hooks.sound);
+}
+
+TEST_F(TitleFlow, BackKeyAsksToQuitAndTheConfirmEndsTheGame) {
+    center->getAttendanceAward();
+    EXPECT_EQ(play("wait 0.5\nkey back\nkey back\ndump\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_TRUE(dumped("您确定要退出游戏吗？")) << out.str();
+    EXPECT_EQ(countOnStage("TipsBox"), 1);
+    EXPECT_EQ(play("tap " + std::string(kBoxConfirm) + "\nwait 1\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_TRUE(director().isEnded());
+}
+
+TEST_F(TitleFlow, QuitButtonEndsTheGameAtOnceOnTheDesktop) {
+    center->getAttendanceAward();
+    EXPECT_EQ(play("wait 0.5\ntap 100 100\nwait 1\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_TRUE(director().isEnded());
+}
+
+}  // namespace
