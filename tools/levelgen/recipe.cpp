@@ -1,5 +1,6 @@
 #include "recipe.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -194,7 +195,9 @@ double campaignPower(const Level& level) {
     if (level.id > 10000) return 2.5 + 1.5 * (level.id - 10001);
     const int chapter = (level.id - 1) / 8 + 1;
     const int place = (level.id - 1) % 8;
-    return chapter + place / 8.0 + (level.type == 2 ? 0.8 : 0.0);
+    // Elite levels are a step harder; on luck levels the hero cannot walk away, so their waves are a step lighter.
+    const double typeStep = level.type == 2 ? 0.8 : (level.type == 4 ? -1.0 : 0.0);
+    return std::max(1.0, chapter + place / 8.0 + typeStep);
 }
 
 Recipes readRecipes(const std::string& folder) {

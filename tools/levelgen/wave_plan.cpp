@@ -9,6 +9,7 @@ namespace levelgen {
 namespace {
 
 constexpr int kLimitType = 3;
+constexpr int kLuckType = 4;
 
 // Coins a kill pays, by enemy id: tougher kinds pay more so a wave of sharks funds the towers it asks for.
 int bounty(int enemyId, int level) {
@@ -30,6 +31,7 @@ std::vector<std::string> defaultKinds(double power) {
 
 int defaultStages(const Level& level, double power) {
     if (level.type == kLimitType) return std::min(10, 6 + static_cast<int>(power / 3));
+    if (level.type == kLuckType) return 3;
     return std::min(6, 3 + static_cast<int>(power / 3));
 }
 
