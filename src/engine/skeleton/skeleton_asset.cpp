@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/core/file_utils.h"
 #include "engine/core/texture_cache.h"
 #include "engine/render/resource_path.h"
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_pose.h"
+#include "engine/ui/json_fields.h"
 
 namespace eng::skel {
 
@@ -49,19 +49,6 @@ AttachmentQuad quadFor(const AttachmentData& attachment, const AtlasRegion& regi
     return quad;
 }
 
-std::optional<std::string> readResource(const std::string& name, std::string& path) {
-    path = resolveResourcePath(name);
-    if (path.empty()) {
-        std::printf("%s: no such file\n", name.c_str());
-        return std::nullopt;
-    }
-    auto text = FileUtils::getInstance().getStringFromFile(path);
-    if (!text) {
-        std::printf("%s: cannot be read\n", path.c_str());
-    }
-    return text;
-}
-
 }  // namespace
 
 void buildQuads(SkeletonAsset& asset, const std::string& atlasName) {
@@ -87,8 +74,8 @@ std::shared_ptr<const SkeletonAsset> loadSkeletonAsset(const std::string& jsonFi
     }
     std::string jsonPath;
     std::string atlasPath;
-    const auto jsonText = readResource(jsonFile, jsonPath);
-    const auto atlasText = jsonText ? readResource(atlasFile, atlasPath) : std::nullopt;
+    const auto jsonText = json::readResourceText({jsonFile}, jsonPath);
+    const auto atlasText = jsonText ? json::readResourceText({atlasFile}, atlasPath) : std::nullopt;
     if (!atlasText) {
         return nullptr;
     }

@@ -1,6 +1,11 @@
 #include "engine/ui/json_fields.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/file_utils.h"
+#include "engine/render/resource_path.h"
 
 namespace eng::json {
 
@@ -26,6 +31,27 @@ nlohmann::json parseText(std::string_view text) {
         // The library's message carries the line and column of the fault.
         throw FormatError(std::string("malformed JSON: ") + e.what());
     }
+}
+
+std::optional<std::string> readResourceText(std::initializer_list<std::string> names, std::string& path) {
+    path.clear();
+    for (const std::string& name : names) {
+        path = resolveResourcePath(name);
+        if (!path.empty()) {
+            break;
+        }
+    }
+    if (path.empty()) {
+        std::printf("%s: no such file\n", std::data(names)[names.size() - 1].c_str());
+        return std::nullopt;
+    }
+    // The file layer takes relative names as resource names; a file found by its plain path is read as such.
+    path = std::filesystem::absolute(path).string();
+    auto text = FileUtils::getInstance().getStringFromFile(path);
+    if (!text) {
+        std::printf("%s: cannot be read\n", path.c_str());
+    }
+    return text;
 }
 
 Fields::Fields(const nlohmann::json& object, std::string path) : _object(object), _path(std::move(path)) {

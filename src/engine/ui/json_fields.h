@@ -20,6 +20,10 @@ public:
 
 // Parses the whole text; a syntax error becomes a FormatError naming line and column.
 nlohmann::json parseText(std::string_view text);
+// Finds a resource file through the resource paths (the first of `names` that exists) and reads it whole;
+// `path` is set to where it was found. Nothing, with one printed line naming the file, when it is missing or
+// unreadable.
+std::optional<std::string> readResourceText(std::initializer_list<std::string> names, std::string& path);
 
 // A JSON object together with its place in the file.
 class Fields {

@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "engine/core/file_utils.h"
-#include "engine/render/resource_path.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/image_view.h"
+#include "engine/ui/json_fields.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/loading_bar.h"
@@ -216,14 +215,9 @@ std::shared_ptr<const ExportDesc> loadExportDesc(const std::string& fileName) {
     if (const auto found = cache().find(fileName); found != cache().end()) {
         return found->second;
     }
-    std::string path = resolveResourcePath("ui/" + fileName);
-    if (path.empty()) {
-        path = resolveResourcePath(fileName);
-    }
-    const std::optional<std::string> text =
-        path.empty() ? std::nullopt : FileUtils::getInstance().getStringFromFile(path);
+    std::string path;
+    const std::optional<std::string> text = json::readResourceText({"ui/" + fileName, fileName}, path);
     if (!text) {
-        std::printf("%s: layout file not found\n", fileName.c_str());
         return nullptr;
     }
     std::string error;

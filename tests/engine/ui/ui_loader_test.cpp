@@ -133,7 +133,7 @@ TEST(UiLoaderFiles, MissingOrBrokenFilesGiveNoTree) {
     EXPECT_FALSE(widgetFromFile(std::string(FZ_TEST_FIXTURES) + "/ui/none.ExportJson"));
     EXPECT_FALSE(widgetFromFile(std::string(FZ_TEST_FIXTURES) + "/ui/broken.ExportJson"));
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("none.ExportJson: layout file not found"), std::string::npos) << out;
+    EXPECT_NE(out.find("none.ExportJson: no such file"), std::string::npos) << out;
     EXPECT_NE(out.find("broken.ExportJson: root/panel/[1]: unknown widget type \"Slidr\""), std::string::npos) << out;
 }
 
