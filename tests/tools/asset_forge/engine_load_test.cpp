@@ -2,10 +2,9 @@
 // a sheet is found there with its picture's size, and the texts and particles come up from their files.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"

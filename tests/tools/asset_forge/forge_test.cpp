@@ -17,7 +17,9 @@ const fs::path kSource = FZ_SOURCE_DIR;
 const fs::path kFixtures = fs::path(FZ_TEST_FIXTURES) / "asset_forge";
 
 // The forge is built beside the game, in the build folder's tools/asset_forge.
-fs::path forgeBinary() { return fs::path(FZ_BINARY).parent_path() / "tools" / "asset_forge" / "asset_forge"; }
+fs::path forgeBinary() {
+    return fs::path(FZ_BINARY).parent_path() / "tools" / "asset_forge" / "asset_forge";
+}
 
 struct ForgeRun {
     int status;
@@ -37,7 +39,9 @@ ForgeRun runForge(const std::string& args) {
     return run;
 }
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 std::string forgeArgs(const fs::path& out) {
     return "--manifest " + quoted(kFixtures / "manifest.json") + " --out " + quoted(out) + " --twemoji " +
@@ -65,8 +69,8 @@ protected:
 }  // namespace
 
 TEST(AssetForge, GameResourcesAreAllCovered) {
-    const ForgeRun run = runForge("--check --manifest " + quoted(kSource / "tools/asset_forge/manifest.json") + " --out " +
-                             quoted(kSource / "build/res-gen") + " --res " + quoted(kSource / "res"));
+    const ForgeRun run = runForge("--check --manifest " + quoted(kSource / "tools/asset_forge/manifest.json") +
+                                  " --out " + quoted(kSource / "build/res-gen") + " --res " + quoted(kSource / "res"));
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -99,7 +103,7 @@ TEST_F(FixtureForge, UnchangedInputIsNotForgedAgain) {
 TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
     ASSERT_EQ(runForge(forgeArgs(_dir / "out")).status, 0);
     const ForgeRun check = runForge("--check --manifest " + quoted(kFixtures / "manifest.json") + " --out " +
-                               quoted(_dir / "out") + " --res " + quoted(kFixtures / "res"));
+                                    quoted(_dir / "out") + " --res " + quoted(kFixtures / "res"));
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.output.find("\"missing_pressed.png\""), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("\"skel_gone.json\""), std::string::npos) << check.output;
@@ -119,7 +123,7 @@ TEST_F(FixtureForge, BrokenManifestFailsWithItsName) {
     const fs::path bad = _dir / "bad.json";
     std::ofstream(bad) << R"({"images": [{"name": "x.png", "size": [8, 8], "recipe": "nonesuch"}]})";
     const ForgeRun run = runForge("--manifest " + quoted(bad) + " --out " + quoted(_dir / "out") + " --twemoji " +
-                             quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
+                                  quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("x.png"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("nonesuch"), std::string::npos) << run.output;

@@ -2,10 +2,9 @@
 // animations and bones the game asks of it, with lengths that read well.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/skeleton/atlas_data.h"
@@ -30,11 +29,10 @@ std::vector<nlohmann::json> forgedSkeletons() {
     return nlohmann::json::parse(in).at("skeletons").get<std::vector<nlohmann::json>>();
 }
 
-const char* const kActorAnimations[] = {"breath",  "breath_1",      "breath_2",    "breath_3", "run",     "walk",
-                                        "hurt_1",  "hurt_2",        "nanshou",     "meihuo",   "tao",     "jingkong_xiao",
-                                        "jingkong_da", "tiao",      "tong",        "yiwen",    "la",      "dead_pt",
-                                        "dead_dc", "dead_ss",       "dead_td",     "win",      "win_loop", "win_loop2",
-                                        "lose",    "lose_loop"};
+const char* const kActorAnimations[] = {
+    "breath",  "breath_1", "breath_2",      "breath_3",    "run",      "walk",      "hurt_1", "hurt_2",   "nanshou",
+    "meihuo",  "tao",      "jingkong_xiao", "jingkong_da", "tiao",     "tong",      "yiwen",  "la",       "dead_pt",
+    "dead_dc", "dead_ss",  "dead_td",       "win",         "win_loop", "win_loop2", "lose",   "lose_loop"};
 
 }  // namespace
 

@@ -2,10 +2,9 @@
 // silent engine's clocks and the loops' timing match what was written.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_length.h"
 
@@ -33,7 +32,8 @@ TEST(ForgedSounds, EffectsDecodeAtTheLengthOfTheirVoices) {
         const std::string name = sound.at("name").get<std::string>();
         SCOPED_TRACE(name);
         double written = 0;
-        for (const auto& v : sound.at("voices")) written = std::max(written, v.value("start", 0.0) + v.value("dur", 0.2));
+        for (const auto& v : sound.at("voices"))
+            written = std::max(written, v.value("start", 0.0) + v.value("dur", 0.2));
         const auto length = eng::decodedSoundLength((kAudio / (name + ".mp3")).string());
         ASSERT_TRUE(length);
         EXPECT_NEAR(*length, written, kCodecSlack);

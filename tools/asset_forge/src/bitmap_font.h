@@ -2,9 +2,8 @@
 // with a gradient fill and an outline, for the game's number labels.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace forge {
 

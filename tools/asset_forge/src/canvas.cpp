@@ -39,7 +39,9 @@ cairo_font_face_t* threadFont() {
     return font.cairoFace;
 }
 
-void setSource(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, const Rgba& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 // One box pass along a line of count samples, read every srcStride bytes and written every dstStride bytes.
 void boxBlurLine(const uint8_t* src, int srcStride, uint8_t* dst, int dstStride, int count, int radius) {
@@ -77,14 +79,14 @@ void blurSurface(cairo_surface_t* surface, int radius) {
         for (int x = 0; x < w; ++x) {
             uint8_t* col = data + static_cast<size_t>(x) * 4;
             for (int c = 0; c < 4; ++c) boxBlurLine(col + c, stride, line.data() + c, 4, h, radius);
-            for (int y = 0; y < h; ++y) std::copy_n(&line[static_cast<size_t>(y) * 4], 4, col + static_cast<size_t>(y) * stride);
+            for (int y = 0; y < h; ++y)
+                std::copy_n(&line[static_cast<size_t>(y) * 4], 4, col + static_cast<size_t>(y) * stride);
         }
     }
     cairo_surface_mark_dirty(surface);
 }
 
-Canvas::Canvas(int width, int height, const EmojiLibrary& emoji)
-    : _width(width), _height(height), _emoji(emoji) {
+Canvas::Canvas(int width, int height, const EmojiLibrary& emoji) : _width(width), _height(height), _emoji(emoji) {
     _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     _cr = cairo_create(_surface);
 }

@@ -65,8 +65,8 @@ public:
     void text(const std::string& utf8, double cx, double cy, double size, const Rgba& fill, const Rgba& outline,
               double outlineWidth);
     // Text filled top to bottom with a gradient; gives the width the text advances by.
-    double textGradient(const std::string& utf8, double cx, double cy, double size, const Rgba& top,
-                        const Rgba& bottom, const Rgba& outline, double outlineWidth);
+    double textGradient(const std::string& utf8, double cx, double cy, double size, const Rgba& top, const Rgba& bottom,
+                        const Rgba& outline, double outlineWidth);
     // The advance width of the text at that size, for laying out glyphs.
     double textAdvance(const std::string& utf8, double size);
     // hue, when given, recolours the picture keeping its light and shade (a blue crab for a stronger rank).

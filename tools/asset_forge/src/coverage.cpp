@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <iostream>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "manifest.h"
 
@@ -52,7 +51,8 @@ public:
     bool found(const std::string& name) const {
         if (_frames.count(name)) return true;
         // A skeleton may be named by its stem, as data rows and the image list's users do.
-        const std::string file = name.rfind("skel_", 0) == 0 && name.find('.') == std::string::npos ? name + ".json" : name;
+        const std::string file =
+            name.rfind("skel_", 0) == 0 && name.find('.') == std::string::npos ? name + ".json" : name;
         for (const auto& r : _roots) {
             if (fs::exists(r / file)) return true;
         }
@@ -142,8 +142,8 @@ int checkCoverage(const fs::path& manifestPath, const fs::path& generated, const
     const Finder finder(generated, res, manifest.sheetFrames());
     problems += checkData(res / "ui", ".ExportJson", finder);
     problems += checkData(res / "config", ".json", finder);
-    std::cout << "coverage: " << manifest.outputFiles().size() << " generated files and the data under "
-              << res.string() << " checked, " << problems << " problems\n";
+    std::cout << "coverage: " << manifest.outputFiles().size() << " generated files and the data under " << res.string()
+              << " checked, " << problems << " problems\n";
     return problems;
 }
 

@@ -26,9 +26,13 @@ EmojiLibrary::EmojiLibrary(std::filesystem::path svgDir) : _dir(std::move(svgDir
                                  " (run tools/asset_forge/install.sh)");
 }
 
-bool EmojiLibrary::has(const std::string& code) const { return std::filesystem::exists(_dir / (code + ".svg")); }
+bool EmojiLibrary::has(const std::string& code) const {
+    return std::filesystem::exists(_dir / (code + ".svg"));
+}
 
-std::string EmojiLibrary::packageVersion() const { return readFile(_dir / "package.json"); }
+std::string EmojiLibrary::packageVersion() const {
+    return readFile(_dir / "package.json");
+}
 
 const std::string& EmojiLibrary::svg(const std::string& code) const {
     std::lock_guard lock(_mutex);
@@ -42,8 +46,7 @@ const std::string& EmojiLibrary::svg(const std::string& code) const {
 void EmojiLibrary::render(cairo_t* cr, const std::string& code, const Box& b) const {
     const std::string& data = svg(code);
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
     if (!handle) {
         std::string message = error ? error->message : "unknown error";
         if (error) g_error_free(error);

@@ -134,7 +134,8 @@ void applyButtonState(cairo_surface_t* s, ButtonState state) {
 
 class Forging {
 public:
-    Forging(const Manifest& m, const EmojiLibrary& emoji, fs::path tree) : _m(m), _emoji(emoji), _tree(std::move(tree)) {}
+    Forging(const Manifest& m, const EmojiLibrary& emoji, fs::path tree)
+        : _m(m), _emoji(emoji), _tree(std::move(tree)) {}
 
     std::vector<std::string> run(int threads) {
         fs::create_directories(_tree / "image");
@@ -148,7 +149,8 @@ public:
         for (size_t i = 0; i < _m.images.size(); ++i) {
             const ImageItem& item = _m.images[i];
             const bool keep = inSheet.count(item.name) > 0;
-            jobs.push_back({"image " + item.name, double(item.width) * item.height, [this, i, keep] { image(i, keep); }});
+            jobs.push_back(
+                {"image " + item.name, double(item.width) * item.height, [this, i, keep] { image(i, keep); }});
         }
         for (const auto& s : _m.skeletons) {
             jobs.push_back({"skeleton " + s.at("name").get<std::string>(), 2e5,
@@ -163,12 +165,16 @@ public:
                             [this, &p] { writeParticles(p, _emoji, _tree / "image"); }});
         }
         for (const auto& s : _m.sounds) {
-            jobs.push_back({"sound " + s.at("name").get<std::string>(), 5e4,
-                            [this, &s] { writeMp3(synthEffect(s), 96, _tree / "audio" / (s.at("name").get<std::string>() + ".mp3")); }});
+            jobs.push_back({"sound " + s.at("name").get<std::string>(), 5e4, [this, &s] {
+                                writeMp3(synthEffect(s), 96,
+                                         _tree / "audio" / (s.at("name").get<std::string>() + ".mp3"));
+                            }});
         }
         for (const auto& s : _m.music) {
-            jobs.push_back({"music " + s.at("name").get<std::string>(), 5e7,
-                            [this, &s] { writeMp3(synthMusic(s), 128, _tree / "audio" / (s.at("name").get<std::string>() + ".mp3")); }});
+            jobs.push_back({"music " + s.at("name").get<std::string>(), 5e7, [this, &s] {
+                                writeMp3(synthMusic(s), 128,
+                                         _tree / "audio" / (s.at("name").get<std::string>() + ".mp3"));
+                            }});
         }
         for (const auto& c : _m.copies) {
             jobs.push_back({"copy " + c.at("to").get<std::string>(), 1e3, [this, &c] { copy(c); }});
@@ -258,7 +264,8 @@ int runForge(const ForgeOptions& o) {
         const std::vector<std::string> failures = Forging(manifest, emoji, fresh).run(o.jobs);
         if (!failures.empty()) {
             for (const auto& f : failures) std::cerr << "asset_forge: " << f << "\n";
-            std::cerr << "asset_forge: " << failures.size() << " items failed; " << o.out.string() << " left as it was\n";
+            std::cerr << "asset_forge: " << failures.size() << " items failed; " << o.out.string()
+                      << " left as it was\n";
             return 1;
         }
         std::ofstream(fresh / ".fingerprint", std::ios::binary) << print;
@@ -267,8 +274,7 @@ int runForge(const ForgeOptions& o) {
         if (fs::exists(o.out)) fs::rename(o.out, old);
         fs::rename(fresh, o.out);
         fs::remove_all(old);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "asset_forge: " << manifest.outputFiles().size() << " files into " << o.out.string() << " in "
                   << seconds << " s\n";
         return 0;

@@ -102,7 +102,8 @@ void addImages(const json& item, std::vector<ImageItem>& images) {
         if (item.value("states", false)) {
             // "ok_btn.png" also gives "ok_btn_press.png" and "ok_btn_disabled.png".
             const size_t dot = image.name.rfind('.');
-            for (auto [state, suffix] : {std::pair{ButtonState::Pressed, "_press"}, {ButtonState::Disabled, "_disabled"}}) {
+            for (auto [state, suffix] :
+                 {std::pair{ButtonState::Pressed, "_press"}, {ButtonState::Disabled, "_disabled"}}) {
                 ImageItem variant = image;
                 variant.name = image.name.substr(0, dot) + suffix + image.name.substr(dot);
                 variant.state = state;
@@ -134,7 +135,8 @@ Manifest loadManifest(const std::filesystem::path& path) {
         }
     }
     for (const auto& image : m.images) {
-        if (!seen.insert(image.name).second) throw std::runtime_error(path.string() + ": image " + image.name + " twice");
+        if (!seen.insert(image.name).second)
+            throw std::runtime_error(path.string() + ": image " + image.name + " twice");
     }
     m.sheets = expand(root, "sheets");
     m.skeletons = expand(root, "skeletons");

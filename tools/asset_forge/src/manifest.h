@@ -2,9 +2,8 @@
 // lists multiplied out and numbered frame sequences ("fx_baozha_%d.png" with "frames": 8) turned into pictures.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -121,47 +121,220 @@ const std::map<std::string, Builder>& library() {
     static const std::map<std::string, Builder> motions = {
         {"still", [] { return Anim(1.0).done(); }},
         {"breathe", [] { return breathe(1.2, 0.04).done(); }},
-        {"breathe_sway", [] { return merge(breathe(1.6, 0.03), Anim(1.6).rotate(B, {{0, 0}, {0.4, 3}, {1.2, -3}, {1.6, 0}})); }},
-        {"breathe_bob", [] { return Anim(1.4).translate(B, {{0, 0, 0}, {0.7, 0, 5}, {1.4, 0, 0}}).done(); }},
-        {"look_around", [] { return Anim(2.0).rotate(B, {{0, 0}, {0.4, 6}, {0.9, 6}, {1.3, -6}, {1.7, -6}, {2.0, 0}}).done(); }},
+        {"breathe_sway",
+         [] {
+             return merge(breathe(1.6, 0.03), Anim(1.6).rotate(B, {{0, 0}, {0.4, 3}, {1.2, -3}, {1.6, 0}}));
+         }},
+        {"breathe_bob",
+         [] {
+             return Anim(1.4).translate(B, {{0, 0, 0}, {0.7, 0, 5}, {1.4, 0, 0}}).done();
+         }},
+        {"look_around",
+         [] {
+             return Anim(2.0).rotate(B, {{0, 0}, {0.4, 6}, {0.9, 6}, {1.3, -6}, {1.7, -6}, {2.0, 0}}).done();
+         }},
         {"run", [] { return bob(0.6, 12, 5).done(); }},
         {"walk", [] { return bob(1.0, 6, 2).done(); }},
         {"flee", [] { return merge(bob(0.5, 14, 7), Anim(0.5).show(F, "fx_sweat")); }},
-        {"hurt_small", [] { return Anim(0.4).translate(B, {{0, 0, 0}, {0.1, 12, 0}, {0.4, 0, 0}}).colour(B, {{0, kWhite}, {0.1, kRed}, {0.4, kWhite}}).show(F, "fx_star").done(); }},
-        {"hurt_big", [] { return Anim(0.6).scale(B, {{0, 1, 1}, {0.15, 1.18, 0.8}, {0.35, 0.94, 1.06}, {0.6, 1, 1}}).colour(B, {{0, kWhite}, {0.15, kRed}, {0.6, kWhite}}).show(F, "fx_star").done(); }},
-        {"dizzy", [] { return Anim(1.0).rotate(B, {{0, 0}, {0.25, 8}, {0.75, -8}, {1.0, 0}}).show(F, "fx_dizzy").done(); }},
-        {"charmed", [] { return Anim(1.0).rotate(B, {{0, -5}, {0.5, 5}, {1.0, -5}}).colour(B, {{0, {255, 200, 230, 255}}, {1.0, {255, 200, 230, 255}}}).show(F, "fx_heart").done(); }},
+        {"hurt_small",
+         [] {
+             return Anim(0.4)
+                 .translate(B, {{0, 0, 0}, {0.1, 12, 0}, {0.4, 0, 0}})
+                 .colour(B, {{0, kWhite}, {0.1, kRed}, {0.4, kWhite}})
+                 .show(F, "fx_star")
+                 .done();
+         }},
+        {"hurt_big",
+         [] {
+             return Anim(0.6)
+                 .scale(B, {{0, 1, 1}, {0.15, 1.18, 0.8}, {0.35, 0.94, 1.06}, {0.6, 1, 1}})
+                 .colour(B, {{0, kWhite}, {0.15, kRed}, {0.6, kWhite}})
+                 .show(F, "fx_star")
+                 .done();
+         }},
+        {"dizzy",
+         [] {
+             return Anim(1.0).rotate(B, {{0, 0}, {0.25, 8}, {0.75, -8}, {1.0, 0}}).show(F, "fx_dizzy").done();
+         }},
+        {"charmed",
+         [] {
+             return Anim(1.0)
+                 .rotate(B, {{0, -5}, {0.5, 5}, {1.0, -5}})
+                 .colour(B, {{0, {255, 200, 230, 255}}, {1.0, {255, 200, 230, 255}}})
+                 .show(F, "fx_heart")
+                 .done();
+         }},
         {"scared_small", [] { return merge(shake(0.6, 4, 6), Anim(0.6).show(F, "fx_sweat")); }},
-        {"scared_big", [] { return merge(shake(0.8, 10, 8), Anim(0.8).scale(B, {{0, 1, 1}, {0.2, 0.9, 1.15}, {0.8, 1, 1}}).show(F, "fx_exclaim")); }},
-        {"jump", [] { return Anim(0.6).translate(B, {{0, 0, 0}, {0.3, 0, 90}, {0.6, 0, 0}}).scale(B, {{0, 1.1, 0.9}, {0.1, 0.95, 1.08}, {0.5, 1, 1}, {0.6, 1.12, 0.88}}).done(); }},
-        {"pain", [] { return merge(shake(0.5, 7, 4), Anim(0.5).colour(B, {{0, kRed}, {0.5, kWhite}}).show(F, "fx_anger")); }},
-        {"puzzled", [] { return Anim(1.0).rotate(B, {{0, 0}, {0.3, 10}, {0.8, 10}, {1.0, 0}}).show(F, "fx_question").done(); }},
-        {"pulled", [] { return Anim(0.6).scale(B, {{0, 1, 1}, {0.3, 0.85, 1.15}, {0.6, 1, 1}}).rotate(B, {{0, -10}, {0.3, -14}, {0.6, -10}}).done(); }},
-        {"die_fall", [] { return fall(1.0, 90, 0, {255, 255, 255, 255}).done(); }},
-        {"die_spike", [] { return Anim(1.0).translate(B, {{0, 0, 0}, {0.3, 0, 60}, {1.0, 0, -10}}).rotate(B, {{0, 0}, {1.0, -200}}).colour(B, {{0, kWhite}, {0.5, kRed}, {1.0, {255, 120, 120, 0}}}).colour("shadow", {{0, kWhite}, {1.0, kClear}}).done(); }},
-        {"die_sink", [] { return merge(fall(1.0, 20, -40, {120, 180, 255, 255}), Anim(1.0).scale(B, {{0, 1, 1}, {1.0, 0.6, 0.6}})); }},
-        {"die_flat", [] { return merge(fall(1.0, 0, 0, {255, 255, 255, 255}), Anim(1.0).scale(B, {{0, 1, 1}, {0.2, 1.3, 0.25}, {1.0, 1.3, 0.2}})); }},
-        {"cheer", [] { return Anim(1.0).translate(B, {{0, 0, 0}, {0.25, 0, 40}, {0.5, 0, 0}, {0.75, 0, 40}, {1.0, 0, 0}}).rotate(B, {{0, 0}, {0.25, 8}, {0.75, -8}, {1.0, 0}}).done(); }},
+        {"scared_big",
+         [] {
+             return merge(shake(0.8, 10, 8),
+                          Anim(0.8).scale(B, {{0, 1, 1}, {0.2, 0.9, 1.15}, {0.8, 1, 1}}).show(F, "fx_exclaim"));
+         }},
+        {"jump",
+         [] {
+             return Anim(0.6)
+                 .translate(B, {{0, 0, 0}, {0.3, 0, 90}, {0.6, 0, 0}})
+                 .scale(B, {{0, 1.1, 0.9}, {0.1, 0.95, 1.08}, {0.5, 1, 1}, {0.6, 1.12, 0.88}})
+                 .done();
+         }},
+        {"pain",
+         [] {
+             return merge(shake(0.5, 7, 4), Anim(0.5).colour(B, {{0, kRed}, {0.5, kWhite}}).show(F, "fx_anger"));
+         }},
+        {"puzzled",
+         [] {
+             return Anim(1.0).rotate(B, {{0, 0}, {0.3, 10}, {0.8, 10}, {1.0, 0}}).show(F, "fx_question").done();
+         }},
+        {"pulled",
+         [] {
+             return Anim(0.6)
+                 .scale(B, {{0, 1, 1}, {0.3, 0.85, 1.15}, {0.6, 1, 1}})
+                 .rotate(B, {{0, -10}, {0.3, -14}, {0.6, -10}})
+                 .done();
+         }},
+        {"die_fall",
+         [] {
+             return fall(1.0, 90, 0, {255, 255, 255, 255}).done();
+         }},
+        {"die_spike",
+         [] {
+             return Anim(1.0)
+                 .translate(B, {{0, 0, 0}, {0.3, 0, 60}, {1.0, 0, -10}})
+                 .rotate(B, {{0, 0}, {1.0, -200}})
+                 .colour(B, {{0, kWhite}, {0.5, kRed}, {1.0, {255, 120, 120, 0}}})
+                 .colour("shadow", {{0, kWhite}, {1.0, kClear}})
+                 .done();
+         }},
+        {"die_sink",
+         [] {
+             return merge(fall(1.0, 20, -40, {120, 180, 255, 255}), Anim(1.0).scale(B, {{0, 1, 1}, {1.0, 0.6, 0.6}}));
+         }},
+        {"die_flat",
+         [] {
+             return merge(fall(1.0, 0, 0, {255, 255, 255, 255}),
+                          Anim(1.0).scale(B, {{0, 1, 1}, {0.2, 1.3, 0.25}, {1.0, 1.3, 0.2}}));
+         }},
+        {"cheer",
+         [] {
+             return Anim(1.0)
+                 .translate(B, {{0, 0, 0}, {0.25, 0, 40}, {0.5, 0, 0}, {0.75, 0, 40}, {1.0, 0, 0}})
+                 .rotate(B, {{0, 0}, {0.25, 8}, {0.75, -8}, {1.0, 0}})
+                 .done();
+         }},
         {"cheer_loop", [] { return bob(0.8, 16, 6).done(); }},
         {"cheer_big", [] { return merge(bob(0.8, 24, 8), glowSpin(0.8)); }},
-        {"sad", [] { return Anim(1.0).rotate(B, {{0, 0}, {1.0, -12}}).translate(B, {{0, 0, 0}, {1.0, 0, -8}}).colour(B, {{0, kWhite}, {1.0, {180, 190, 220, 255}}}).done(); }},
-        {"sad_loop", [] { return Anim(1.6).rotate(B, {{0, -12}, {0.8, -9}, {1.6, -12}}).translate(B, {{0, 0, -8}, {1.6, 0, -8}}).colour(B, {{0, {180, 190, 220, 255}}, {1.6, {180, 190, 220, 255}}}).done(); }},
-        {"bob", [] { return Anim(1.6).translate(B, {{0, 0, 0}, {0.8, 0, 8}, {1.6, 0, 0}}).done(); }},
-        {"pulse", [] { return Anim(0.8).scale(B, {{0, 1, 1}, {0.4, 1.1, 1.1}, {0.8, 1, 1}}).done(); }},
-        {"pulse_glow", [] { return merge(Anim(0.8).scale(B, {{0, 1, 1}, {0.4, 1.1, 1.1}, {0.8, 1, 1}}), glowSpin(0.8)); }},
-        {"glow", [] { return merge(Anim(3.0).translate(B, {{0, 0, 0}, {1.5, 0, 6}, {3.0, 0, 0}}), glowSpin(3.0)); }},
+        {"sad",
+         [] {
+             return Anim(1.0)
+                 .rotate(B, {{0, 0}, {1.0, -12}})
+                 .translate(B, {{0, 0, 0}, {1.0, 0, -8}})
+                 .colour(B, {{0, kWhite}, {1.0, {180, 190, 220, 255}}})
+                 .done();
+         }},
+        {"sad_loop",
+         [] {
+             return Anim(1.6)
+                 .rotate(B, {{0, -12}, {0.8, -9}, {1.6, -12}})
+                 .translate(B, {{0, 0, -8}, {1.6, 0, -8}})
+                 .colour(B, {{0, {180, 190, 220, 255}}, {1.6, {180, 190, 220, 255}}})
+                 .done();
+         }},
+        {"bob",
+         [] {
+             return Anim(1.6).translate(B, {{0, 0, 0}, {0.8, 0, 8}, {1.6, 0, 0}}).done();
+         }},
+        {"pulse",
+         [] {
+             return Anim(0.8).scale(B, {{0, 1, 1}, {0.4, 1.1, 1.1}, {0.8, 1, 1}}).done();
+         }},
+        {"pulse_glow",
+         [] {
+             return merge(Anim(0.8).scale(B, {{0, 1, 1}, {0.4, 1.1, 1.1}, {0.8, 1, 1}}), glowSpin(0.8));
+         }},
+        {"glow",
+         [] {
+             return merge(Anim(3.0).translate(B, {{0, 0, 0}, {1.5, 0, 6}, {3.0, 0, 0}}), glowSpin(3.0));
+         }},
         {"pop_in", [] { return popIn(0.6).done(); }},
-        {"pop_out", [] { return Anim(0.5).scale(B, {{0, 1, 1}, {0.2, 1.2, 1.2}, {0.5, 0.1, 0.1}}).colour(B, {{0, kWhite}, {0.5, kClear}}).done(); }},
-        {"open", [] { return merge(Anim(0.8).rotate(B, {{0, 0}, {0.1, 8}, {0.2, -8}, {0.3, 8}, {0.4, 0}}).scale(B, {{0.4, 1, 1}, {0.6, 1.3, 1.3}, {0.8, 1.1, 1.1}}), Anim(0.8).colour(G, {{0, kClear}, {0.4, kClear}, {0.6, kWhite}, {0.8, {255, 255, 255, 160}}}).rotate(G, {{0, 0}, {0.8, 90}})); }},
-        {"unlock", [] { return merge(shake(0.5, 6, 6), Anim(1.0).scale(B, {{0.5, 1, 1}, {0.75, 1.35, 1.35}, {1.0, 1, 1}}).colour(G, {{0, kClear}, {0.5, kClear}, {0.75, kWhite}, {1.0, kClear}}).rotate(G, {{0, 0}, {1.0, 120}})); }},
-        {"sway", [] { return Anim(2.0).rotate(B, {{0, 0}, {0.5, 4}, {1.5, -4}, {2.0, 0}}).done(); }},
-        {"wiggle", [] { return Anim(2.0).scale(B, {{0, 1, 1}, {0.5, 1.06, 0.95}, {1.0, 1, 1}, {1.5, 0.95, 1.06}, {2.0, 1, 1}}).rotate(B, {{0, 0}, {0.5, 5}, {1.5, -5}, {2.0, 0}}).done(); }},
-        {"tick", [] { return Anim(1.0).rotate(B, {{0, 0}, {0.125, 10}, {0.375, -10}, {0.625, 10}, {0.875, -10}, {1.0, 0}}).done(); }},
-        {"intro", [] { return Anim(1.2).translate(B, {{0, 0, 320}, {0.6, 0, 0}, {0.8, 0, 30}, {1.0, 0, 0}, {1.2, 0, 0}}).colour(B, {{0, kClear}, {0.3, kWhite}}).done(); }},
-        {"intro_glow", [] { return merge(Anim(1.2).scale(B, {{0, 0.3, 0.3}, {0.7, 1.12, 1.12}, {1.0, 0.96, 0.96}, {1.2, 1, 1}}).colour(B, {{0, kClear}, {0.4, kWhite}}), Anim(1.2).colour(G, {{0, kClear}, {0.7, kClear}, {1.0, kWhite}})); }},
-        {"draw", [] { return merge(shake(1.0, 8, 10), Anim(2.0).scale(B, {{1.0, 1, 1}, {1.3, 1.4, 1.4}, {2.0, 1.2, 1.2}}).colour(G, {{0, kClear}, {1.0, kClear}, {1.3, kWhite}, {2.0, {255, 255, 255, 180}}}).rotate(G, {{0, 0}, {2.0, 180}})); }},
-        {"change", [] { return Anim(1.2).scale(B, {{0, 0.2, 0.2}, {0.5, 1.3, 1.3}, {1.2, 0.1, 0.1}}).rotate(B, {{0, 0}, {1.2, 359}}).colour(B, {{0, kClear}, {0.3, kWhite}, {0.9, kWhite}, {1.2, kClear}}).done(); }},
-        {"film", [] { return merge(Anim(4.0).scale(B, {{0, 0.3, 0.3}, {1.0, 1.1, 1.1}, {1.4, 1, 1}, {3.2, 1, 1}, {4.0, 1.05, 1.05}}).colour(B, {{0, kClear}, {0.8, kWhite}, {3.4, kWhite}, {4.0, kClear}}), Anim(4.0).colour(G, {{0, kClear}, {1.0, kClear}, {1.4, kWhite}, {3.4, kWhite}, {4.0, kClear}}).rotate(G, {{0, 0}, {4.0, 240}})); }},
+        {"pop_out",
+         [] {
+             return Anim(0.5)
+                 .scale(B, {{0, 1, 1}, {0.2, 1.2, 1.2}, {0.5, 0.1, 0.1}})
+                 .colour(B, {{0, kWhite}, {0.5, kClear}})
+                 .done();
+         }},
+        {"open",
+         [] {
+             return merge(Anim(0.8)
+                              .rotate(B, {{0, 0}, {0.1, 8}, {0.2, -8}, {0.3, 8}, {0.4, 0}})
+                              .scale(B, {{0.4, 1, 1}, {0.6, 1.3, 1.3}, {0.8, 1.1, 1.1}}),
+                          Anim(0.8)
+                              .colour(G, {{0, kClear}, {0.4, kClear}, {0.6, kWhite}, {0.8, {255, 255, 255, 160}}})
+                              .rotate(G, {{0, 0}, {0.8, 90}}));
+         }},
+        {"unlock",
+         [] {
+             return merge(shake(0.5, 6, 6), Anim(1.0)
+                                                .scale(B, {{0.5, 1, 1}, {0.75, 1.35, 1.35}, {1.0, 1, 1}})
+                                                .colour(G, {{0, kClear}, {0.5, kClear}, {0.75, kWhite}, {1.0, kClear}})
+                                                .rotate(G, {{0, 0}, {1.0, 120}}));
+         }},
+        {"sway",
+         [] {
+             return Anim(2.0).rotate(B, {{0, 0}, {0.5, 4}, {1.5, -4}, {2.0, 0}}).done();
+         }},
+        {"wiggle",
+         [] {
+             return Anim(2.0)
+                 .scale(B, {{0, 1, 1}, {0.5, 1.06, 0.95}, {1.0, 1, 1}, {1.5, 0.95, 1.06}, {2.0, 1, 1}})
+                 .rotate(B, {{0, 0}, {0.5, 5}, {1.5, -5}, {2.0, 0}})
+                 .done();
+         }},
+        {"tick",
+         [] {
+             return Anim(1.0)
+                 .rotate(B, {{0, 0}, {0.125, 10}, {0.375, -10}, {0.625, 10}, {0.875, -10}, {1.0, 0}})
+                 .done();
+         }},
+        {"intro",
+         [] {
+             return Anim(1.2)
+                 .translate(B, {{0, 0, 320}, {0.6, 0, 0}, {0.8, 0, 30}, {1.0, 0, 0}, {1.2, 0, 0}})
+                 .colour(B, {{0, kClear}, {0.3, kWhite}})
+                 .done();
+         }},
+        {"intro_glow",
+         [] {
+             return merge(Anim(1.2)
+                              .scale(B, {{0, 0.3, 0.3}, {0.7, 1.12, 1.12}, {1.0, 0.96, 0.96}, {1.2, 1, 1}})
+                              .colour(B, {{0, kClear}, {0.4, kWhite}}),
+                          Anim(1.2).colour(G, {{0, kClear}, {0.7, kClear}, {1.0, kWhite}}));
+         }},
+        {"draw",
+         [] {
+             return merge(shake(1.0, 8, 10),
+                          Anim(2.0)
+                              .scale(B, {{1.0, 1, 1}, {1.3, 1.4, 1.4}, {2.0, 1.2, 1.2}})
+                              .colour(G, {{0, kClear}, {1.0, kClear}, {1.3, kWhite}, {2.0, {255, 255, 255, 180}}})
+                              .rotate(G, {{0, 0}, {2.0, 180}}));
+         }},
+        {"change",
+         [] {
+             return Anim(1.2)
+                 .scale(B, {{0, 0.2, 0.2}, {0.5, 1.3, 1.3}, {1.2, 0.1, 0.1}})
+                 .rotate(B, {{0, 0}, {1.2, 359}})
+                 .colour(B, {{0, kClear}, {0.3, kWhite}, {0.9, kWhite}, {1.2, kClear}})
+                 .done();
+         }},
+        {"film",
+         [] {
+             return merge(Anim(4.0)
+                              .scale(B, {{0, 0.3, 0.3}, {1.0, 1.1, 1.1}, {1.4, 1, 1}, {3.2, 1, 1}, {4.0, 1.05, 1.05}})
+                              .colour(B, {{0, kClear}, {0.8, kWhite}, {3.4, kWhite}, {4.0, kClear}}),
+                          Anim(4.0)
+                              .colour(G, {{0, kClear}, {1.0, kClear}, {1.4, kWhite}, {3.4, kWhite}, {4.0, kClear}})
+                              .rotate(G, {{0, 0}, {4.0, 240}}));
+         }},
     };
     return motions;
 }
@@ -176,15 +349,32 @@ json buildMotion(const std::string& motion) {
 
 const std::map<std::string, std::string>& actorMotions() {
     static const std::map<std::string, std::string> table = {
-        {"breath", "breathe"},        {"breath_1", "breathe_sway"}, {"breath_2", "breathe_bob"},
-        {"breath_3", "look_around"},  {"run", "run"},               {"walk", "walk"},
-        {"hurt_1", "hurt_small"},     {"hurt_2", "hurt_big"},       {"nanshou", "dizzy"},
-        {"meihuo", "charmed"},        {"tao", "flee"},              {"jingkong_xiao", "scared_small"},
-        {"jingkong_da", "scared_big"}, {"tiao", "jump"},            {"tong", "pain"},
-        {"yiwen", "puzzled"},         {"la", "pulled"},             {"dead_pt", "die_fall"},
-        {"dead_dc", "die_spike"},     {"dead_ss", "die_sink"},      {"dead_td", "die_flat"},
-        {"win", "cheer"},             {"win_loop", "cheer_loop"},   {"win_loop2", "cheer_big"},
-        {"lose", "sad"},              {"lose_loop", "sad_loop"},
+        {"breath", "breathe"},
+        {"breath_1", "breathe_sway"},
+        {"breath_2", "breathe_bob"},
+        {"breath_3", "look_around"},
+        {"run", "run"},
+        {"walk", "walk"},
+        {"hurt_1", "hurt_small"},
+        {"hurt_2", "hurt_big"},
+        {"nanshou", "dizzy"},
+        {"meihuo", "charmed"},
+        {"tao", "flee"},
+        {"jingkong_xiao", "scared_small"},
+        {"jingkong_da", "scared_big"},
+        {"tiao", "jump"},
+        {"tong", "pain"},
+        {"yiwen", "puzzled"},
+        {"la", "pulled"},
+        {"dead_pt", "die_fall"},
+        {"dead_dc", "die_spike"},
+        {"dead_ss", "die_sink"},
+        {"dead_td", "die_flat"},
+        {"win", "cheer"},
+        {"win_loop", "cheer_loop"},
+        {"win_loop2", "cheer_big"},
+        {"lose", "sad"},
+        {"lose_loop", "sad_loop"},
     };
     return table;
 }

@@ -2,10 +2,8 @@
 // on the standard bones and slots every forged skeleton has.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <map>
-
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace forge {

@@ -71,10 +71,8 @@ void sand(Canvas& c, const Box& b, const Sides& s, int variant, const Rgba& tone
     const double radius = std::min(c.width(), c.height()) * 0.22;
     auto path = [&](cairo_t* cr) { piecePath(cr, b, s, radius); };
     // Wet sand and a line of foam where the road meets the sea.
-    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 6, b.y - 6, b.w + 12, b.h + 12}, s, radius + 6); },
-           {1, 1, 1, 0.7});
-    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 2, b.y - 2, b.w + 4, b.h + 4}, s, radius + 2); },
-           tone.darker(0.25));
+    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 6, b.y - 6, b.w + 12, b.h + 12}, s, radius + 6); }, {1, 1, 1, 0.7});
+    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 2, b.y - 2, b.w + 4, b.h + 4}, s, radius + 2); }, tone.darker(0.25));
     c.fill(path, tone);
     cairo_save(c.cr());
     path(c.cr());
@@ -95,8 +93,11 @@ void sand(Canvas& c, const Box& b, const Sides& s, int variant, const Rgba& tone
         const double sx = c.width() * (0.25 + 0.5 * next());
         const double sy = c.height() * (0.25 + 0.5 * next());
         const double r = std::min(c.width(), c.height()) * 0.07;
-        c.fill([&](cairo_t* cr) { Canvas::ellipse(cr, {sx - r, sy - r * 0.7, 2 * r, 1.4 * r}); },
-               variant == 2 ? Rgba{0.7, 0.66, 0.6, 0.8} : Rgba{1, 0.72, 0.7, 0.9});
+        c.fill(
+            [&](cairo_t* cr) {
+                Canvas::ellipse(cr, {sx - r, sy - r * 0.7, 2 * r, 1.4 * r});
+            },
+            variant == 2 ? Rgba{0.7, 0.66, 0.6, 0.8} : Rgba{1, 0.72, 0.7, 0.9});
     }
     cairo_restore(c.cr());
     c.stroke([&](cairo_t* cr) { edgePath(cr, b, s); }, tone.darker(0.3), 3);

@@ -81,8 +81,8 @@ void drawShape(Canvas& c, const json& layer, const Box& b) {
     } else if (layer.contains("fill")) {
         const auto& fill = layer["fill"];
         if (fill.is_array()) {
-            c.fillVertical(path, Rgba::parse(fill.at(0).get<std::string>()),
-                           Rgba::parse(fill.at(1).get<std::string>()), b);
+            c.fillVertical(path, Rgba::parse(fill.at(0).get<std::string>()), Rgba::parse(fill.at(1).get<std::string>()),
+                           b);
         } else {
             c.fill(path, Rgba::parse(fill.get<std::string>()));
         }
@@ -131,7 +131,8 @@ void drawDots(Canvas& c, const json& layer, const Box& b, const Frame& f) {
 // A smooth line through the points (fractions of the picture), dashed when "dash" is given: routes on maps.
 void drawRoute(Canvas& c, const json& layer) {
     std::vector<std::pair<double, double>> pts;
-    for (const auto& p : layer.at("path")) pts.emplace_back(p.at(0).get<double>() * c.width(), p.at(1).get<double>() * c.height());
+    for (const auto& p : layer.at("path"))
+        pts.emplace_back(p.at(0).get<double>() * c.width(), p.at(1).get<double>() * c.height());
     if (pts.size() < 2) return;
     auto path = [&](cairo_t* cr) {
         cairo_move_to(cr, pts[0].first, pts[0].second);

@@ -23,8 +23,8 @@ struct Look {
     Box b;
     Rgba core;
     Rgba edge;
-    double t;      // 0..1 through a one-shot sequence
-    double loop;   // 0..1 around a looping sequence, without a seam
+    double t;     // 0..1 through a one-shot sequence
+    double loop;  // 0..1 around a looping sequence, without a seam
     bool looping;
     Rng rng;
 };
@@ -180,8 +180,8 @@ void bubbles(Canvas& c, Look& k) {
 
 void spikes(Canvas& c, Look& k) {
     // Never quite flat, so the first frame of a strike still reads as spikes.
-    const double rise = std::max(0.15, k.looping ? 0.5 - 0.5 * std::cos(2 * M_PI * k.loop)
-                                                 : std::sin(M_PI * std::min(1.0, k.t * 1.3)));
+    const double rise =
+        std::max(0.15, k.looping ? 0.5 - 0.5 * std::cos(2 * M_PI * k.loop) : std::sin(M_PI * std::min(1.0, k.t * 1.3)));
     const int count = 5;
     for (int i = 0; i < count; ++i) {
         const double x = k.b.x + k.b.w * (0.12 + 0.76 * i / (count - 1));
@@ -229,8 +229,11 @@ void streaks(Canvas& c, Look& k) {
         const double y = k.b.y + k.b.h * (1 - p);
         const double len = k.b.h * 0.25;
         const double alpha = std::sin(M_PI * p);
-        c.fillVertical([&](cairo_t* cr) { Canvas::roundedRect(cr, {x - 3, y, 6, len}, 3); },
-                       Rgba{1, 1, 1, alpha}, k.core.withAlpha(0), {x, y, 6, len});
+        c.fillVertical(
+            [&](cairo_t* cr) {
+                Canvas::roundedRect(cr, {x - 3, y, 6, len}, 3);
+            },
+            Rgba{1, 1, 1, alpha}, k.core.withAlpha(0), {x, y, 6, len});
     }
     glowDot(c, k.b.cx(), k.b.y + k.b.h * 0.8, k.b.w * 0.45, k.edge.withAlpha(0.35));
 }
@@ -257,13 +260,8 @@ void rise(Canvas& c, Look& k) {
 }  // namespace
 
 void paintEffect(Canvas& c, const json& p, const Frame& f) {
-    Look k{boxOf(c, p),
-           colourOf(p, "color", "#ffd040"),
-           colourOf(p, "edge", "#ff6020"),
-           f.t(),
-           f.loopT(),
-           p.value("loop", false),
-           Rng{p.value("seed", 11u)}};
+    Look k{boxOf(c, p), colourOf(p, "color", "#ffd040"), colourOf(p, "edge", "#ff6020"), f.t(),
+           f.loopT(),   p.value("loop", false),          Rng{p.value("seed", 11u)}};
     const std::string kind = p.at("effect").get<std::string>();
     if (p.contains("under")) paintCompose(c, p["under"], f);
     if (kind == "burst") {

@@ -19,7 +19,9 @@ uint32_t hashStep(uint32_t x) {
     return x;
 }
 
-double unitNoise(uint32_t seed, int i) { return (hashStep(seed * 9781u + static_cast<uint32_t>(i)) >> 8) / double(1u << 24); }
+double unitNoise(uint32_t seed, int i) {
+    return (hashStep(seed * 9781u + static_cast<uint32_t>(i)) >> 8) / double(1u << 24);
+}
 
 void waves(Canvas& c, const Box& b, const Rgba& colour, uint32_t seed, double density) {
     const int rows = std::max(2, static_cast<int>(b.h / 38 * density));

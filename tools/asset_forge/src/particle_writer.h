@@ -1,9 +1,8 @@
 // Particle systems in the common ".plist" particle format, with their round soft texture drawn alongside.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace forge {
 

@@ -26,8 +26,7 @@ std::string xmlEscape(const std::string& s) {
 }
 
 // Places every picture on shelves of a page of the given width; gives the height used, or -1 when too tall.
-int shelve(const std::vector<PackInput>& order, std::vector<PackedFrame>& frames, int width, int maxSide,
-           int padding) {
+int shelve(const std::vector<PackInput>& order, std::vector<PackedFrame>& frames, int width, int maxSide, int padding) {
     int x = padding, y = padding, shelf = 0;
     frames.clear();
     for (const auto& in : order) {
@@ -92,8 +91,8 @@ void writeSheetPlist(const PackedPage& page, const std::string& textureName, con
            "<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    <dict>\n";
     for (const auto& f : page.frames) {
         out << "        <key>" << xmlEscape(f.name) << "</key>\n        <dict>\n"
-            << "            <key>frame</key>\n            <string>{{" << f.x << "," << f.y << "},{" << f.w << ","
-            << f.h << "}}</string>\n"
+            << "            <key>frame</key>\n            <string>{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h
+            << "}}</string>\n"
             << "            <key>offset</key>\n            <string>{0,0}</string>\n"
             << "            <key>rotated</key>\n            <false/>\n"
             << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << f.w << "," << f.h

@@ -39,9 +39,10 @@ Surface paintPart(const json& recipe, int w, int h, const EmojiLibrary& emoji) {
 
 Surface glowPicture(const EmojiLibrary& emoji) {
     Canvas c(kGlowPicture, kGlowPicture, emoji);
-    const json rays = {{"layers",
-                        {{{"rays", true}, {"count", 14}, {"color", "#fff6b0b0"}},
-                         {{"shape", "circle"}, {"box", {0.2, 0.2, 0.6, 0.6}}, {"radial", {"#fffbe0e0", "#fff3b000"}}}}}};
+    const json rays = {
+        {"layers",
+         {{{"rays", true}, {"count", 14}, {"color", "#fff6b0b0"}},
+          {{"shape", "circle"}, {"box", {0.2, 0.2, 0.6, 0.6}}, {"radial", {"#fffbe0e0", "#fff3b000"}}}}}};
     paintCompose(c, rays, Frame{});
     return c.release();
 }
@@ -49,12 +50,14 @@ Surface glowPicture(const EmojiLibrary& emoji) {
 Surface shadowPicture(int w, const EmojiLibrary& emoji) {
     const int h = std::max(8, w / 4);
     Canvas c(w, h, emoji);
-    c.fillRadial([&](cairo_t* cr) { Canvas::ellipse(cr, c.bounds()); }, {0.05, 0.15, 0.25, 0.45},
-                 {0.05, 0.15, 0.25, 0}, c.bounds());
+    c.fillRadial([&](cairo_t* cr) { Canvas::ellipse(cr, c.bounds()); }, {0.05, 0.15, 0.25, 0.45}, {0.05, 0.15, 0.25, 0},
+                 c.bounds());
     return c.release();
 }
 
-json attachment(double x, double y, double w, double h) { return {{"x", x}, {"y", y}, {"width", w}, {"height", h}}; }
+json attachment(double x, double y, double w, double h) {
+    return {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
+}
 
 }  // namespace
 
@@ -78,8 +81,8 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
     }
     const json* hat = spec.contains("hat") ? &spec["hat"] : nullptr;
     if (hat) {
-        parts.push_back({"hat", paintPart(*hat, hat->at("size").at(0).get<int>(), hat->at("size").at(1).get<int>(),
-                                          emoji)});
+        parts.push_back(
+            {"hat", paintPart(*hat, hat->at("size").at(0).get<int>(), hat->at("size").at(1).get<int>(), emoji)});
     }
 
     json bones = json::array({{{"name", "root"}}});
@@ -101,15 +104,18 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
         slots.push_back({{"name", "shadow"}, {"bone", "root"}, {"attachment", "shadow"}});
         attachments["shadow"]["shadow"] = attachment(0, 0, w * 0.8, std::max(8, static_cast<int>(w * 0.8) / 4));
     }
-    slots.push_back({{"name", "glow"}, {"bone", "glow"}, {"attachment", "glow"}, {"color", {255, 255, 255, 0}},
+    slots.push_back({{"name", "glow"},
+                     {"bone", "glow"},
+                     {"attachment", "glow"},
+                     {"color", {255, 255, 255, 0}},
                      {"blend", "additive"}});
     attachments["glow"]["glow"] = attachment(0, 0, glowSide, glowSide);
     slots.push_back({{"name", "body"}, {"bone", "body"}, {"attachment", "body"}});
     attachments["body"]["body"] = attachment(0, bodyY, w, h);
     if (hat) {
         slots.push_back({{"name", "hat"}, {"bone", "hat"}, {"attachment", "hat"}});
-        attachments["hat"]["hat"] = attachment(0, 0, hat->at("size").at(0).get<double>(),
-                                               hat->at("size").at(1).get<double>());
+        attachments["hat"]["hat"] =
+            attachment(0, 0, hat->at("size").at(0).get<double>(), hat->at("size").at(1).get<double>());
     }
     if (actor) {
         slots.push_back({{"name", "fx"}, {"bone", "fx"}});
@@ -138,12 +144,11 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
     writeImage(page.page.get(), dir / pageName);
     json regions = json::object();
     for (const auto& f : page.frames) regions[f.name] = {{"rect", {f.x, f.y, f.w, f.h}}};
-    const json atlas = {{"pages",
-                         {{{"file", pageName},
-                           {"size",
-                            {cairo_image_surface_get_width(page.page.get()),
-                             cairo_image_surface_get_height(page.page.get())}},
-                           {"regions", regions}}}}};
+    const json atlas = {
+        {"pages",
+         {{{"file", pageName},
+           {"size", {cairo_image_surface_get_width(page.page.get()), cairo_image_surface_get_height(page.page.get())}},
+           {"regions", regions}}}}};
 
     std::ofstream(dir / (name + ".json"), std::ios::binary) << skeleton.dump(1) << "\n";
     std::ofstream out(dir / (name + ".atlas"), std::ios::binary);

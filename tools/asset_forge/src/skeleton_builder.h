@@ -2,9 +2,8 @@
 // and the animations by name, written as skel_<name>.json with its atlas and page skel_<name>#0.png.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace forge {
 

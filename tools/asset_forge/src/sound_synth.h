@@ -2,9 +2,8 @@
 // music from note patterns, rendered to mono samples and encoded as MP3.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace forge {
