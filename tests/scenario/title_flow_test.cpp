@@ -5,10 +5,13 @@
 
 #include <sstream>
 
+#include "app/game/center/audio_center.h"
+#include "app/game/other/sqlite.h"
 #include "app/global_var.h"
 #include "app/scenes/start_scene.h"
 #include "app/ui/title_panel_test_support.h"
 #include "app/ui/tollgate_ui/attend_layer.h"
+#include "engine/audio/silent_audio_engine.h"
 #include "engine/driver/script_runner.h"
 
 namespace {
@@ -109,6 +112,77 @@ TEST_F(TitleFlow, QuitButtonEndsTheGameAtOnceOnTheDesktop) {
     center->getAttendanceAward();
     EXPECT_EQ(play("wait 0.5\ntap 100 100\nwait 1\n"), eng::ScriptRunner::EXIT_OK);
     EXPECT_TRUE(director().isEnded());
+}
+
+// The silent engine, with a log of what it was asked to play.
+class ListeningAudio : public eng::SilentAudioEngine {
+public:
+    int playEffect(const std::string& file, bool loop) override {
+        played.push_back("effect " + file);
+        return eng::SilentAudioEngine::playEffect(file, loop);
+    }
+    void playMusic(const std::string& file, bool loop) override {
+        played.push_back("music " + file);
+        eng::SilentAudioEngine::playMusic(file, loop);
+    }
+    std::vector<std::string> played;
+};
+
+// The switches as the game applies them: the record tells the audio centre, which plays through the engine.
+class TitleAudio : public TitleFlow {
+protected:
+    class AudioHooks : public PlayerDataHooks {
+    public:
+        void setSwitch(bool music, bool sound) override { g_audioCenter->setSwitch(music, sound); }
+    };
+
+    void SetUp() override {
+        TitleFlow::SetUp();
+        g_audioCenter = &audio;
+        TitleShell::instance().playSound = TitleShell::shipped().playSound;
+        TitleShell::instance().playBGM = TitleShell::shipped().playBGM;
+        TitleShell::instance().isPlayingBGM = TitleShell::shipped().isPlayingBGM;
+        center->getAttendanceAward();
+        PlayerDataCenter::Setup setup;
+        setup.conn = conn.get();
+        setup.gemSystem = gemSystem();
+        setup.schemaSql = player_test::readFile(std::string(FZ_SOURCE_DIR) + "/res/shader/fizzlemoor.sql");
+        setup.clock = &clock;
+        setup.random = [](int lo, int) { return lo; };
+        setup.hooks = &audioHooks;
+        center = std::make_unique<PlayerDataCenter>(std::move(setup));
+        g_playerDataCenter = center.get();
+    }
+    void TearDown() override {
+        g_audioCenter = nullptr;
+        TitleFlow::TearDown();
+    }
+    int count(const std::string& what) const {
+        return static_cast<int>(std::count(engine.played.begin(), engine.played.end(), what));
+    }
+
+    ListeningAudio engine;
+    AudioCenter audio{&engine, "windows"};
+    AudioHooks audioHooks;
+};
+
+TEST_F(TitleAudio, MusicSwitchRestartsTheTitleMusicAndSoundOffSilencesTheClick) {
+    EXPECT_EQ(play("wait 2.5\ntap " + std::string(kSettingsButton) + "\nwait 0.6\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(count("music music_tollgate.mp3"), 1);
+    EXPECT_EQ(count("effect sound_outbtn.mp3"), 1);
+    EXPECT_EQ(play(std::string("tap ") + kMusicSwitch + "\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_FALSE(audio.isPlayingBGM());
+    EXPECT_EQ(play(std::string("tap ") + kMusicSwitch + "\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_TRUE(audio.isPlayingBGM());
+    EXPECT_EQ(count("music music_tollgate.mp3"), 2);
+    EXPECT_EQ(count("effect sound_outbtn.mp3"), 3);
+    // Turning sound off gives no click, turning it on gives one.
+    EXPECT_EQ(play(std::string("tap ") + kSoundSwitch + "\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(count("effect sound_outbtn.mp3"), 3);
+    EXPECT_EQ(play(std::string("tap ") + kSoundSwitch + "\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(count("effect sound_outbtn.mp3"), 4);
+    EXPECT_EQ(storedKv("music").asInt(-1), 1);
+    EXPECT_EQ(storedKv("sound").asInt(-1), 1);
 }
 
 }  // namespace
