@@ -10,14 +10,17 @@ namespace eng {
 
 namespace {
 
-// The GPU copy of a texture, tied to the renderer that made it.
+// The GPU copy of a texture, tied to the renderer that made it. Cached textures outlive renderers, and SDL
+// frees a renderer's textures with it, so the copy is freed here only while its renderer lives.
 class SdlTextureData : public Texture::BackendData {
 public:
-    SdlTextureData(SDL_Renderer* owner, SDL_Texture* texture, std::uint64_t revision)
+    SdlTextureData(const std::shared_ptr<const int>& owner, SDL_Texture* texture, std::uint64_t revision)
         : owner(owner), texture(texture), revision(revision) {}
-    ~SdlTextureData() override { SDL_DestroyTexture(texture); }
+    ~SdlTextureData() override {
+        if (!owner.expired()) SDL_DestroyTexture(texture);
+    }
 
-    SDL_Renderer* owner;
+    std::weak_ptr<const int> owner;
     SDL_Texture* texture;
     std::uint64_t revision;
 };
@@ -43,9 +46,9 @@ SDL_BlendMode toSdl(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* gpuTexture(SDL_Renderer* renderer, const Texture& texture) {
+SDL_Texture* gpuTexture(SDL_Renderer* renderer, const std::shared_ptr<const int>& life, const Texture& texture) {
     auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
-    if (data != nullptr && data->owner == renderer &&
+    if (data != nullptr && data->owner.lock() == life &&
         (texture.isRenderTarget() || data->revision == texture.getRevision())) {
         return data->texture;
     }
@@ -59,7 +62,7 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const Texture& texture) {
     if (!texture.isRenderTarget()) {
         SDL_UpdateTexture(made, nullptr, texture.getImage().pixels.data(), texture.getPixelsWide() * 4);
     }
-    texture.setBackendData(std::make_unique<SdlTextureData>(renderer, made, texture.getRevision()));
+    texture.setBackendData(std::make_unique<SdlTextureData>(life, made, texture.getRevision()));
     return made;
 }
 
@@ -89,6 +92,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int w
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
+    _life.reset();
     if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -155,14 +159,14 @@ bool SdlRenderer::capture(const std::string& pngPath) {
 }
 
 void SdlRenderer::bindTarget(Texture* target, std::optional<Color4B> clear) {
-    _bound = target != nullptr ? gpuTexture(_renderer, *target) : canvas();
+    _bound = target != nullptr ? gpuTexture(_renderer, _life, *target) : canvas();
     SDL_SetRenderTarget(_renderer, _bound);
     if (clear) this->clear(*clear);
 }
 
 void SdlRenderer::submit(const Texture* texture, std::span<const Vertex> pixelVertices,
                          std::span<const std::uint16_t> indices, BlendMode blend) {
-    SDL_Texture* gpu = texture != nullptr ? gpuTexture(_renderer, *texture) : nullptr;
+    SDL_Texture* gpu = texture != nullptr ? gpuTexture(_renderer, _life, *texture) : nullptr;
     if (gpu != nullptr) {
         SDL_SetTextureBlendMode(gpu, toSdl(blend));
         SDL_SetTextureScaleMode(

@@ -44,6 +44,8 @@ private:
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    // Textures' GPU copies watch this to know whether their renderer (and so their SDL texture) still lives.
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
     SDL_Texture* _canvas = nullptr;
     int _canvasWidth = 0;
     int _canvasHeight = 0;

@@ -60,13 +60,46 @@ std::shared_ptr<Node> sampleScene() {
     return root;
 }
 
-TEST(Backends, TheWindowDrawsWhatTheOffScreenFrameDraws) {
+// A window on SDL's invisible driver when no display is set; nothing where even that cannot open.
+std::unique_ptr<SdlRenderer> openWindow() {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto window = SdlRenderer::create("backends", kWidth, kHeight);
-    if (!window) GTEST_SKIP() << "no window can be opened here";
+    if (!window) return nullptr;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(SDL_GetRenderer(window->getWindow()), &info);
-    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) GTEST_SKIP() << "no accelerated renderer here";
+    return (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? std::move(window) : nullptr;
+}
+
+Color4B centreOfWindow(SdlRenderer& window, Node& scene) {
+    window.beginFrame(kBlack);
+    scene.visit(window, AffineTransform::identity());
+    window.endFrame();
+    const std::string path = testing::TempDir() + "window_centre.png";
+    std::string error;
+    const auto shown = window.capture(path) ? decodeImageFile(path, error) : std::nullopt;
+    return shown ? pixel(*shown, kWidth / 2, kHeight / 2) : Color4B{0, 0, 0, 0};
+}
+
+TEST(Backends, TexturesOutliveTheWindowThatShowedThem) {
+    auto texture = solidTexture(8, 8, kGreen);
+    auto sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    auto window = openWindow();
+    if (!window) GTEST_SKIP() << "no accelerated window here";
+    EXPECT_EQ(centreOfWindow(*window, *sprite), kGreen);
+    window.reset();
+    // A new window must upload the picture again rather than use the dead window's copy.
+    window = openWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(centreOfWindow(*window, *sprite), kGreen);
+    window.reset();
+    texture.reset();
+    sprite.reset();
+}
+
+TEST(Backends, TheWindowDrawsWhatTheOffScreenFrameDraws) {
+    auto window = openWindow();
+    if (!window) GTEST_SKIP() << "no accelerated window here";
     const Size out = window->getOutputSize();
     ASSERT_EQ(out, Size(kWidth, kHeight));
 
