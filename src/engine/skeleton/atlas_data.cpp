@@ -14,7 +14,7 @@ const AtlasRegion* AtlasData::findRegion(std::string_view name) const {
 std::optional<AtlasData> parseAtlasData(std::string_view text, std::string& error) {
     try {
         const nlohmann::json doc = json::parseText(text);
-        const json::Fields top(doc, "atlas");
+        const json::Fields top(doc, "top level");
         const nlohmann::json& pages = top.requiredArray("pages");
         if (pages.empty()) {
             top.fail("\"pages\" needs at least one page");

@@ -197,7 +197,7 @@ const AnimationData* SkeletonData::findAnimation(std::string_view name) const {
 std::optional<SkeletonData> parseSkeletonData(std::string_view text, std::string& error) {
     try {
         const nlohmann::json doc = json::parseText(text);
-        const json::Fields top(doc, "skeleton");
+        const json::Fields top(doc, "top level");
         SkeletonData data;
         if (const auto bounds = top.object("skeleton")) {
             data.bounds = {bounds->number("width", 0.0f), bounds->number("height", 0.0f)};

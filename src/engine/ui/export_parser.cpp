@@ -303,7 +303,7 @@ std::string_view widgetTypeName(WidgetType type) {
 std::optional<ExportDesc> parseExport(std::string_view text, const std::string& fileName, std::string& error) {
     try {
         const nlohmann::json doc = json::parseText(text);
-        const json::Fields top(doc, "file");
+        const json::Fields top(doc, "top level");
         ExportDesc desc;
         desc.fileName = fileName;
         if (top.integer("version", 1) != 1) {

@@ -69,7 +69,7 @@ TEST(ExportParser, FaultsNameTheFileAndWidgetPath) {
     };
     const Case cases[] = {
         {R"({"root": {"type": "Panel", "size": [1, 1]},)", "malformed JSON"},
-        {R"({"actions": []})", "file: missing required field \"root\""},
+        {R"({"actions": []})", "top level: missing required field \"root\""},
         {R"({"root": {"type": "Panel", "name": "root", "size": [1, 1],
              "children": [{"type": "Panel", "name": "a", "size": [1, 1],
                            "children": [{"type": "Gizmo", "name": "b"}]}]}})",
