@@ -72,17 +72,13 @@ Vec2 ScrollView::clampToBounds(const Vec2& position) const {
 }
 
 Vec2 ScrollView::axisMask() const {
-    switch (_direction) {
-        case Direction::VERTICAL:
-            return {0.0f, 1.0f};
-        case Direction::HORIZONTAL:
-            return {1.0f, 0.0f};
-        case Direction::BOTH:
-            return {1.0f, 1.0f};
-        case Direction::NONE:
-            break;
-    }
-    return {};
+    // Content that fits the view on an axis does not move along it: sizing the content to the view is how a
+    // view is kept still.
+    const Vec2 low = minPosition();
+    const float x =
+        low.x < 0.0f && (_direction == Direction::HORIZONTAL || _direction == Direction::BOTH) ? 1.0f : 0.0f;
+    const float y = low.y < 0.0f && (_direction == Direction::VERTICAL || _direction == Direction::BOTH) ? 1.0f : 0.0f;
+    return {x, y};
 }
 
 void ScrollView::emit(EventType type) {

@@ -64,6 +64,16 @@ TEST_F(ScrollViewTest, DragMovesAlongItsDirectionAndBouncesBack) {
     EXPECT_EQ(view->getInnerContainerPosition(), (Vec2{0, -600}));
 }
 
+TEST_F(ScrollViewTest, ContentTheSizeOfTheViewStaysStill) {
+    auto view = makeView(ScrollView::Direction::BOTH);
+    view->setInnerContainerSize({400, 300});
+    drag({300, 250}, {200, 150}, 10);
+    release({200, 150});
+    step(0.5f);
+    EXPECT_EQ(view->getInnerContainerPosition(), (Vec2{0, 0}));
+    EXPECT_FALSE(view->isDragging());
+}
+
 TEST_F(ScrollViewTest, FlickCoastsAndStopsInBounds) {
     auto view = makeView(ScrollView::Direction::HORIZONTAL);
     drag({400, 200}, {300, 200}, 5);
