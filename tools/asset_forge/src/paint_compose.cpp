@@ -47,6 +47,19 @@ void shapePath(cairo_t* cr, const json& layer, const Box& b) {
         cairo_line_to(cr, b.x + b.w * 0.55, b.cy() + shaft / 2);
         cairo_line_to(cr, b.x, b.cy() + shaft / 2);
         cairo_close_path(cr);
+    } else if (shape == "cloud") {
+        // A flat-bottomed base with round puffs on top, overlapping so the union reads as one cloud.
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        Canvas::roundedRect(cr, {b.x, b.y + b.h * 0.5, b.w, b.h * 0.5}, b.h * 0.25);
+        const int puffs = layer.value("lobes", 4);
+        for (int i = 0; i < puffs; ++i) {
+            const double u = (i + 0.5) / puffs;
+            const double r = b.h * (0.28 + 0.14 * std::sin(M_PI * u));
+            const double cx = b.x + b.w * (0.12 + 0.76 * u);
+            const double cy = b.y + b.h * 0.62 - r * 0.7;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        }
     } else if (shape == "blob") {
         // A soft island or cloud outline: a ring of bulges around the box.
         const int lobes = layer.value("lobes", 7);
@@ -71,6 +84,10 @@ void shapePath(cairo_t* cr, const json& layer, const Box& b) {
 
 void drawShape(Canvas& c, const json& layer, const Box& b) {
     auto path = [&](cairo_t* cr) { shapePath(cr, layer, b); };
+    // A shape made of overlapping parts (a cloud) is outlined beneath its fill, so only the rim shows.
+    const bool rimOnly = layer.value("shape", "") == "cloud";
+    if (rimOnly && layer.contains("outline"))
+        c.stroke(path, colourOf(layer, "outline", "#000000"), 2 * layer.value("ow", 3.0));
     if (layer.contains("glossy")) {
         c.glossy(path, b, colourOf(layer, "glossy", "#ffffff"), layer.value("ow", 0.0));
         return;
@@ -87,7 +104,8 @@ void drawShape(Canvas& c, const json& layer, const Box& b) {
             c.fill(path, Rgba::parse(fill.get<std::string>()));
         }
     }
-    if (layer.contains("outline")) c.stroke(path, colourOf(layer, "outline", "#000000"), layer.value("ow", 3.0));
+    if (layer.contains("outline") && !rimOnly)
+        c.stroke(path, colourOf(layer, "outline", "#000000"), layer.value("ow", 3.0));
 }
 
 void drawRays(Canvas& c, const json& layer, const Box& b) {
