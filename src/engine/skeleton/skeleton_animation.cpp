@@ -121,7 +121,11 @@ std::optional<Vec2> SkeletonAnimation::getBonePosition(const std::string& bone) 
     if (index < 0) {
         return std::nullopt;
     }
-    return _pose.getBonePosition(index);
+    return skeletonToNode().apply(_pose.getBonePosition(index));
+}
+
+AffineTransform SkeletonAnimation::skeletonToNode() const {
+    return AffineTransform::scaling(_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f);
 }
 
 std::optional<Vec2> SkeletonAnimation::getBoneWorldPosition(const std::string& bone) const {
@@ -227,6 +231,7 @@ void SkeletonAnimation::refreshPose() {
 
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const skel::SkeletonData& data = _asset->data;
+    const AffineTransform skeletonToWorld = skeletonToNode().concat(nodeToWorld);
     const Color3B& tint = getDisplayedColor();
     const std::uint8_t opacity = getDisplayedOpacity();
     int batchPage = -1;
@@ -256,7 +261,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
         const Color4B color{
             static_cast<std::uint8_t>(tint.r * slot.r / 255), static_cast<std::uint8_t>(tint.g * slot.g / 255),
             static_cast<std::uint8_t>(tint.b * slot.b / 255), static_cast<std::uint8_t>(opacity * slot.a / 255)};
-        const AffineTransform toWorld = _pose.getBoneWorldTransform(data.slots[s].bone).concat(nodeToWorld);
+        const AffineTransform toWorld = _pose.getBoneWorldTransform(data.slots[s].bone).concat(skeletonToWorld);
         Vertex corners[4];
         for (int c = 0; c < 4; ++c) {
             corners[c] = {toWorld.apply(quad.corners[c]), quad.uvs[c].x, quad.uvs[c].y, color};

@@ -55,6 +55,13 @@ public:
     void setCompleteListener(CompleteCallback callback) { _onComplete = std::move(callback); }
     void setEventListener(EventCallback callback) { _onEvent = std::move(callback); }
 
+    /* FACING */
+    // Mirrors the skeleton about its origin, bones and attachments alike (the node's own transform stays).
+    void setFlippedX(bool flipped) override { _flipX = flipped; }
+    void setFlippedY(bool flipped) override { _flipY = flipped; }
+    bool isFlippedX() const { return _flipX; }
+    bool isFlippedY() const { return _flipY; }
+
     /* BONES */
     // In the node's own space (the skeleton's origin at 0, 0), or nothing for an unknown bone.
     std::optional<Vec2> getBonePosition(const std::string& bone) const;
@@ -94,11 +101,15 @@ private:
     void fireEvents(int index, const skel::AnimationData& animation, float from, float to,
                     std::vector<Notice>& notices) const;
     void refreshPose();
+    // Skeleton space to node space: the flips.
+    AffineTransform skeletonToNode() const;
 
     std::shared_ptr<const skel::SkeletonAsset> _asset;
     skel::SkeletonPose _pose;
     std::vector<Track> _tracks;
     float _timeScale = 1.0f;
+    bool _flipX = false;
+    bool _flipY = false;
     CompleteCallback _onComplete;
     EventCallback _onEvent;
     // Reused every frame to batch attachments sharing a page and blend.

@@ -121,6 +121,13 @@ TEST_F(SkeletonAnimationTest, MirroringBySkewFlipsWorldBonePositions) {
     EXPECT_FALSE(skeleton->getBoneWorldPosition("tail"));
 }
 
+TEST_F(SkeletonAnimationTest, FlipMirrorsAboutTheOrigin) {
+    skeleton->setFlippedX(true);
+    expectBone("hand", {-50, 70});
+    skeleton->setFlippedY(true);
+    expectBone("hand", {-50, -70});
+}
+
 TEST_F(SkeletonAnimationTest, DrawsAttachmentsTintedAndFaded) {
     SoftwareRenderer renderer(256, 256);
     skeleton->setPosition(100, 100);
