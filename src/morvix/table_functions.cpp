@@ -43,7 +43,7 @@ Value copy(const Value& value, bool shallow) {
         }
         return it->second;
     };
-    const Value root = copyOf(source);
+    Value root = copyOf(source);
     while (!pending.empty()) {
         const Table* from = pending.back().first;
         Table* to = pending.back().second;

@@ -56,7 +56,7 @@ std::int64_t Value::asInt(std::int64_t fallback) const noexcept {
     if (!isNumber()) {
         return fallback;
     }
-    const double n = std::get<kNumber>(data_);
+    const double n = held<kNumber>();
     // Out-of-range casts are undefined; clamp them to the fallback instead.
     if (!(n > -9.2e18 && n < 9.2e18)) {
         return fallback;
@@ -66,18 +66,18 @@ std::int64_t Value::asInt(std::int64_t fallback) const noexcept {
 
 std::string_view Value::asString(std::string_view fallback) const noexcept {
     if (data_.index() == kShort) {
-        const ShortString& s = std::get<kShort>(data_);
+        const ShortString& s = held<kShort>();
         return {s.bytes, s.size};
     }
     if (data_.index() == kLong) {
-        return *std::get<kLong>(data_);
+        return *held<kLong>();
     }
     return fallback;
 }
 
 const TablePtr& Value::tablePtr() const noexcept {
     static const TablePtr kNone;
-    return isTable() ? std::get<kTable>(data_) : kNone;
+    return isTable() ? held<kTable>() : kNone;
 }
 
 const Value& Value::operator[](const Value& key) const {
@@ -105,11 +105,11 @@ bool operator==(const Value& a, const Value& b) noexcept {
     }
     switch (a.data_.index()) {
         case Value::kBool:
-            return std::get<Value::kBool>(a.data_) == std::get<Value::kBool>(b.data_);
+            return a.held<Value::kBool>() == b.held<Value::kBool>();
         case Value::kNumber:
-            return std::get<Value::kNumber>(a.data_) == std::get<Value::kNumber>(b.data_);
+            return a.held<Value::kNumber>() == b.held<Value::kNumber>();
         case Value::kTable:
-            return std::get<Value::kTable>(a.data_) == std::get<Value::kTable>(b.data_);
+            return a.held<Value::kTable>() == b.held<Value::kTable>();
         default:
             return true;
     }
@@ -118,9 +118,9 @@ bool operator==(const Value& a, const Value& b) noexcept {
 std::size_t Value::hash() const noexcept {
     switch (data_.index()) {
         case kBool:
-            return std::get<kBool>(data_) ? 0x9e3779b9u : 0x7f4a7c15u;
+            return held<kBool>() ? 0x9e3779b9u : 0x7f4a7c15u;
         case kNumber: {
-            const double n = std::get<kNumber>(data_);
+            const double n = held<kNumber>();
             return std::hash<double>{}(n == 0.0 ? 0.0 : n);  // -0 and 0 are one key
         }
         case kShort: {
@@ -134,7 +134,7 @@ std::size_t Value::hash() const noexcept {
         case kLong:
             return std::hash<std::string_view>{}(asString());
         case kTable:
-            return std::hash<const Table*>{}(std::get<kTable>(data_).get());
+            return std::hash<const Table*>{}(held<kTable>().get());
         default:
             return 0;
     }
@@ -144,9 +144,9 @@ std::string Value::toString() const {
     char buf[64];
     switch (data_.index()) {
         case kBool:
-            return std::get<kBool>(data_) ? "true" : "false";
+            return held<kBool>() ? "true" : "false";
         case kNumber:
-            std::snprintf(buf, sizeof buf, "%.14g", std::get<kNumber>(data_));
+            std::snprintf(buf, sizeof buf, "%.14g", held<kNumber>());
             return buf;
         case kShort:
         case kLong:

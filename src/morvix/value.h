@@ -42,16 +42,16 @@ public:
     bool isString() const noexcept { return data_.index() == kShort || data_.index() == kLong; }
     bool isTable() const noexcept { return data_.index() == kTable; }
     // Anything but nil and false counts as true, as conditions in data expect.
-    bool truthy() const noexcept { return !isNil() && !(isBool() && !std::get<kBool>(data_)); }
+    bool truthy() const noexcept { return !isNil() && !(isBool() && !held<kBool>()); }
 
     /* READS (a value of another kind gives the fallback) */
-    bool asBool(bool fallback = false) const noexcept { return isBool() ? std::get<kBool>(data_) : fallback; }
-    double asNumber(double fallback = 0.0) const noexcept { return isNumber() ? std::get<kNumber>(data_) : fallback; }
+    bool asBool(bool fallback = false) const noexcept { return isBool() ? held<kBool>() : fallback; }
+    double asNumber(double fallback = 0.0) const noexcept { return isNumber() ? held<kNumber>() : fallback; }
     // The number truncated towards zero.
     std::int64_t asInt(std::int64_t fallback = 0) const noexcept;
     std::string_view asString(std::string_view fallback = {}) const noexcept;
     // The table, or null when this is no table.
-    Table* table() const noexcept { return isTable() ? std::get<kTable>(data_).get() : nullptr; }
+    Table* table() const noexcept { return isTable() ? held<kTable>().get() : nullptr; }
     const TablePtr& tablePtr() const noexcept;
 
     /* TABLE ACCESS (reads on a non-table give nil; writes on a non-table are a programming error). A read refers
@@ -77,7 +77,16 @@ private:
     };
     enum Index : std::size_t { kNil, kBool, kNumber, kShort, kLong, kTable };
 
-    std::variant<std::monostate, bool, double, ShortString, std::shared_ptr<const std::string>, TablePtr> data_;
+    // The alternative at index I, which the caller has checked is the one held.
+    using Storage =
+        std::variant<std::monostate, bool, double, ShortString, std::shared_ptr<const std::string>, TablePtr>;
+
+    template <std::size_t I>
+    const std::variant_alternative_t<I, Storage>& held() const noexcept {
+        return *std::get_if<I>(&data_);
+    }
+
+    Storage data_;
 };
 
 struct ValueHash {
