@@ -77,10 +77,10 @@ private:
     };
     enum Index : std::size_t { kNil, kBool, kNumber, kShort, kLong, kTable };
 
-    // The alternative at index I, which the caller has checked is the one held.
     using Storage =
         std::variant<std::monostate, bool, double, ShortString, std::shared_ptr<const std::string>, TablePtr>;
 
+    // The alternative at index I, which the caller has checked is the one held.
     template <std::size_t I>
     const std::variant_alternative_t<I, Storage>& held() const noexcept {
         return *std::get_if<I>(&data_);
