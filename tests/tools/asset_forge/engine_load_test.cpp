@@ -37,11 +37,11 @@ TEST(ForgedSheets, EverySheetLoadsWithItsFrames) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(frames.addSpriteFramesWithFile((kImages / name).string()));
     }
-    // Frames named outright (not by pattern) must be there, at the size of their own picture file when it has one.
+    // Frames named outright (not by a pattern) must be there, at the size of their own picture file when it has one.
     for (const auto& sheet : sheets) {
         for (const auto& entry : sheet.at("frames")) {
             const std::string frame = entry.get<std::string>();
-            if (frame.find('*') != std::string::npos) continue;
+            if (frame.find_first_of("*?") != std::string::npos) continue;
             SCOPED_TRACE(frame);
             const auto found = frames.getSpriteFrameByName(frame);
             ASSERT_TRUE(found);
