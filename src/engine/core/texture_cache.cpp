@@ -57,7 +57,12 @@ void TextureCache::drainEveryFrame() {
     Scheduler& scheduler = Director::getInstance().getScheduler();
     // Right after the actions, so a callback's new nodes take part in the same frame's updates.
     if (!scheduler.isUpdateScheduled(this)) {
-        scheduler.scheduleUpdate(this, Scheduler::PRIORITY_SYSTEM + 1, [this](float) { processCompletedLoads(); });
+        scheduler.scheduleUpdate(this, Scheduler::PRIORITY_SYSTEM + 1, [this](float) {
+            // Headless runs (no renderer) simulate their frames, so each frame waits for the pictures asked
+            // for so far: their callbacks then come in the same frame on every run, whatever the machine.
+            if (Director::getInstance().getRenderer() == nullptr) waitForWorker();
+            processCompletedLoads();
+        });
     }
 }
 

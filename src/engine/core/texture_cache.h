@@ -1,7 +1,8 @@
 // Loads pictures into textures once and shares them by name. Asynchronous loads decode on a worker thread;
 // their callbacks run on the game-loop thread when the director drains the cache between frames, exactly
 // once per request, with no texture when the file is missing or broken. The game's cache drains itself
-// through the director's scheduler; other instances (tools, tests) are drained by their owner.
+// through the director's scheduler (headless, each frame first waits for the decodes asked for, so runs
+// repeat exactly); other instances (tools, tests) are drained by their owner.
 #pragma once
 
 #include <condition_variable>

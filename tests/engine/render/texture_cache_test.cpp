@@ -83,13 +83,12 @@ TEST(TextureCache, ACallbackMayAskForMoreWithoutLosingIt) {
     EXPECT_EQ(inner, 1);
 }
 
-TEST(TextureCache, TheGamesCacheRunsCallbacksInTheDirectorsFrames) {
+TEST(TextureCache, HeadlessTheGamesCacheRunsCallbacksInTheNextFrame) {
     Director& director = Director::getInstance();
     director.reset();
     int calls = 0;
     TextureCache::getInstance().addImageAsync(fixture("ramp.png"),
                                               [&calls](const std::shared_ptr<Texture>& t) { calls += t ? 1 : 100; });
-    TextureCache::getInstance().waitForWorker();
     EXPECT_EQ(calls, 0);
     director.mainLoop(1.0f / 60.0f);
     EXPECT_EQ(calls, 1);
