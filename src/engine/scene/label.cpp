@@ -68,6 +68,7 @@ void Label::setTextColor(const Color4B& color) {
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
+    if (color == _style.outlineColor && std::max(0, width) == _style.outlineWidth) return;
     _style.outlineColor = color;
     _style.outlineWidth = std::max(0, width);
     relayout();
