@@ -72,7 +72,7 @@ float SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, b
         return 0.0f;
     }
     Track& t = track(trackIndex);
-    t = Track{animation, loop, 0.0f, false, {}};
+    t = Track{animation, loop, 0.0f, 0.0f, false, {}};
     refreshPose();
     return animation->duration;
 }
@@ -144,11 +144,9 @@ void SkeletonAnimation::onEnter() {
 }
 
 void SkeletonAnimation::fireEvents(int index, const skel::AnimationData& animation, float from, float to,
-                                   std::vector<Notice>& notices) const {
+                                   bool fromStart, std::vector<Notice>& notices) const {
     for (const skel::EventKey& event : animation.events) {
-        // Events at time 0 fire when play starts from 0; otherwise a key fires once play passes it.
-        const bool passed = (event.time > from || (from == 0.0f && event.time == 0.0f)) && event.time <= to;
-        if (passed) {
+        if ((event.time > from || (fromStart && event.time == from)) && event.time <= to) {
             notices.push_back({index, &event.name, false});
         }
     }
@@ -159,39 +157,46 @@ void SkeletonAnimation::advance(int index, float dt, std::vector<Notice>& notice
     if (t.animation == nullptr) {
         return;
     }
-    const float duration = t.animation->duration;
-    const float before = t.time;
-    t.time += dt;
     if (!t.queue.empty()) {
-        const Queued& next = t.queue.front();
-        const float startAt = next.delay > 0.0f ? next.delay : std::max(0.0f, duration + next.delay);
-        if (t.time >= startAt) {
-            fireEvents(index, *t.animation, before, std::min(startAt, duration), notices);
-            if (!t.completed && startAt >= duration) {
-                notices.push_back({index, &t.animation->name, true});
-            }
-            const float leftover = t.time - startAt;
+        const Queued next = t.queue.front();
+        const float startAt = next.delay > 0.0f ? next.delay : std::max(0.0f, t.animation->duration + next.delay);
+        if (t.elapsed + dt >= startAt) {
+            const float until = std::max(0.0f, startAt - t.elapsed);
+            play(index, until, notices);
+            t.queue.pop_front();
             t.animation = next.animation;
             t.loop = next.loop;
             t.time = 0.0f;
+            t.elapsed = 0.0f;
             t.completed = false;
-            t.queue.pop_front();
-            advance(index, leftover, notices);
+            advance(index, dt - until, notices);
             return;
         }
     }
+    play(index, dt, notices);
+}
+
+void SkeletonAnimation::play(int index, float dt, std::vector<Notice>& notices) {
+    Track& t = _tracks[index];
+    const float duration = t.animation->duration;
+    bool fromStart = t.elapsed == 0.0f;
+    t.elapsed += dt;
     if (t.loop && duration > 0.0f) {
-        float from = before;
+        float from = t.time;
+        t.time += dt;
         while (t.time >= duration) {
-            fireEvents(index, *t.animation, from, duration, notices);
+            fireEvents(index, *t.animation, from, duration, fromStart, notices);
             notices.push_back({index, &t.animation->name, true});
             t.time -= duration;
             from = 0.0f;
+            fromStart = true;
         }
-        fireEvents(index, *t.animation, from, t.time, notices);
+        fireEvents(index, *t.animation, from, t.time, fromStart, notices);
         return;
     }
-    fireEvents(index, *t.animation, before, std::min(t.time, duration), notices);
+    const float before = t.time;
+    t.time = std::min(t.time + dt, duration);
+    fireEvents(index, *t.animation, before, t.time, fromStart, notices);
     if (!t.completed && t.time >= duration) {
         t.completed = true;
         notices.push_back({index, &t.animation->name, true});

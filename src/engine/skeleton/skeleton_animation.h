@@ -83,7 +83,10 @@ private:
     struct Track {
         const skel::AnimationData* animation = nullptr;
         bool loop = false;
+        // The pose time: wrapped by loops, held at the end by single plays.
         float time = 0.0f;
+        // Seconds since the animation started, which queued animations count their delay from.
+        float elapsed = 0.0f;
         bool completed = false;
         std::deque<Queued> queue;
     };
@@ -97,8 +100,12 @@ private:
     // The animation, when the track number is valid and the name known; else a message and nothing.
     const skel::AnimationData* findPlayable(int trackIndex, const std::string& name, const char* action) const;
     Track& track(int index);
+    // Steps the track, switching to its queued animation when that one's start comes within the step.
     void advance(int index, float dt, std::vector<Notice>& notices);
-    void fireEvents(int index, const skel::AnimationData& animation, float from, float to,
+    // Steps the track's current animation alone.
+    void play(int index, float dt, std::vector<Notice>& notices);
+    // Events in (from, to]; with `fromStart` also those at `from`.
+    void fireEvents(int index, const skel::AnimationData& animation, float from, float to, bool fromStart,
                     std::vector<Notice>& notices) const;
     void refreshPose();
     // Skeleton space to node space: the flips.

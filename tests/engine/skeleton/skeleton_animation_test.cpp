@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/director.h"
 #include "engine/render/image.h"
 #include "engine/render/software_renderer.h"
@@ -89,6 +91,26 @@ TEST_F(SkeletonAnimationTest, QueuedAnimationFollowsTheCurrentOne) {
     EXPECT_EQ(completed, (std::vector<std::string>{"wave"}));
     // 0.3 s into spin the arm points right again, and the body is back at its set-up place.
     expectBone("hand", {50, 70});
+}
+
+TEST_F(SkeletonAnimationTest, QueuedAfterAFinishedPlayStartsAtOnce) {
+    skeleton->setAnimation(0, "spin", false);
+    step(5.0f);
+    skeleton->addAnimation(0, "wave", false);
+    step(0.25f);
+    EXPECT_EQ(skeleton->getCurrentAnimation(), "wave");
+    // 0.25 s into wave, not 4.6 s: the finished play held its end instead of running on.
+    const Vec2 hand = skeleton->getBonePosition("hand").value();
+    EXPECT_NEAR(hand.x, 25.0f + 20.0f + 30.0f * std::sqrt(0.5f), 1e-3f);
+}
+
+TEST_F(SkeletonAnimationTest, QueuedWithADelayLongerThanALoopWaitsForIt) {
+    skeleton->setAnimation(0, "spin", true);  // 0.6 s a pass
+    skeleton->addAnimation(0, "idle", false, 1.5f);
+    step(0.5f, 2);
+    EXPECT_EQ(skeleton->getCurrentAnimation(), "spin");
+    step(0.5f);
+    EXPECT_EQ(skeleton->getCurrentAnimation(), "idle");
 }
 
 TEST_F(SkeletonAnimationTest, ClearAndSetupPose) {
