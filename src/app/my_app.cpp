@@ -16,8 +16,14 @@ namespace {
 
 constexpr std::string_view kPackageTop = "res/";
 
-// Data modules are named from the top of the package ("res/config/main"); that top is each resource root.
-std::optional<std::string> findDataModule(std::string_view name) {
+std::unordered_map<std::string, MyApp::SceneFactory>& sceneModules() {
+    static std::unordered_map<std::string, MyApp::SceneFactory> modules;
+    return modules;
+}
+
+}  // namespace
+
+std::optional<std::string> MyApp::findDataModule(std::string_view name) {
     const std::string_view relative = name.starts_with(kPackageTop) ? name.substr(kPackageTop.size()) : name;
     std::string path = eng::FileUtils::getInstance().fullPathForFilename(std::string(relative));
     if (path.empty()) {
@@ -25,13 +31,6 @@ std::optional<std::string> findDataModule(std::string_view name) {
     }
     return path;
 }
-
-std::unordered_map<std::string, MyApp::SceneFactory>& sceneModules() {
-    static std::unordered_map<std::string, MyApp::SceneFactory> modules;
-    return modules;
-}
-
-}  // namespace
 
 void MyApp::registerScene(const std::string& name, SceneFactory factory) {
     sceneModules()[name] = std::move(factory);

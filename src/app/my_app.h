@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -22,6 +24,10 @@ public:
     // A scene module makes itself known under its scene name; a second registration replaces the first.
     static void registerScene(const std::string& name, SceneFactory factory);
     static bool hasScene(const std::string& name);
+
+    // Data modules are named from the top of the package ("res/config/main"), which is each resource root: the
+    // module's file through the search paths, or nothing.
+    static std::optional<std::string> findDataModule(std::string_view name);
 
     MyApp();
     ~MyApp();
