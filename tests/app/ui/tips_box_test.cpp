@@ -1,5 +1,6 @@
 #include "app/ui/tollgate_ui/tips_box.h"
 
+#include "app/global_var.h"
 #include "app/ui/menu_test_fixture.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "engine/ui/button.h"
@@ -77,6 +78,30 @@ TEST_F(TipsBoxTest, SwitchesBattleTouchesOffWhileOnTheStage) {
     tapNamed(*box, "turnoff");
     EXPECT_EQ(fixes, (std::vector<bool>{true, false}));
     TipsBox::touchFix = nullptr;
+}
+
+TEST_F(TipsBoxTest, DuringABattleTheBoxJoinsTheBattleSceneAndHoldsMapTouchesOffUntilShortlyAfter) {
+    runScene("game_scene");
+    g_gameScene = scene.get();
+    bool mapTouches = true;
+    g_playerInteractionSwitch = [&] { return &mapTouches; };
+    TipsBox::touchFix = GameUiTouchFix;
+    const auto box = show({}, {});
+    EXPECT_EQ(box->getParent(), scene.get());
+    EXPECT_FALSE(mapTouches);
+    tapNamed(*box, "turnoff");
+    EXPECT_FALSE(mapTouches);
+    step(3);
+    EXPECT_TRUE(mapTouches);
+
+    // Map touches that were off before the box stay off after it.
+    mapTouches = false;
+    tapNamed(*show({}, {}), "turnoff");
+    step(3);
+    EXPECT_FALSE(mapTouches);
+    TipsBox::touchFix = nullptr;
+    g_playerInteractionSwitch = nullptr;
+    g_gameScene = nullptr;
 }
 
 TEST_F(TipsBoxTest, NewestBoxLiesOnTopAndTakesTheTouch) {
