@@ -104,6 +104,15 @@ TEST_F(TipsBoxTest, DuringABattleTheBoxJoinsTheBattleSceneAndHoldsMapTouchesOffU
     g_gameScene = nullptr;
 }
 
+TEST_F(TipsBoxTest, WithoutItsBoardTheBoxClosesAtOnceInsteadOfBlockingTheScreen) {
+    eng::FileUtils::getInstance().setResourceRoots({"/nonexistent/fz_menus"});
+    eng::ui::clearExportCache();
+    const auto box = show({}, [this] { log.push_back("close"); });
+    EXPECT_EQ(box->getParent(), nullptr);
+    EXPECT_EQ(log, std::vector<std::string>{"close"});
+    eng::ui::clearExportCache();
+}
+
 TEST_F(TipsBoxTest, NewestBoxLiesOnTopAndTakesTheTouch) {
     const auto first = show([this] { log.push_back("first"); }, {});
     const auto second = show([this] { log.push_back("second"); }, {});

@@ -17,7 +17,11 @@ void TipsBox::setData(const std::string& text, std::function<void()> okFunc, std
     _okFunc = std::move(okFunc);
     _closeCbk = std::move(closeFunc);
     _rootwidget = modal::addCentredBoard(*this, kBoard);
-    if (!_rootwidget) return;
+    // Without its board (the layout's fault is printed) the box could never be closed: it closes at once.
+    if (!_rootwidget) {
+        closeBox();
+        return;
+    }
     modal::setText(*_rootwidget, "miaoshu", _tips);
     modal::setText(*_rootwidget, "label_queren", g_getStr(kConfirmTextId));
     modal::onTouchUp(*_rootwidget, "turnoff", [this] { closeBox(); });

@@ -109,7 +109,11 @@ void TipPanel::initUi(int idx) {
     if (idx < 1 || idx > 4) return;
     if (_tp == typeOf(TipsType::unlockLvLack)) _sid = leadingNumber(std::string_view(_tid).substr(1));
     _rootwidget = modal::addCentredBoard(*this, kBoards[idx - 1]);
-    if (!_rootwidget) return;
+    // Without its board (the layout's fault is printed) the prompt could never be closed: it goes at once.
+    if (!_rootwidget) {
+        removePrompt();
+        return;
+    }
     const morvix::widget& board = *_rootwidget;
     modal::setText(board, "miaoshu", promptText());
     modal::onTouchUp(board, "turnoff", [this] { removePrompt(); });
