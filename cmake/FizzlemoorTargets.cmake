@@ -54,9 +54,12 @@ function(fz_add_tests root)
     target_link_libraries(${target} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
     target_compile_definitions(${target} PRIVATE
-      FZ_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures" FZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      FZ_BINARY="$<TARGET_FILE:fizzlemoor>")
-    add_dependencies(${target} fizzlemoor)
+      FZ_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures" FZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # Scenario and tool tests run the built game (and the generated resources it depends on) as a process.
+    if(layer STREQUAL "scenario" OR layer STREQUAL "tools")
+      target_compile_definitions(${target} PRIVATE FZ_BINARY="$<TARGET_FILE:fizzlemoor>")
+      add_dependencies(${target} fizzlemoor)
+    endif()
     fz_warnings(${target})
     gtest_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endforeach()

@@ -109,8 +109,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (const auto it = _fullPathCache.find(filename); it != _fullPathCache.end()) {
         return it->second;
     }
-    for (const auto& dir : candidateDirectories()) {
-        const std::string candidate = dir + filename;
+    // The game names some files from the top of its package ("res/config/main"): that prefix is a resource root.
+    const bool fromPackageTop = filename.starts_with("res/");
+    const std::string relative = fromPackageTop ? filename.substr(4) : filename;
+    const std::vector<std::string> dirs = fromPackageTop ? _roots : candidateDirectories();
+    for (const auto& dir : dirs) {
+        const std::string candidate = dir + relative;
         if (isRegularFile(candidate)) {
             _fullPathCache.emplace(filename, candidate);
             return candidate;

@@ -46,6 +46,12 @@ TEST_F(FileLayer, SearchPathsComeFirstThenRootsInOrder) {
     EXPECT_EQ(files.getStringFromFile("b.png"), "wrong folder");
 }
 
+TEST_F(FileLayer, NamesFromThePackageTopResolveUnderTheRoots) {
+    EXPECT_EQ(files.getStringFromFile("res/top.json"), "{}");
+    EXPECT_EQ(files.getStringFromFile("res/image/b.png"), "generated b");
+    EXPECT_FALSE(files.isFileExist("res/b.png")) << "the package top is not searched through the search paths";
+}
+
 TEST_F(FileLayer, MissingFilesGiveNothingAndAreFoundOnceWritten) {
     EXPECT_FALSE(files.isFileExist("late.json"));
     EXPECT_FALSE(files.getStringFromFile("late.json").has_value());
