@@ -1,42 +1,14 @@
 // Runs the built game as a process, the way CI and people drive it headless.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "scenario/game_process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int code;
-    std::string output;
-};
-
-// The script is written to a file so that the command line stays free of user text.
-RunResult runGame(const std::string& arguments, const std::string& script = {}) {
-    // One folder per test: ctest runs the tests of this file side by side.
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("fz_headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
-    const fs::path scriptFile = dir / "s.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(FZ_BINARY) + " --data-dir " + (dir / "data").string() + " " + arguments +
-                                (script.empty() ? "" : " --script " + scriptFile.string()) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (pipe != nullptr && fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pipe == nullptr ? -1 : pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using scenario::runGame;
+using scenario::RunResult;
 
 TEST(HeadlessRun, DumpShowsTheFirstScene) {
     const RunResult run = runGame("--headless", "frames 2\nscene\ndump\nexpect-scene game_counsel_scene\n");

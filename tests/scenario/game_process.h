@@ -1,0 +1,47 @@
+// Runs the built game as a child process with a play script and a data folder of its own, and collects what it
+// printed and how it ended.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code;
+    std::string output;
+};
+
+// One folder per test, named after it: ctest runs the tests side by side. Its "data" folder holds the saved game.
+inline fs::path gameFolder() {
+    return fs::temp_directory_path() /
+           ("fz_headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
+// The script is written to a file so that the command line stays free of user text.
+inline RunResult runGame(const std::string& arguments, const std::string& script = {}) {
+    const fs::path dir = gameFolder();
+    fs::create_directories(dir);
+    const fs::path scriptFile = dir / "s.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string(FZ_BINARY) + " --data-dir " + (dir / "data").string() + " " + arguments +
+                                (script.empty() ? "" : " --script " + scriptFile.string()) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (pipe != nullptr && fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = pipe == nullptr ? -1 : pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+}  // namespace scenario

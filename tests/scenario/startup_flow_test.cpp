@@ -1,0 +1,40 @@
+// Start-up of the built game as a process: the first scenes of each build language, and a start that cannot find
+// its data.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenario/game_process.h"
+
+namespace {
+
+using scenario::runGame;
+using scenario::RunResult;
+
+TEST(StartupFlow, ChineseFirstRunShowsTheNoticeThenTheOpening) {
+    scenario::fs::remove_all(scenario::gameFolder() / "data");
+    const RunResult run = runGame("--headless --lang 1 --seed 7",
+                                  "expect-scene game_counsel_scene\nwait 2.2\nexpect-scene game_counsel_scene\n"
+                                  "frames 2\nexpect-scene opening_scene\n");
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
+TEST(StartupFlow, EnglishFirstRunOpensOnTheOpening) {
+    scenario::fs::remove_all(scenario::gameFolder() / "data");
+    const RunResult run = runGame("--headless --lang 2", "scene\nexpect-scene opening_scene\n");
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
+TEST(StartupFlow, MissingDataStopsStartUpWithThePrintedTrace) {
+    const scenario::fs::path empty = scenario::gameFolder() / "empty_res";
+    scenario::fs::create_directories(empty);
+    const RunResult run = runGame("--headless --res " + empty.string(), "scene\n");
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_NE(run.output.find("----------------------------------------\n"
+                              "ERROR: res/config/autoPackPlist.json is missing or broken\n\n"
+                              "stack traceback:\n"),
+              std::string::npos)
+        << run.output;
+}
+
+}  // namespace
