@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,13 +120,32 @@ TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
     EXPECT_NE(check.output.find("5 problems"), std::string::npos) << check.output;
 }
 
-TEST_F(FixtureForge, BrokenManifestFailsWithItsName) {
-    const fs::path bad = _dir / "bad.json";
-    std::ofstream(bad) << R"({"images": [{"name": "x.png", "size": [8, 8], "recipe": "nonesuch"}]})";
-    const ForgeRun run = runForge("--manifest " + quoted(bad) + " --out " + quoted(_dir / "out") + " --twemoji " +
-                                  quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("x.png"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("nonesuch"), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(_dir / "out"));
+TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
+    struct Case {
+        const char* manifest;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {R"({"images": [{"name": "x.png", "size": [8, 8], "recipe": "nonesuch"}]})", {"x.png", "nonesuch"}},
+        {R"({"images": [{"name": "x.png", "size": [8, 8], "layers": []}, {"name": "x.png", "size": [4, 4], "layers": []}]})",
+         {"x.png", "twice"}},
+        {R"({"images": [{"name": "x.png", "size": [8, 8], "layers": []}],
+             "sheets": [{"name": "a.plist", "frames": ["x.png"]}, {"name": "b.plist", "frames": ["*.png"]}]})",
+         {"x.png", "a.plist", "b.plist"}},
+        {R"({"images": [{"name": "x.png", "size": [8, 8], "layers": [{"emoji": "nosuchcode"}]}]})",
+         {"x.png", "nosuchcode"}},
+        {R"({"images": [)", {"bad.json"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.manifest);
+        const fs::path bad = _dir / "bad.json";
+        std::ofstream(bad) << c.manifest;
+        const ForgeRun run = runForge("--manifest " + quoted(bad) + " --out " + quoted(_dir / "out") + " --twemoji " +
+                                      quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
+        EXPECT_EQ(run.status, 1);
+        for (const auto& word : c.said)
+            EXPECT_NE(run.output.find(word), std::string::npos) << word << "\n" << run.output;
+        EXPECT_FALSE(fs::exists(_dir / "out"));
+        EXPECT_FALSE(fs::exists(_dir / "out.new"));
+    }
 }

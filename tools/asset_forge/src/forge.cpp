@@ -263,6 +263,7 @@ int runForge(const ForgeOptions& o) {
         fs::remove_all(fresh);
         const std::vector<std::string> failures = Forging(manifest, emoji, fresh).run(o.jobs);
         if (!failures.empty()) {
+            fs::remove_all(fresh);
             for (const auto& f : failures) std::cerr << "asset_forge: " << f << "\n";
             std::cerr << "asset_forge: " << failures.size() << " items failed; " << o.out.string()
                       << " left as it was\n";

@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -139,6 +140,17 @@ Manifest loadManifest(const std::filesystem::path& path) {
             throw std::runtime_error(path.string() + ": image " + image.name + " twice");
     }
     m.sheets = expand(root, "sheets");
+    // A frame on two sheets would vanish from the frame cache when either sheet is released.
+    std::map<std::string, std::string> sheetOf;
+    for (const auto& sheet : m.sheets) {
+        const std::string sheetName = sheet.value("name", "?");
+        for (const auto& frame : sheetMembers(sheet, m.images)) {
+            auto [it, fresh] = sheetOf.emplace(frame, sheetName);
+            if (!fresh)
+                throw std::runtime_error(path.string() + ": frame " + frame + " is on both " + it->second + " and " +
+                                         sheetName);
+        }
+    }
     m.skeletons = expand(root, "skeletons");
     m.fonts = expand(root, "fonts");
     m.particles = expand(root, "particles");
