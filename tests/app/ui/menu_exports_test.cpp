@@ -1,0 +1,66 @@
+// The menus' layouts against what their code looks up: every widget and timeline name is there, and every
+// opening timeline outlasts the title's 0.4 s return-button drop, which the title relies on.
+#include <gtest/gtest.h>
+
+#include "app/ui/menu_test_fixture.h"
+#include "engine/ui/widget.h"
+
+namespace {
+
+struct ExportContract {
+    const char* file;
+    std::vector<std::string> widgets;
+    std::vector<std::string> timelines;
+};
+
+std::vector<std::string> numberedDays(std::initializer_list<const char*> stems) {
+    std::vector<std::string> names;
+    for (const char* stem : stems) {
+        for (int k = 1; k <= 7; ++k) names.push_back(stem + std::to_string(k));
+    }
+    return names;
+}
+
+std::vector<ExportContract> contracts() {
+    std::vector<std::string> signIn =
+        numberedDays({"day_label_", "jiangli_", "jianglishuliang_label_", "lingqu_biaoqian_", "light_"});
+    signIn.push_back("qiandao_linqu_btn");
+    const std::vector<std::string> settings{"music_label", "sound_label", "music_switch", "sound_switch"};
+    return {
+        {"tiaozhuan_1_ui.ExportJson", {"miaoshu", "turnoff", "btn_queren", "label_queren"}, {}},
+        {"tiaozhuan_2_ui.ExportJson", {"miaoshu", "turnoff", "btn_goumai", "label_goumai"}, {}},
+        {"tiaozhuan_3_ui.ExportJson",
+         {"miaoshu", "turnoff", "btn_mianfei", "label_miaofei", "btn_goumai", "label_goumai"},
+         {}},
+        {"tiaozhuan_4_ui.ExportJson", {"miaoshu", "turnoff", "btn_goumai", "label_goumai", "zhenzhu_jiage"}, {}},
+        {"start_btn_ui.ExportJson", {"upPanel", "shezhi", "bangzhu", "qiandao", "mianze"}, {}},
+        {"qiandao_ui.ExportJson", signIn, {"qiandao_open", "qiandao_close"}},
+        {"shezhi_ui.ExportJson", settings, {"shezhi_open", "shezhi_close"}},
+        {"shezhi_ios_ui.ExportJson", settings, {"shezhi_open", "shezhi_close"}},
+        {"bangzhu_ui.ExportJson", {"miaoshu_label", "guankan_btn"}, {"bangzhu_open", "bangzhu_close"}},
+        {"about_ui.ExportJson", {"ms_label", "mz_label", "guankan_btn"}, {"bangzhu_open", "bangzhu_close"}},
+    };
+}
+
+class MenuExports : public menu_test::MenuTest {};
+
+TEST_F(MenuExports, HoldEveryNameTheirScreensLookUp) {
+    for (const ExportContract& contract : contracts()) {
+        const auto desc = eng::ui::loadExportDesc(contract.file);
+        ASSERT_NE(desc, nullptr) << contract.file;
+        const auto tree = eng::ui::widgetFromFile(contract.file);
+        ASSERT_NE(tree, nullptr) << contract.file;
+        for (const std::string& name : contract.widgets) {
+            EXPECT_NE(eng::ui::seekByName(*tree, name), nullptr) << contract.file << ": " << name;
+        }
+        for (const std::string& name : contract.timelines) {
+            const eng::ui::TimelineDesc* timeline = desc->findAction(name);
+            ASSERT_NE(timeline, nullptr) << contract.file << ": " << name;
+            if (name.ends_with("_open")) {
+                EXPECT_GE(timeline->length / desc->frameRate, 0.4f) << contract.file << ": " << name;
+            }
+        }
+    }
+}
+
+}  // namespace
