@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/global_var.h"
 #include "morvix/data_module.h"
 #include "morvix/log.h"
 
@@ -21,6 +22,7 @@ void readText(const morvix::Value& module, std::string_view moduleName, const ch
 
 SdkSettings SdkSettings::read(std::string_view moduleName) {
     SdkSettings settings;
+    settings.channelType = std::string(g_channelType);
     const morvix::Value module = morvix::loadDataModule(moduleName);
     if (!module.isTable()) {
         morvix::logf("%.*s: missing or unreadable; native services run without their ids",
@@ -31,7 +33,6 @@ SdkSettings SdkSettings::read(std::string_view moduleName) {
     readText(module, moduleName, "analyticsChannelId", settings.analyticsChannelId);
     readText(module, moduleName, "videoAdAppId", settings.videoAdAppId);
     readText(module, moduleName, "publisherId", settings.publisherId);
-    readText(module, moduleName, "channelType", settings.channelType);
     readText(module, moduleName, "channelAdapterClass", settings.channelAdapterClass);
     readText(module, moduleName, "nativeBridgeClass", settings.nativeBridgeClass);
     return settings;
