@@ -31,7 +31,6 @@ public:
     static constexpr int kNoVideoTip = 74;
     static constexpr int kFreePearlsScene = 1;
     static constexpr int kInterstitialScene = 3;
-    static constexpr int kRevivalItemId = 14;
 
     /* CONSTRUCTION: sets up the services of the platform the device reports; an unknown platform throws
        std::runtime_error "undefine platform : <name>". The port and the settings must outlive the centre. */
