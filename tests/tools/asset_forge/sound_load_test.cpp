@@ -15,8 +15,11 @@ namespace fs = std::filesystem;
 const fs::path kSource = FZ_SOURCE_DIR;
 const fs::path kAudio = kSource / "build/res-gen/audio";
 
-// MP3 frames pad the end to a whole frame, plus the encoder's start delay.
-constexpr double kCodecSlack = 0.08;
+// The Info frame tells the decoder the codec's delay and padding, so what decodes is what was written, to within
+// rounding; without it a loop would gain some 50 ms of silence.
+constexpr double kGaplessSlack = 0.005;
+// Every effect ends with 20 ms of quiet so its last voice fades out cleanly.
+constexpr double kEffectTail = 0.02;
 
 nlohmann::json manifestSection(const char* section) {
     std::ifstream in(kSource / "tools/asset_forge/manifest.json");
@@ -36,7 +39,7 @@ TEST(ForgedSounds, EffectsDecodeAtTheLengthOfTheirVoices) {
             written = std::max(written, v.value("start", 0.0) + v.value("dur", 0.2));
         const auto length = eng::decodedSoundLength((kAudio / (name + ".mp3")).string());
         ASSERT_TRUE(length);
-        EXPECT_NEAR(*length, written, kCodecSlack);
+        EXPECT_NEAR(*length, written + kEffectTail, kGaplessSlack);
     }
 }
 
@@ -47,6 +50,6 @@ TEST(ForgedSounds, MusicLoopsLastTheirWrittenBars) {
         const double loop = music.at("steps").get<double>() * 30.0 / music.at("bpm").get<double>();
         const auto length = eng::decodedSoundLength((kAudio / (name + ".mp3")).string());
         ASSERT_TRUE(length);
-        EXPECT_NEAR(*length, loop, kCodecSlack);
+        EXPECT_NEAR(*length, loop, kGaplessSlack);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <lame/lame.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -197,7 +198,9 @@ void writeMp3(const std::vector<float>& samples, int kbps, const std::filesystem
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, kbps);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);
+    // The Info frame records the encoder's delay and padding, so gapless decoders trim them and a loop joins
+    // without a click of silence.
+    lame_set_bWriteVbrTag(gf, 1);
     lame_set_write_id3tag_automatic(gf, 0);
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
@@ -211,7 +214,11 @@ void writeMp3(const std::vector<float>& samples, int kbps, const std::filesystem
         throw std::runtime_error("MP3 encoding failed for " + path.string());
     }
     bytes += lame_encode_flush(gf, mp3.data() + bytes, static_cast<int>(mp3.size()) - bytes);
+    std::vector<unsigned char> tag(2880);
+    const size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
     lame_close(gf);
+    // The encoder left room for the Info frame at the start; it is only known once everything is encoded.
+    if (tagSize > 0 && tagSize <= static_cast<size_t>(bytes)) std::copy_n(tag.begin(), tagSize, mp3.begin());
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(mp3.data()), bytes);
     if (!out) throw std::runtime_error("cannot write " + path.string());

@@ -15,7 +15,8 @@ std::vector<float> synthEffect(const nlohmann::json& spec);
 // A seamless loop: spec.bpm, spec.steps, spec.tracks of note patterns; a note that rings past the end wraps round.
 std::vector<float> synthMusic(const nlohmann::json& spec);
 
-// Encodes mono samples (-1..1) as constant-bit-rate MP3 without tags, so a run always gives the same bytes.
+// Encodes mono samples (-1..1) as constant-bit-rate MP3 with no ID3 tags, so a run always gives the same bytes;
+// its Info frame lets gapless decoders trim the codec's delay and padding.
 void writeMp3(const std::vector<float>& samples, int kbps, const std::filesystem::path& path);
 
 }  // namespace forge
