@@ -5,7 +5,9 @@
 
 #include <sstream>
 
+#include "app/SDK/platform_guard.h"
 #include "app/game/center/audio_center.h"
+#include "app/game/center/sdk_center.h"
 #include "app/game/other/sqlite.h"
 #include "app/global_var.h"
 #include "app/scenes/start_scene.h"
@@ -13,6 +15,7 @@
 #include "app/ui/tollgate_ui/attend_layer.h"
 #include "engine/audio/silent_audio_engine.h"
 #include "engine/driver/script_runner.h"
+#include "native/recording_bridge.h"
 
 namespace {
 
@@ -106,6 +109,27 @@ TEST_F(TitleFlow, BackKeyAsksToQuitAndTheConfirmEndsTheGame) {
     EXPECT_EQ(countOnStage("TipsBox"), 1);
     EXPECT_EQ(play("tap " + std::string(kBoxConfirm) + "\nwait 1\n"), eng::ScriptRunner::EXIT_OK);
     EXPECT_TRUE(director().isEnded());
+}
+
+TEST_F(TitleFlow, OnAndroidTheBackKeyAsksTheChannelAndOnlyAnExitAnswerQuits) {
+    center->getAttendanceAward();
+    test::RecordingBridge native;
+    test::PlatformGuard phone("android");
+    SdkCenter services({}, SdkSettings::shipped(), nullptr, [](int) {});
+    g_sdkCenter = &services;
+    native.calls.clear();
+    EXPECT_EQ(play("wait 0.5\nkey back\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(native.methods(), std::vector<std::string>{"onExit"});
+    EXPECT_EQ(countOnStage("TipsBox"), 0);
+    for (const char* answer : {"not json", R"({"result":"cancel"})", "{}"}) {
+        native.answerLast(answer);
+        EXPECT_FALSE(director().isEnded()) << answer;
+    }
+    EXPECT_EQ(play("key back\n"), eng::ScriptRunner::EXIT_OK);
+    EXPECT_EQ(native.callbacks.size(), 2u);
+    native.answerLast(R"({"result":"exit"})");
+    EXPECT_TRUE(director().isEnded());
+    g_sdkCenter = nullptr;
 }
 
 TEST_F(TitleFlow, QuitButtonEndsTheGameAtOnceOnTheDesktop) {
