@@ -5,6 +5,7 @@
 #include "app/game/center/sdk_center.h"
 #include "app/main_model.h"
 #include "app/my_app.h"
+#include "app/scenes/loading_scene.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void SceneManager::enterScene(std::string name) {
 }
 
 void SceneManager::enterFirstScene(const std::string& name) {
+    LoadingScene::preloadPictures();
     if (g_playerDataCenter->kvNumber(kFirstRunKey) == 1) {
         g_assetsManager->loadOpeningSceneRes();
         g_app->enterScene(kOpeningScene);

@@ -10,6 +10,7 @@
 #include "app/scenes/screen_place.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/motion_actions.h"
+#include "engine/core/texture_cache.h"
 #include "engine/render/shader_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/clipping_node.h"
@@ -28,6 +29,13 @@ constexpr eng::Color4B kWhite{255, 255, 255, 255};
 constexpr eng::Color4B kHintOutline{115, 46, 32, 255};
 constexpr int kHintOutlineWidth = 4;
 constexpr const char* kFont = "Arial";
+constexpr const char* kBackground = "loading_bgcolor.png";
+constexpr const char* kWheel = "loading_yongquan.png";
+constexpr const char* kWater = "loading_shui.png";
+constexpr const char* kWindow = "loading_fg.png";
+constexpr const char* kCover = "loading_fgcolor.png";
+constexpr const char* kRing = "loading_fg_circle.png";
+constexpr const char* kHeroPage = "skel_zhujue_1#0.png";
 
 std::shared_ptr<eng::Sprite> centred(const char* picture) {
     auto sprite = morvix::pFactory::spriteCreate(picture);
@@ -60,17 +68,23 @@ LoadingScene::LoadingScene(std::string sceneName) : _sceneName(std::move(sceneNa
     scheduleUpdate();
 }
 
+void LoadingScene::preloadPictures() {
+    for (const char* picture : {kBackground, kWheel, kWater, kWindow, kCover, kRing, kHeroPage}) {
+        eng::TextureCache::getInstance().addImageAsync(picture, {});
+    }
+}
+
 void LoadingScene::buildScreen() {
-    const auto background = centred("loading_bgcolor.png");
+    const auto background = centred(kBackground);
     stretchOverScreen(*background, kBackgroundOverscan);
     addChild(background);
 
-    const auto wheel = centred("loading_yongquan.png");
+    const auto wheel = centred(kWheel);
     wheel->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, kWheelDegreesPerSecond)));
     addChild(wheel);
 
-    const auto window = centred("loading_fg.png");
-    const auto water = centred("loading_shui.png");
+    const auto window = centred(kWindow);
+    const auto water = centred(kWater);
     if (const auto& texture = water->getTexture()) {
         texture->setRepeated(true);
         water->setTextureRect({0.0f, 0.0f, window->getContentSize().width, water->getContentSize().height});
@@ -92,12 +106,12 @@ void LoadingScene::buildScreen() {
     const auto cover = eng::ClippingNode::create(window);
     cover->setInverted(true);
     cover->setAlphaThreshold(kStencilAlphaThreshold);
-    const auto coverColor = centred("loading_fgcolor.png");
+    const auto coverColor = centred(kCover);
     stretchOverScreen(*coverColor, 1.0f);
     cover->addChild(coverColor);
     addChild(cover);
 
-    addChild(centred("loading_fg_circle.png"));
+    addChild(centred(kRing));
     addHint();
 }
 

@@ -21,6 +21,10 @@ public:
     // Shows the progress; enters the target once every load has completed.
     void update(float dt) override;
 
+    // Asks for the screen's pictures in the background, so that building the first loading scene does not decode
+    // them on the game-loop thread.
+    static void preloadPictures();
+
     // The ceiling of progress x 100, followed by a percent sign.
     static std::string percentText(double progress);
 

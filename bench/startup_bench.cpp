@@ -1,0 +1,150 @@
+// Start-up of the game, headless, from the application object to the first drawn frame of the first scene; and a
+// scene change through the loading scene (title screen to level select, the longest texture list), reporting its
+// longest frame on the game-loop thread. Targets: start-up under 300 ms, no frame of the change over 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/common/scene_manager.h"
+#include "app/config.h"
+#include "app/game/config/lang_config.h"
+#include "app/my_app.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/core/file_utils.h"
+#include "engine/core/sprite_frame_cache.h"
+#include "engine/core/texture_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_renderer.h"
+#include "engine/scene/scene.h"
+#include "morvix/data_module.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kStep = 1.0f / 60.0f;
+const fs::path kRoot(FZ_SOURCE_DIR);
+const fs::path kData = fs::temp_directory_path() / "fz_startup_bench";
+
+void prepareProcess() {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setResourceRoots({(kRoot / "res").string(), (kRoot / "build/res-gen").string()});
+    files.setWritablePath(kData.string());
+    g_langType = LangConfig::kEnglish;
+}
+
+// Everything a fresh process would not have: the director's scene and services, textures, frames, data modules.
+void forgetGame(std::unique_ptr<MyApp>& app) {
+    eng::TextureCache::getInstance().waitForWorker();
+    eng::Director::getInstance().reset();
+    app.reset();
+    eng::TextureCache::getInstance().removeAllTextures();
+    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+    morvix::clearDataModuleCache();
+}
+
+// Draws nothing: the frames of a window whose drawing happens on the graphics card, so only the game-loop work
+// counts. (Without any renderer headless frames wait for every decode asked for, by design.)
+class NullRenderer : public eng::Renderer {
+public:
+    void beginFrame(const eng::Color4B&) override { resetTargets(); }
+    void endFrame() override {}
+    eng::Size getOutputSize() const override { return eng::Director::DESIGN_SIZE; }
+
+protected:
+    void submit(const eng::Texture*, std::span<const eng::Vertex>, std::span<const std::uint16_t>,
+                eng::BlendMode) override {}
+    void bindTarget(eng::Texture*, std::optional<eng::Color4B>) override {}
+};
+
+enum class Drawing { Null, Software };
+
+std::unique_ptr<MyApp> startGame(Drawing drawing = Drawing::Software) {
+    eng::Director& director = eng::Director::getInstance();
+    director.setFrameSize(eng::Director::DESIGN_SIZE);
+    director.setAudioEngine(eng::AudioEngine::create(true));
+    if (drawing == Drawing::Software) {
+        director.setRenderer(std::make_unique<eng::SoftwareRenderer>(1920, 1080));
+    } else {
+        director.setRenderer(std::make_unique<NullRenderer>());
+    }
+    config::apply(director);
+    auto app = std::make_unique<MyApp>();
+    for (const char* scene : {"start_scene", "tollgate_scene"}) {
+        if (!MyApp::hasScene(scene)) {
+            MyApp::registerScene(scene,
+                                 [](const std::vector<std::string>&) { return eng::Node::create<eng::Scene>(); });
+        }
+    }
+    app->run();
+    director.mainLoop(kStep);
+    return app;
+}
+
+// The English build with a saved game opens straight on the title screen after loading its textures at once; the
+// first start of all also creates the database.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    prepareProcess();
+    const bool firstRun = state.range(0) == 1;
+    std::unique_ptr<MyApp> app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (firstRun) fs::remove_all(kData);
+        state.ResumeTiming();
+        app = startGame();
+        state.PauseTiming();
+        forgetGame(app);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Arg(1)->Arg(0)->ArgNames({"first_run"})->Unit(benchmark::kMillisecond);
+
+void BM_ChangeThroughLoadingScene(benchmark::State& state) {
+    prepareProcess();
+    std::unique_ptr<MyApp> app = startGame();
+    forgetGame(app);
+    double longestFrameMs = 0.0;
+    int framesPerChange = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app = startGame(state.range(0) == 1 ? Drawing::Software : Drawing::Null);
+        // The title screen shows for a while before it is touched: what it asked for in the background is in.
+        while (eng::TextureCache::getInstance().getPendingLoadCount() > 0) {
+            eng::Director::getInstance().mainLoop(kStep);
+        }
+        state.ResumeTiming();
+        int frames = 0;
+        do {
+            const auto begin = std::chrono::steady_clock::now();
+            // The request comes from a touch, inside a frame: that frame releases and starts the loads.
+            if (frames == 0) g_sceneManager->enterScene("tollgate_scene");
+            eng::Director::getInstance().mainLoop(kStep);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
+            longestFrameMs = std::max(longestFrameMs, took.count());
+            ++frames;
+        } while (g_sceneManager->getCurScene() != "tollgate_scene");
+        framesPerChange = std::max(framesPerChange, frames);
+        state.PauseTiming();
+        forgetGame(app);
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["frames"] = framesPerChange;
+}
+BENCHMARK(BM_ChangeThroughLoadingScene)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"software_draw"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
