@@ -110,7 +110,7 @@ void StartScene::addCover() {
 void StartScene::addNotice() {
     std::string text;
     for (const std::string& line : MenuSettings::shipped().notice) text += (text.empty() ? "" : "\n") + line;
-    auto notice = eng::Label::createWithSystemFont(text, "", kNoticeFontSize);
+    auto notice = eng::Label::createWithSystemFont(text, "", kNoticeFontSize, {}, eng::TextHAlignment::CENTER);
     if (!notice) return;
     notice->enableOutline({0, 0, 0, 255}, 2);
     notice->setPosition({visibleOrigin().x + visibleSize().width / 2, visibleOrigin().y + kNoticeHeight});
