@@ -13,21 +13,21 @@
 
 #include "app/common/scene_manager.h"
 #include "app/config.h"
+#include "app/flow/forget_game.h"
 #include "app/game/config/lang_config.h"
 #include "app/my_app.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
-#include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_renderer.h"
 #include "engine/scene/scene.h"
-#include "morvix/data_module.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using flow_test::forgetGame;
 
 constexpr float kStep = 1.0f / 60.0f;
 const fs::path kRoot(FZ_SOURCE_DIR);
@@ -38,16 +38,6 @@ void prepareProcess() {
     files.setResourceRoots({(kRoot / "res").string(), (kRoot / "build/res-gen").string()});
     files.setWritablePath(kData.string());
     g_langType = LangConfig::kEnglish;
-}
-
-// Everything a fresh process would not have: the director's scene and services, textures, frames, data modules.
-void forgetGame(std::unique_ptr<MyApp>& app) {
-    eng::TextureCache::getInstance().waitForWorker();
-    eng::Director::getInstance().reset();
-    app.reset();
-    eng::TextureCache::getInstance().removeAllTextures();
-    eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-    morvix::clearDataModuleCache();
 }
 
 // Draws nothing: the frames of a window whose drawing happens on the graphics card, so only the game-loop work

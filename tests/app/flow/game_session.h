@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/flow/forget_game.h"
 #include "app/game/config/lang_config.h"
 #include "app/my_app.h"
 #include "engine/audio/audio_engine.h"
@@ -68,12 +69,7 @@ protected:
     }
 
     void stop() {
-        eng::TextureCache::getInstance().waitForWorker();
-        eng::Director::getInstance().reset();
-        app.reset();
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-        morvix::clearDataModuleCache();
+        forgetGame(app);
         g_langType = LangConfig::kChinese;
         eng::Device::getInstance().setPlatformId("windows");
     }
