@@ -19,6 +19,18 @@ TEST(StartupFlow, ChineseFirstRunShowsTheNoticeThenTheOpening) {
     EXPECT_EQ(run.code, 0) << run.output;
 }
 
+TEST(StartupFlow, OpeningLeadsToTheTitleScreenAndTheNextStartGoesThereAtOnce) {
+    scenario::fs::remove_all(scenario::gameFolder() / "data");
+    const RunResult first = runGame("--headless --lang 1",
+                                    "wait 2.3\nexpect-scene opening_scene\nwait 10\n"
+                                    "expect-scene start_scene\n");
+    EXPECT_EQ(first.code, 0) << first.output;
+    const RunResult second = runGame("--headless --lang 1",
+                                     "wait 2.2\nexpect-scene game_counsel_scene\nframes 2\n"
+                                     "expect-scene start_scene\n");
+    EXPECT_EQ(second.code, 0) << second.output;
+}
+
 TEST(StartupFlow, EnglishFirstRunOpensOnTheOpening) {
     scenario::fs::remove_all(scenario::gameFolder() / "data");
     const RunResult run = runGame("--headless --lang 2", "scene\nexpect-scene opening_scene\n");

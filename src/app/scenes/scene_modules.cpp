@@ -4,6 +4,7 @@
 #include "app/scenes/game_counsel_scene.h"
 #include "app/scenes/loading_scene.h"
 #include "app/scenes/opening_scene.h"
+#include "app/scenes/start_scene.h"
 #include "app/scenes/update_scene.h"
 
 namespace {
@@ -19,6 +20,7 @@ void registerGameScenes() {
     registerPlain<GameCounselScene>("game_counsel_scene");
     registerPlain<OpeningScene>("opening_scene");
     registerPlain<UpdateScene>("update_scene");
+    registerStartScene();
     MyApp::registerScene("loading_scene", [](const std::vector<std::string>& args) {
         return eng::Node::create<LoadingScene>(args.empty() ? std::string() : args.front());
     });
