@@ -41,6 +41,15 @@ TEST_F(TitleProcess, BackKeyAsksToQuitAndTheConfirmEndsTheGame) {
     EXPECT_TRUE(holds(run, "您确定要退出游戏吗？")) << run.output;
 }
 
+TEST_F(TitleProcess, HelpReplaysTheOpeningWhichLeadsBackToANewTitle) {
+    const scenario::RunResult run = scenario::runGame(
+        "--headless",
+        std::string(kToTheTitle) +
+            "tap 100 980\nwait 0.5\ntap 1650 970\nwait 0.6\ntap 960 340\nwait 1\nexpect-scene opening_scene\n"
+            "wait 9\nexpect-scene start_scene\n");
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
 TEST_F(TitleProcess, QuitButtonEndsTheGameAtOnce) {
     // The sign-in panel covers the title after the intro: close it with the return button first.
     const scenario::RunResult run = scenario::runGame(
