@@ -16,7 +16,7 @@ std::string AboutLayer::factsText() {
 void AboutLayer::initContent() {
     g_aboutLayerUI = this;
     modal::setText(*_rootwidget, "ms_label", factsText());
-    modal::setText(*_rootwidget, "mz_label", " " + MenuSettings::shipped().disclaimer + " ");
+    modal::setText(*_rootwidget, "mz_label", modal::padded(MenuSettings::shipped().disclaimer));
     modal::onTouchUp(*_rootwidget, watch_button::kName, [this] { moreGames(); });
 }
 

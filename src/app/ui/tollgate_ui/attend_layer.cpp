@@ -35,10 +35,6 @@ std::string numbered(const char* stem, std::int64_t k) {
     return stem + std::to_string(k);
 }
 
-std::string padded(const std::string& text) {
-    return " " + text + " ";
-}
-
 }  // namespace
 
 AttendLayer::AttendLayer() : TitlePanel({"qiandao_ui.ExportJson", "qiandao_open", "qiandao_close"}) {}
@@ -70,7 +66,7 @@ void AttendLayer::initItem() {
         if (auto icon = root.seek<eng::ui::ImageView>(numbered("jiangli_", k))) {
             icon->loadTexture(std::string(GemItemRes::icon(static_cast<int>(row["award"][1].asInt()))));
         }
-        modal::setText(root, numbered("jianglishuliang_label_", k), padded(row["awardNum"][1].toString()));
+        modal::setText(root, numbered("jianglishuliang_label_", k), modal::padded(row["awardNum"][1].toString()));
         if (eng::Node* mark = root.seekByName(numbered("lingqu_biaoqian_", k))) mark->setVisible(k < _day);
         if (_claimState == 1 && k == _day) {
             if (eng::Node* light = root.seekByName(numbered("light_", k))) {

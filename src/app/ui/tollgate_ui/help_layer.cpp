@@ -13,7 +13,7 @@ HelpLayer::HelpLayer() : TitlePanel({"bangzhu_ui.ExportJson", "bangzhu_open", "b
 
 void HelpLayer::initContent() {
     g_helpLayerUI = this;
-    modal::setText(*_rootwidget, "miaoshu_label", " " + g_getStr(kCreditsTextId) + " ");
+    modal::setText(*_rootwidget, "miaoshu_label", modal::padded(g_getStr(kCreditsTextId)));
     modal::onTouchUp(*_rootwidget, watch_button::kName, [this] { watchOpening(); });
 }
 

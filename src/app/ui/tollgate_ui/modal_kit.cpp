@@ -74,6 +74,10 @@ void onTouchUp(const morvix::widget& board, std::string_view name, std::function
     });
 }
 
+std::string padded(std::string_view text) {
+    return " " + std::string(text) + " ";
+}
+
 void setText(const morvix::widget& board, std::string_view name, const std::string& text) {
     const std::shared_ptr<eng::ui::LabelWidget> label = board.seek<eng::ui::LabelWidget>(name);
     if (!label) {

@@ -38,6 +38,8 @@ std::optional<morvix::widget> addCentredBoard(eng::Node& layer, const std::strin
 
 // Runs `action` when a touch is released over the named widget. A missing widget prints the layout's fault.
 void onTouchUp(const morvix::widget& board, std::string_view name, std::function<void()> action);
+// The text with one space before and after it, as labels of the menus show numbers and table texts.
+std::string padded(std::string_view text);
 // Sets the text of the named label widget, printing the fault when there is none.
 void setText(const morvix::widget& board, std::string_view name, const std::string& text);
 

@@ -23,10 +23,6 @@ int typeOf(TipsType type) {
     return static_cast<int>(type);
 }
 
-std::string padded(std::string_view text) {
-    return " " + std::string(text) + " ";
-}
-
 std::string numberText(double value) {
     morvix::Value number(value);
     return number.toString();
@@ -91,18 +87,19 @@ TipPanel& TipPanel::autoRun(const std::string& tid, Data data, std::function<voi
 
 std::string TipPanel::promptText() const {
     if (_tp == typeOf(TipsType::unlockLvLack)) {
-        return padded(langTable(&LangConfig::Gem_system_config)["unlock_level"][_sid]["des"].asString());
+        return modal::padded(langTable(&LangConfig::Gem_system_config)["unlock_level"][_sid]["des"].asString());
     }
     const morvix::Value& tips = langTable(&LangConfig::TipsContentConfig);
     const std::string_view text = tips[leadingNumber(_tid)].asString();
     if (_tp == typeOf(TipsType::tiliLack)) {
         const double* cost = std::get_if<double>(&_data);
-        if (cost == nullptr || *cost <= 1) return padded(langTable(&LangConfig::Tips1CarrotContentConfig).asString());
+        if (cost == nullptr || *cost <= 1)
+            return modal::padded(langTable(&LangConfig::Tips1CarrotContentConfig).asString());
         std::string filled(text);
         if (const std::size_t at = filled.find("%s"); at != std::string::npos) filled.replace(at, 2, numberText(*cost));
-        return padded(filled);
+        return modal::padded(filled);
     }
-    return padded(text);
+    return modal::padded(text);
 }
 
 void TipPanel::initUi(int idx) {
@@ -134,7 +131,7 @@ void TipPanel::initUi(int idx) {
             break;
         case 4: {
             const morvix::Value& coins = morvix::loadDataModule(kEconomyModule)["unlock_level"][_sid]["coins"];
-            modal::setText(board, "zhenzhu_jiage", padded(coins.toString()));
+            modal::setText(board, "zhenzhu_jiage", modal::padded(coins.toString()));
             [[fallthrough]];
         }
         default:
