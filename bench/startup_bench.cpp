@@ -37,7 +37,6 @@ void prepareProcess() {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     files.setResourceRoots({(kRoot / "res").string(), (kRoot / "build/res-gen").string()});
     files.setWritablePath(kData.string());
-    g_langType = LangConfig::kEnglish;
 }
 
 // Draws nothing: the frames of a window whose drawing happens on the graphics card, so only the game-loop work
@@ -78,11 +77,13 @@ std::unique_ptr<MyApp> startGame(Drawing drawing = Drawing::Software) {
     return app;
 }
 
-// The English build with a saved game opens straight on the title screen after loading its textures at once; the
-// first start of all also creates the database.
+// The Chinese build opens on the health notice. The English build opens on the opening at the first start of all
+// (which also creates the database), and with a saved game straight on the title screen, after loading the title's
+// textures at once: the longest way to a first frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     prepareProcess();
-    const bool firstRun = state.range(0) == 1;
+    g_langType = static_cast<int>(state.range(0));
+    const bool firstRun = state.range(1) == 1;
     std::unique_ptr<MyApp> app;
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,10 +95,17 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Arg(1)->Arg(0)->ArgNames({"first_run"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrame)
+    ->Args({LangConfig::kChinese, 1})
+    ->Args({LangConfig::kChinese, 0})
+    ->Args({LangConfig::kEnglish, 1})
+    ->Args({LangConfig::kEnglish, 0})
+    ->ArgNames({"lang", "first_run"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChangeThroughLoadingScene(benchmark::State& state) {
     prepareProcess();
+    g_langType = LangConfig::kEnglish;
     std::unique_ptr<MyApp> app = startGame();
     forgetGame(app);
     double longestFrameMs = 0.0;
