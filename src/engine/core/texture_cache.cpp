@@ -1,5 +1,6 @@
 #include "engine/core/texture_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/director.h"
@@ -8,6 +9,14 @@
 #include "engine/render/texture.h"
 
 namespace eng {
+
+namespace {
+
+// Two decoders keep the loading screen's pictures coming at twice one core's pace without taking the
+// machine; the game-loop thread only moves finished pictures into textures.
+constexpr std::size_t kWorkers = 2;
+
+}  // namespace
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache cache;
@@ -22,7 +31,7 @@ TextureCache::~TextureCache() {
         _stopping = true;
     }
     _wake.notify_all();
-    if (_worker.joinable()) _worker.join();
+    for (std::thread& worker : _workers) worker.join();
 }
 
 std::string TextureCache::fullPathFor(const std::string& name) {
@@ -84,8 +93,8 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     if (waiting.size() > 1) return;
     {
         std::lock_guard lock(_mutex);
-        _toDecode.push_back(std::move(path));
-        if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
+        _toDecode.emplace_back(_nextOrder++, std::move(path));
+        while (_workers.size() < kWorkers) _workers.emplace_back([this] { workerLoop(); });
     }
     _wake.notify_one();
 }
@@ -95,22 +104,22 @@ void TextureCache::workerLoop() {
     for (;;) {
         _wake.wait(lock, [this] { return _stopping || !_toDecode.empty(); });
         if (_stopping) return;
-        std::string path = std::move(_toDecode.front());
+        auto [order, path] = std::move(_toDecode.front());
         _toDecode.pop_front();
-        _workerBusy = true;
+        ++_busyWorkers;
         lock.unlock();
-        Decoded done{std::move(path), std::nullopt, {}};
+        Decoded done{order, std::move(path), std::nullopt, {}};
         done.image = decodeImageFile(done.path, done.error);
         lock.lock();
         _decoded.push_back(std::move(done));
-        _workerBusy = false;
-        if (_toDecode.empty()) _idle.notify_all();
+        --_busyWorkers;
+        if (_toDecode.empty() && _busyWorkers == 0) _idle.notify_all();
     }
 }
 
 void TextureCache::waitForWorker() {
     std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _toDecode.empty() && !_workerBusy; });
+    _idle.wait(lock, [this] { return _toDecode.empty() && _busyWorkers == 0; });
 }
 
 void TextureCache::processCompletedLoads() {
@@ -119,6 +128,7 @@ void TextureCache::processCompletedLoads() {
         std::lock_guard lock(_mutex);
         decoded.swap(_decoded);
     }
+    std::sort(decoded.begin(), decoded.end(), [](const Decoded& a, const Decoded& b) { return a.order < b.order; });
     // Callbacks may ask for more pictures, so the lists are taken before any callback runs.
     auto ready = std::move(_ready);
     _ready.clear();

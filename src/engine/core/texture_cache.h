@@ -1,4 +1,4 @@
-// Loads pictures into textures once and shares them by name. Asynchronous loads decode on a worker thread;
+// Loads pictures into textures once and shares them by name. Asynchronous loads decode on worker threads;
 // their callbacks run on the game-loop thread when the director drains the cache between frames, exactly
 // once per request, with no texture when the file is missing or broken. The game's cache drains itself
 // through the director's scheduler (headless, each frame first waits for the decodes asked for, so runs
@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -58,6 +59,7 @@ public:
 
 private:
     struct Decoded {
+        std::uint64_t order;  // within one drain, callbacks run in the order the files were asked for
         std::string path;
         std::optional<Image> image;
         std::string error;
@@ -79,11 +81,12 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
-    std::deque<std::string> _toDecode;
+    std::deque<std::pair<std::uint64_t, std::string>> _toDecode;
     std::vector<Decoded> _decoded;
-    bool _workerBusy = false;
+    std::uint64_t _nextOrder = 0;
+    int _busyWorkers = 0;
     bool _stopping = false;
-    std::thread _worker;
+    std::vector<std::thread> _workers;
 };
 
 }  // namespace eng
