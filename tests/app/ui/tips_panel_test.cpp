@@ -53,6 +53,16 @@ TEST_F(TipPanelTest, TipIdChoosesTypeBoardAndText) {
     }
 }
 
+TEST_F(TipPanelTest, EnglishBuildTexts) {
+    LangConfig english(LangConfig::kEnglish);
+    g_langConfig = &english;
+    EXPECT_EQ(textOf(*raise("2", 5.0), "miaoshu"), " Start the game requires 5 carrots ");
+    EXPECT_EQ(textOf(*raise("2", 1.0), "miaoshu"), " Start the game requires 1 carrot ");
+    EXPECT_EQ(textOf(*raise("74"), "miaoshu"), " Unopened ");
+    EXPECT_EQ(textOf(*raise("75"), "miaoshu"), " Not enough shells ");
+    g_langConfig = langConfig.get();
+}
+
 TEST_F(TipPanelTest, ChapterNumberComesFromTheDigitsAfterTheFirst) {
     const auto asNumber = TipPanel::create();
     asNumber->autoRun(83);
