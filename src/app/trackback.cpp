@@ -1,6 +1,7 @@
 #include "app/trackback.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "morvix/log.h"
 
@@ -15,8 +17,16 @@ namespace {
 
 constexpr std::string_view kRule = "----------------------------------------";
 constexpr int kMaxFrames = 64;
-// The printer and the stack capture themselves are not part of what failed.
-constexpr int kOwnFrames = 2;
+
+// The stack where the error was thrown, taken while a protected call runs, so the printer shows where it
+// happened rather than where it was caught.
+struct ThrowSite {
+    std::array<void*, kMaxFrames> frames{};
+    int count = 0;
+};
+
+thread_local int t_protectedDepth = 0;
+thread_local ThrowSite t_lastThrow;
 
 // "binary(mangled+0x1f) [0x...]" with the name demangled where the binary exports it.
 std::string readableFrame(const char* symbol) {
@@ -36,28 +46,60 @@ std::string readableFrame(const char* symbol) {
     return text.substr(0, open + 1) + demangled.get() + text.substr(plus);
 }
 
-void printStack() {
-    std::array<void*, kMaxFrames> frames{};
-    const int count = backtrace(frames.data(), kMaxFrames);
-    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
+// `skip` leading frames belong to the printer or the throw machinery, not to what failed.
+void printStack(void* const* frames, int count, int skip) {
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
     morvix::log("stack traceback:");
-    for (int i = kOwnFrames; i < count; ++i) {
-        const std::string frame = symbols ? readableFrame(symbols.get()[i]) : std::string("?");
-        morvix::log("\t" + frame);
+    for (int i = skip; i < count; ++i) {
+        morvix::log("\t" + (symbols ? readableFrame(symbols.get()[i]) : std::string("?")));
     }
+}
+
+using CxaThrow = void (*)(void*, std::type_info*, void (*)(void*));
+
+CxaThrow realCxaThrow() {
+    static const auto real = reinterpret_cast<CxaThrow>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    return real;
 }
 
 }  // namespace
 
+// The C++ runtime's throw entry (its name is the ABI's): every throw passes here first, and inside a protected call
+// it notes its stack for the printer before the runtime's own throw unwinds.
+namespace __cxxabiv1 {
+extern "C" void __cxa_throw(void* thrown, std::type_info* type, void (*destroy)(void*)) {
+    if (t_protectedDepth > 0) {
+        t_lastThrow.count = backtrace(t_lastThrow.frames.data(), kMaxFrames);
+    }
+    realCxaThrow()(thrown, type, destroy);
+    std::abort();
+}
+}  // namespace __cxxabiv1
+
 void G_TRACKBACK(std::string_view message) {
     morvix::log(kRule);
     morvix::log("ERROR: " + std::string(message) + "\n");
-    printStack();
+    if (t_lastThrow.count > 0) {
+        // This file's throw hook is the first frame.
+        printStack(t_lastThrow.frames.data(), t_lastThrow.count, 1);
+        t_lastThrow.count = 0;
+    } else {
+        std::array<void*, kMaxFrames> frames{};
+        printStack(frames.data(), backtrace(frames.data(), kMaxFrames), 1);
+    }
     morvix::log(kRule);
 }
 
 bool protectedCall(const std::function<void()>& body) {
+    struct Depth {
+        Depth() { ++t_protectedDepth; }
+        ~Depth() { --t_protectedDepth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    t_lastThrow.count = 0;
     try {
+        const Depth inside;
         body();
         return true;
     } catch (const std::exception& error) {

@@ -47,6 +47,8 @@ TEST(StartupFlow, MissingDataStopsStartUpWithThePrintedTrace) {
                               "stack traceback:\n"),
               std::string::npos)
         << run.output;
+    // The trace is the stack of the place that threw, not of the one that caught.
+    EXPECT_NE(run.output.find("AssetsManager::AssetsManager("), std::string::npos) << run.output;
 }
 
 }  // namespace
