@@ -10,7 +10,7 @@ namespace forge {
 class EmojiLibrary;
 
 // spec: name, rig ("actor": feet on the origin and the actor animation set; "emblem": centred, with the
-// animations the spec maps to motions), size, body (a compose recipe), hat, bones (x and y as fractions of the size,
+// animations the entry maps to motions), size, body (a compose recipe), hat, bones (x and y as fractions of the size,
 // from the skeleton's origin), page extension.
 void writeSkeleton(const nlohmann::json& spec, const EmojiLibrary& emoji, const std::filesystem::path& dir);
 
