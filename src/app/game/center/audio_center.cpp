@@ -28,23 +28,34 @@ const std::array<std::string_view, 36> AudioCenter::kPreloadedSounds{
     "sound_littleboom",
 };
 
-AudioCenter::AudioCenter()
-    : AudioCenter(eng::Director::getInstance().getAudioEngine(), eng::Device::getInstance().getPlatformId()) {}
+AudioCenter::AudioCenter() : AudioCenter(nullptr, eng::Device::getInstance().getPlatformId()) {
+    _followDirector = true;
+    preload();
+}
 
 AudioCenter::AudioCenter(eng::AudioEngine* engine, std::string_view platformId)
     : _engine(engine), _isAndroid(platformId == "android") {
-    if (_engine == nullptr) {
+    preload();
+}
+
+void AudioCenter::preload() {
+    eng::AudioEngine* const audio = engine();
+    if (audio == nullptr) {
         return;
     }
     for (const std::string_view name : kPreloadedSounds) {
-        _engine->preloadEffect(fileOf(name));
+        audio->preloadEffect(fileOf(name));
     }
 }
 
+eng::AudioEngine* AudioCenter::engine() const {
+    return _followDirector ? eng::Director::getInstance().getAudioEngine() : _engine;
+}
+
 void AudioCenter::start() {
-    if (_engine != nullptr) {
-        _engine->setMusicVolume(1.0f);
-        _engine->setEffectsVolume(1.0f);
+    if (eng::AudioEngine* const audio = engine()) {
+        audio->setMusicVolume(1.0f);
+        audio->setEffectsVolume(1.0f);
     }
 }
 
@@ -59,27 +70,27 @@ void AudioCenter::playBGM(const std::string& name, bool isLoop) {
         return;
     }
     _isPlayingBGM = isLoop;
-    if (_engine != nullptr) {
-        _engine->playMusic(fileOf(name), isLoop);
+    if (eng::AudioEngine* const audio = engine()) {
+        audio->playMusic(fileOf(name), isLoop);
     }
 }
 
 void AudioCenter::stopBGM(bool isReleaseData) {
-    if (_engine != nullptr) {
-        _engine->stopMusic(isReleaseData);
+    if (eng::AudioEngine* const audio = engine()) {
+        audio->stopMusic(isReleaseData);
     }
     _isPlayingBGM = false;
 }
 
 void AudioCenter::pauseBGM() {
-    if (_engine != nullptr) {
-        _engine->pauseMusic();
+    if (eng::AudioEngine* const audio = engine()) {
+        audio->pauseMusic();
     }
 }
 
 void AudioCenter::resumeBGM() {
-    if (_musicIsOpen && _engine != nullptr) {
-        _engine->resumeMusic();
+    if (eng::AudioEngine* const audio = engine(); _musicIsOpen && audio != nullptr) {
+        audio->resumeMusic();
     }
 }
 
@@ -92,7 +103,7 @@ std::optional<int> AudioCenter::playSound(const std::string& name, bool isLoop) 
         return std::nullopt;
     }
     const int handle =
-        _engine != nullptr ? _engine->playEffect(fileOf(name), isLoop) : eng::AudioEngine::INVALID_HANDLE;
+        engine() != nullptr ? engine()->playEffect(fileOf(name), isLoop) : eng::AudioEngine::INVALID_HANDLE;
     ++_soundPlayCount[name];
     _soundHandle[name].push_back(handle);
     if (isLoop) {
@@ -129,21 +140,22 @@ void AudioCenter::recount(const std::string& name) {
 }
 
 int AudioCenter::effectStatus(int handle) const {
-    if (_isAndroid || _engine == nullptr) {
+    const eng::AudioEngine* const audio = engine();
+    if (_isAndroid || audio == nullptr) {
         return eng::AudioEngine::STATUS_ENDED;
     }
-    return _engine->getEffectStatus(handle);
+    return audio->getEffectStatus(handle);
 }
 
 void AudioCenter::stopSound(std::optional<int> handle) {
-    if (_soundIsOpen && handle && _engine != nullptr) {
-        _engine->stopEffect(*handle);
+    if (eng::AudioEngine* const audio = engine(); _soundIsOpen && handle && audio != nullptr) {
+        audio->stopEffect(*handle);
     }
 }
 
 void AudioCenter::stopAllSounds() {
-    if (_engine != nullptr) {
-        _engine->stopAllEffects();
+    if (eng::AudioEngine* const audio = engine()) {
+        audio->stopAllEffects();
     }
 }
 
@@ -158,15 +170,16 @@ void AudioCenter::resumeAllSounds(bool loop) {
 }
 
 void AudioCenter::applyToEffects(bool loop, void (eng::AudioEngine::*each)(int), void (eng::AudioEngine::*all)()) {
-    if (_engine == nullptr) {
+    eng::AudioEngine* const audio = engine();
+    if (audio == nullptr) {
         return;
     }
     if (!loop) {
-        (_engine->*all)();
+        (audio->*all)();
         return;
     }
     for (const int handle : _normalSoundList) {
-        (_engine->*each)(handle);
+        (audio->*each)(handle);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     // Loaded at construction so that their first play does not wait for the file.
     static const std::array<std::string_view, 36> kPreloadedSounds;
 
-    // Plays through the director's audio engine on the platform the device reports.
+    // Plays through whatever audio engine the director holds at each call, on the platform the device reports.
     AudioCenter();
     // `engine` must outlive the centre; null plays nothing. On Android effect status is never asked for.
     AudioCenter(eng::AudioEngine* engine, std::string_view platformId);
@@ -68,15 +68,19 @@ public:
 
 private:
     static std::string fileOf(std::string_view name) { return std::string(name) + ".mp3"; }
+    void preload();
     bool admit(const std::string& name);
     int limitOf(const std::string& name) const;
     // Drops the handles of name whose plays have ended.
     void recount(const std::string& name);
     int effectStatus(int handle) const;
+    eng::AudioEngine* engine() const;
     // loop true: `each` on every looping effect; otherwise `all`.
     void applyToEffects(bool loop, void (eng::AudioEngine::*each)(int), void (eng::AudioEngine::*all)());
 
+    // Null with _followDirector: the director's engine is asked for at each call.
     eng::AudioEngine* _engine;
+    bool _followDirector = false;
     bool _isAndroid;
 };
 
