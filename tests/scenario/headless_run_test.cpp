@@ -34,12 +34,21 @@ TEST(HeadlessRun, ExitCodesTellMalformedScriptsFromFailedExpectations) {
 TEST(HeadlessRun, HelpListsEveryOptionAndBadOptionsAreRefused) {
     const RunResult help = runGame("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* option : {"--data-dir", "--res", "--headless", "--script", "--seed", "--lang", "--platform"}) {
+    for (const char* option :
+         {"--data-dir", "--res", "--headless", "--script", "--seed", "--lang", "--platform", "--check-data"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
     const RunResult bad = runGame("--lang 3");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.output.find("--lang takes 1 or 2"), std::string::npos) << bad.output;
+}
+
+TEST(HeadlessRun, CheckDataPassesTheShippedLevelsAndFailsOnMissingOnes) {
+    const RunResult shipped = runGame("--check-data");
+    EXPECT_EQ(shipped.code, 0) << shipped.output;
+    const RunResult empty = runGame("--check-data --res " + scenario::gameFolder().string());
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_NE(empty.output.find("res/config/main.json: (file): missing"), std::string::npos) << empty.output;
 }
 
 }  // namespace

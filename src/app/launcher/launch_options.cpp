@@ -55,6 +55,8 @@ std::string launchUsage() {
            "  --lang 1|2        the text language\n"
            "  --platform windows|android|ios\n"
            "                    the platform the game believes it runs on\n"
+           "  --check-data      check every level's data, print each problem found and exit\n"
+           "                    (exit code 1 when there is one)\n"
            "  --help            show this text\n";
 }
 
@@ -74,6 +76,8 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--check-data") {
+            options.checkData = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" || arg == "--lang" ||

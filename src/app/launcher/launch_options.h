@@ -18,6 +18,8 @@ struct LaunchDefaults {
 
 struct LaunchOptions {
     bool help = false;
+    // Validate the level data and exit instead of playing.
+    bool checkData = false;
     std::string dataDir;
     std::string resDir;
     std::string generatedResDir;

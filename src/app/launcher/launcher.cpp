@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/config.h"
+#include "app/data_check/data_check.h"
 #include "app/game/config/lang_config.h"
 #include "app/my_app.h"
 #include "app/trackback.h"
@@ -154,6 +155,9 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     if (options.help) {
         std::cout << launchUsage();
         return 0;
+    }
+    if (options.checkData) {
+        return checkGameData(options.resDir + "/config", std::cout) > 0 ? 1 : 0;
     }
     g_launchOptions = &options;
     setUpFiles(options);
