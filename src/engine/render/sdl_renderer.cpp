@@ -99,22 +99,22 @@ SdlRenderer::~SdlRenderer() {
 }
 
 Size SdlRenderer::getOutputSize() const {
+    // SDL reports the bound target's size as the renderer's output, so inside a frame the window is the canvas.
+    if (_bound != nullptr) return {static_cast<float>(_canvasWidth), static_cast<float>(_canvasHeight)};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Texture* SdlRenderer::canvas() {
+void SdlRenderer::fitCanvas() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    if (_canvas == nullptr || w != _canvasWidth || h != _canvasHeight) {
-        if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
-        _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        _canvasWidth = w;
-        _canvasHeight = h;
-        if (_canvas == nullptr) std::printf("renderer: cannot make the frame canvas: %s\n", SDL_GetError());
-    }
-    return _canvas;
+    if (_canvas != nullptr && w == _canvasWidth && h == _canvasHeight) return;
+    if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
+    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    _canvasWidth = w;
+    _canvasHeight = h;
+    if (_canvas == nullptr) std::printf("renderer: cannot make the frame canvas: %s\n", SDL_GetError());
 }
 
 void SdlRenderer::clear(const Color4B& color) {
@@ -125,7 +125,9 @@ void SdlRenderer::clear(const Color4B& color) {
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     resetTargets();
-    canvas();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _bound = nullptr;
+    fitCanvas();
     bindTarget(nullptr, clearColor);
 }
 
@@ -159,7 +161,7 @@ bool SdlRenderer::capture(const std::string& pngPath) {
 }
 
 void SdlRenderer::bindTarget(Texture* target, std::optional<Color4B> clear) {
-    _bound = target != nullptr ? gpuTexture(_renderer, _life, *target) : canvas();
+    _bound = target != nullptr ? gpuTexture(_renderer, _life, *target) : _canvas;
     SDL_SetRenderTarget(_renderer, _bound);
     if (clear) this->clear(*clear);
 }

@@ -39,8 +39,9 @@ protected:
 private:
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
     void clear(const Color4B& color);
-    // Remade when the window's size changes.
-    SDL_Texture* canvas();
+    // Remakes the canvas when the window's size has changed; only with no target bound, as SDL would
+    // otherwise measure the target.
+    void fitCanvas();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
@@ -49,7 +50,7 @@ private:
     SDL_Texture* _canvas = nullptr;
     int _canvasWidth = 0;
     int _canvasHeight = 0;
-    // What draw calls go into now: the canvas or a render target.
+    // What draw calls go into now: the canvas or a render target; null between frames.
     SDL_Texture* _bound = nullptr;
 };
 

@@ -1,9 +1,5 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/render/sdl_renderer.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/label.h"
@@ -11,6 +7,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "render_test_support.h"
+#include "sdl_window_support.h"
 
 namespace eng::test {
 namespace {
@@ -60,23 +57,15 @@ std::shared_ptr<Node> sampleScene() {
     return root;
 }
 
-// A window on SDL's invisible driver when no display is set; nothing where even that cannot open.
 std::unique_ptr<SdlRenderer> openWindow() {
-    if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = SdlRenderer::create("backends", kWidth, kHeight);
-    if (!window) return nullptr;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SDL_GetRenderer(window->getWindow()), &info);
-    return (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? std::move(window) : nullptr;
+    return openTestWindow(kWidth, kHeight, WindowDrawing::Accelerated);
 }
 
 Color4B centreOfWindow(SdlRenderer& window, Node& scene) {
     window.beginFrame(kBlack);
     scene.visit(window, AffineTransform::identity());
     window.endFrame();
-    const std::string path = testing::TempDir() + "window_centre.png";
-    std::string error;
-    const auto shown = window.capture(path) ? decodeImageFile(path, error) : std::nullopt;
+    const auto shown = lastFrameOf(window, "window_centre");
     return shown ? pixel(*shown, kWidth / 2, kHeight / 2) : Color4B{0, 0, 0, 0};
 }
 
@@ -105,14 +94,11 @@ TEST(Backends, TheWindowDrawsWhatTheOffScreenFrameDraws) {
 
     auto scene = sampleScene();
     const Image soft = drawFrame(*scene, kWidth, kHeight);
-    const std::string path = testing::TempDir() + "window_frame.png";
     window->beginFrame(kBlack);
     scene->visit(*window, AffineTransform::identity());
     window->endFrame();
-    ASSERT_TRUE(window->capture(path));
-    std::string error;
-    const auto shown = decodeImageFile(path, error);
-    ASSERT_TRUE(shown) << error;
+    const auto shown = lastFrameOf(*window, "window_frame");
+    ASSERT_TRUE(shown);
 
     double total = 0.0;
     int far = 0;

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.h"
+#include "render_test_support.h"
+#include "sdl_window_support.h"
+
+namespace eng::test {
+namespace {
+
+constexpr int kWidth = 240, kHeight = 120;
+
+void fill(Renderer& renderer, const Rect& area, const Color4B& color) {
+    const Vertex corners[4] = {{{area.getMinX(), area.getMinY()}, 0, 0, color},
+                               {{area.getMaxX(), area.getMinY()}, 0, 0, color},
+                               {{area.getMaxX(), area.getMaxY()}, 0, 0, color},
+                               {{area.getMinX(), area.getMaxY()}, 0, 0, color}};
+    renderer.drawQuad(nullptr, corners, BlendMode::NORMAL);
+}
+
+// SDL measures its output by whatever target is bound, so a picture smaller than the window once made the
+// window's frame shrink to it, losing what the frame held.
+TEST(SdlWindow, AFrameKeepsTheWindowSizeAroundASmallerTarget) {
+    auto window = openTestWindow(kWidth, kHeight);
+    if (!window) GTEST_SKIP() << "no window here";
+    // Held past the pop, as a node's picture is: freeing a bound texture would unbind it in SDL.
+    const auto picture = Texture::createTarget(16, 16);
+    const Rect small(0, 0, 16, 16);
+    window->beginFrame(kBlack);
+    fill(*window, Rect(0, 0, kWidth / 2.0f, kHeight), kRed);
+    window->pushTarget(picture, small);
+    EXPECT_EQ(window->getOutputSize(), Size(kWidth, kHeight));
+    EXPECT_EQ(window->getScratchTarget(0)->getPixelsWide(), kWidth);
+    fill(*window, small, kBlue);
+    window->popTarget();
+    EXPECT_EQ(window->getOutputSize(), Size(kWidth, kHeight));
+    fill(*window, Rect(kWidth / 2.0f, 0, kWidth / 2.0f, kHeight), kGreen);
+    window->endFrame();
+
+    const auto shown = lastFrameOf(*window, "frame_around_target");
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->width, kWidth);
+    ASSERT_EQ(shown->height, kHeight);
+    EXPECT_EQ(pixel(*shown, kWidth / 4, kHeight / 2), kRed);
+    EXPECT_EQ(pixel(*shown, 3 * kWidth / 4, kHeight / 2), kGreen);
+}
+
+}  // namespace
+}  // namespace eng::test
