@@ -104,6 +104,7 @@ BENCHMARK(BM_StartUpToFirstFrame)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ChangeThroughLoadingScene(benchmark::State& state) {
+    constexpr const char* kTarget = "tollgate_scene";
     prepareProcess();
     g_langType = LangConfig::kEnglish;
     std::unique_ptr<MyApp> app = startGame();
@@ -122,12 +123,14 @@ void BM_ChangeThroughLoadingScene(benchmark::State& state) {
         do {
             const auto begin = std::chrono::steady_clock::now();
             // The request comes from a touch, inside a frame: that frame releases and starts the loads.
-            if (frames == 0) g_sceneManager->enterScene("tollgate_scene");
+            if (frames == 0) g_sceneManager->enterScene(kTarget);
             eng::Director::getInstance().mainLoop(kStep);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
             longestFrameMs = std::max(longestFrameMs, took.count());
             ++frames;
-        } while (g_sceneManager->getCurScene() != "tollgate_scene");
+            // The loading scene names the next scene in one frame and the director swaps them at the start of
+            // the next, which also takes the loading scene down and draws the new one: that frame counts too.
+        } while (eng::Director::getInstance().getRunningScene()->getName() != kTarget);
         framesPerChange = std::max(framesPerChange, frames);
         state.PauseTiming();
         forgetGame(app);
