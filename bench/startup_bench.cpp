@@ -46,6 +46,7 @@ public:
     void beginFrame(const eng::Color4B&) override { resetTargets(); }
     void endFrame() override {}
     eng::Size getOutputSize() const override { return eng::Director::DESIGN_SIZE; }
+    bool drawsTargetsInMemory() const override { return false; }
 
 protected:
     void submit(const eng::Texture*, std::span<const eng::Vertex>, std::span<const std::uint16_t>,

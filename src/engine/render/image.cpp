@@ -68,4 +68,8 @@ bool writePng(const Image& image, const std::string& path, std::string& error) {
     return ok;
 }
 
+void releaseDecoderThreadState() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace eng

@@ -35,5 +35,8 @@ std::optional<Image> decodeImageFile(const std::string& path, std::string& error
 // Decodes an image held in memory (the bytes of a whole file).
 std::optional<Image> decodeImageBytes(const void* data, std::size_t size, std::string& error);
 bool writePng(const Image& image, const std::string& path, std::string& error);
+// A thread of ours that decoded calls this before it ends: SDL keeps each thread's last error and frees it by
+// itself only on threads it started.
+void releaseDecoderThreadState();
 
 }  // namespace eng

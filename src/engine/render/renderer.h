@@ -54,6 +54,9 @@ public:
     void setView(const Rect& worldRect);
     Rect getView() const;
 
+    // False for back ends that keep their render targets on the graphics card only.
+    virtual bool drawsTargetsInMemory() const { return true; }
+
     /* CAPTURE */
     // Back ends that can read their pixels back save a PNG of the last frame.
     virtual bool canCapture() const { return false; }

@@ -26,6 +26,7 @@ public:
     void endFrame() override;
     Size getOutputSize() const override;
     SDL_Window* getWindow() const { return _window; }
+    bool drawsTargetsInMemory() const override { return false; }
 
     /* CAPTURE */
     bool canCapture() const override { return true; }

@@ -7,8 +7,15 @@ namespace eng {
 
 Texture::Texture(Image image, std::string name) : _image(std::move(image)), _name(std::move(name)) {}
 
-std::shared_ptr<Texture> Texture::createTarget(int width, int height) {
-    auto texture = std::make_shared<Texture>(Image(std::max(width, 1), std::max(height, 1)));
+std::shared_ptr<Texture> Texture::createTarget(int width, int height, TargetPixels pixels) {
+    Image image;
+    if (pixels == TargetPixels::IN_MEMORY) {
+        image = Image(std::max(width, 1), std::max(height, 1));
+    } else {
+        image.width = std::max(width, 1);
+        image.height = std::max(height, 1);
+    }
+    auto texture = std::make_shared<Texture>(std::move(image));
     texture->_renderTarget = true;
     return texture;
 }
@@ -24,7 +31,9 @@ const Texture& Texture::variant(Variant kind, float threshold) const {
         kind == Variant::ALPHA_MASK ? static_cast<int>(std::lround(std::clamp(threshold, 0.0f, 1.0f) * 255)) : 0;
     auto& slot = _variants[{kind, level}];
     if (!slot) {
-        Image copy = _image;
+        // A target kept on the graphics card has no pixels here: its copies are blank, as its memory picture
+        // would be.
+        Image copy = _image.pixels.empty() ? Image(_image.width, _image.height) : _image;
         for (std::uint32_t& p : copy.pixels) {
             if (kind == Variant::GREYSCALE) {
                 const auto lum =

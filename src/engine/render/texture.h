@@ -27,8 +27,13 @@ public:
     enum class Variant { GREYSCALE, ALPHA_MASK };
 
     explicit Texture(Image image, std::string name = {});
-    // An empty picture that renderers draw into (render textures, clipping scratch buffers).
-    static std::shared_ptr<Texture> createTarget(int width, int height);
+    // Where a render target's pixels live: a back end drawing on the graphics card needs none in memory, and
+    // leaving them out spares the allocation of a whole frame when a clipping node first draws.
+    enum class TargetPixels { IN_MEMORY, BACK_END_ONLY };
+    // An empty picture that renderers draw into (render textures, clipping scratch buffers). BACK_END_ONLY gives
+    // the size without pixels.
+    static std::shared_ptr<Texture> createTarget(int width, int height,
+                                                 TargetPixels pixels = TargetPixels::IN_MEMORY);
 
     /* PICTURE */
     const std::string& getName() const { return _name; }

@@ -44,5 +44,18 @@ TEST(SdlWindow, AFrameKeepsTheWindowSizeAroundASmallerTarget) {
     EXPECT_EQ(pixel(*shown, 3 * kWidth / 4, kHeight / 2), kGreen);
 }
 
+// The window's clipping buffers live on the graphics card: a frame-sized picture in memory would only cost its
+// allocation on the first frame a clipping node draws.
+TEST(SdlWindow, ScratchBuffersKeepNoPixelsInMemory) {
+    auto window = openTestWindow(kWidth, kHeight);
+    if (!window) GTEST_SKIP() << "no window here";
+    window->beginFrame(kBlack);
+    const auto scratch = window->getScratchTarget(0);
+    window->endFrame();
+    EXPECT_EQ(scratch->getPixelsWide(), kWidth);
+    EXPECT_EQ(scratch->getPixelsHigh(), kHeight);
+    EXPECT_TRUE(scratch->getImage().pixels.empty());
+}
+
 }  // namespace
 }  // namespace eng::test
