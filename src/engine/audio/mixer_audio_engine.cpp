@@ -41,7 +41,7 @@ std::unique_ptr<MixerAudioEngine> MixerAudioEngine::open() {
         return nullptr;
     }
     auto engine = std::unique_ptr<MixerAudioEngine>(new MixerAudioEngine());
-    engine->_channelHandles.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), INVALID_HANDLE);
+    engine->_channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
     return engine;
 }
 
@@ -72,19 +72,24 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& file) {
 
 int MixerAudioEngine::channelOf(int handle) const {
     if (handle == INVALID_HANDLE) return -1;
-    const auto found = std::find(_channelHandles.begin(), _channelHandles.end(), handle);
-    if (found == _channelHandles.end()) return -1;
-    const int channel = static_cast<int>(found - _channelHandles.begin());
-    return Mix_Playing(channel) != 0 ? channel : -1;
+    const auto found = std::find_if(_channels.begin(), _channels.end(),
+                                    [handle](const ChannelPlay& play) { return play.handle == handle; });
+    if (found == _channels.end()) return -1;
+    const int channel = static_cast<int>(found - _channels.begin());
+    return isLive(channel) ? channel : -1;
+}
+
+bool MixerAudioEngine::isLive(int channel) const {
+    return _channels[static_cast<std::size_t>(channel)].handle != INVALID_HANDLE && Mix_Playing(channel) != 0;
 }
 
 int MixerAudioEngine::playEffect(const std::string& file, bool loop) {
     Mix_Chunk* chunk = chunkFor(file);
     if (chunk == nullptr) return INVALID_HANDLE;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(_channelHandles.size())) return INVALID_HANDLE;
+    if (channel < 0 || channel >= static_cast<int>(_channels.size())) return INVALID_HANDLE;
     Mix_Volume(channel, mixerVolume(_effectsVolume));
-    _channelHandles[static_cast<std::size_t>(channel)] = _nextHandle;
+    _channels[static_cast<std::size_t>(channel)] = {_nextHandle, false};
     return _nextHandle++;
 }
 
@@ -92,34 +97,54 @@ void MixerAudioEngine::stopEffect(int handle) {
     const int channel = channelOf(handle);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
-    _channelHandles[static_cast<std::size_t>(channel)] = INVALID_HANDLE;
+    _channels[static_cast<std::size_t>(channel)] = {};
 }
 
 void MixerAudioEngine::pauseEffect(int handle) {
-    if (const int channel = channelOf(handle); channel >= 0) Mix_Pause(channel);
+    const int channel = channelOf(handle);
+    if (channel < 0) return;
+    Mix_Pause(channel);
+    _channels[static_cast<std::size_t>(channel)].paused = true;
 }
 
 void MixerAudioEngine::resumeEffect(int handle) {
-    if (const int channel = channelOf(handle); channel >= 0) Mix_Resume(channel);
+    const int channel = channelOf(handle);
+    if (channel < 0) return;
+    Mix_Resume(channel);
+    _channels[static_cast<std::size_t>(channel)].paused = false;
 }
 
 int MixerAudioEngine::getEffectStatus(int handle) const {
     const int channel = channelOf(handle);
     if (channel < 0) return STATUS_ENDED;
-    return Mix_Paused(channel) != 0 ? STATUS_PAUSED : STATUS_PLAYING;
+    return _channels[static_cast<std::size_t>(channel)].paused ? STATUS_PAUSED : STATUS_PLAYING;
 }
 
 void MixerAudioEngine::stopAllEffects() {
     Mix_HaltChannel(-1);
-    std::fill(_channelHandles.begin(), _channelHandles.end(), INVALID_HANDLE);
+    std::fill(_channels.begin(), _channels.end(), ChannelPlay{});
 }
 
 void MixerAudioEngine::pauseAllEffects() {
     Mix_Pause(-1);
+    for (std::size_t channel = 0; channel < _channels.size(); ++channel) {
+        if (isLive(static_cast<int>(channel))) _channels[channel].paused = true;
+    }
 }
+
 void MixerAudioEngine::resumeAllEffects() {
     Mix_Resume(-1);
+    for (ChannelPlay& play : _channels) play.paused = false;
 }
+
+void MixerAudioEngine::update(float /*dt*/) {
+    // A pause made in SDL's first millisecond did not take in the mixer; by now the tick count has moved on.
+    for (std::size_t channel = 0; channel < _channels.size(); ++channel) {
+        const int mixerChannel = static_cast<int>(channel);
+        if (_channels[channel].paused && isLive(mixerChannel) && Mix_Paused(mixerChannel) == 0) Mix_Pause(mixerChannel);
+    }
+}
+
 void MixerAudioEngine::preloadEffect(const std::string& file) {
     chunkFor(file);
 }
@@ -128,7 +153,7 @@ void MixerAudioEngine::unloadEffect(const std::string& file) {
     const auto found = _chunks.find(file);
     if (found == _chunks.end()) return;
     // A chunk must not be freed while a channel still plays it.
-    for (std::size_t channel = 0; channel < _channelHandles.size(); ++channel) {
+    for (std::size_t channel = 0; channel < _channels.size(); ++channel) {
         if (Mix_GetChunk(static_cast<int>(channel)) == found->second) Mix_HaltChannel(static_cast<int>(channel));
     }
     Mix_FreeChunk(found->second);

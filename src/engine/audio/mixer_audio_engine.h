@@ -40,15 +40,25 @@ public:
     void setMusicVolume(float volume) override;
     float getMusicVolume() const override { return _musicVolume; }
 
+    void update(float dt) override;
+
 private:
+    // What a mixer channel plays now. The pause is kept here as well because the mixer's own flag is the
+    // tick count at the pause, which reads as "not paused" when SDL started less than a millisecond ago.
+    struct ChannelPlay {
+        int handle = INVALID_HANDLE;
+        bool paused = false;
+    };
+
     MixerAudioEngine() = default;
     Mix_Chunk* chunkFor(const std::string& file);
     // The channel a live handle plays on, or -1.
     int channelOf(int handle) const;
+    bool isLive(int channel) const;
 
     std::map<std::string, Mix_Chunk*> _chunks;
-    // The handle each channel plays now (INVALID_HANDLE when idle).
-    std::vector<int> _channelHandles;
+    // Indexed by mixer channel.
+    std::vector<ChannelPlay> _channels;
     int _nextHandle = 1;
     float _effectsVolume = 1.0f;
     Mix_Music* _music = nullptr;
