@@ -103,7 +103,10 @@ void TextureCache::workerLoop() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _stopping || !_toDecode.empty(); });
-        if (_stopping) return;
+        if (_stopping) {
+            releaseDecoderThreadState();
+            return;
+        }
         auto [order, path] = std::move(_toDecode.front());
         _toDecode.pop_front();
         ++_busyWorkers;
