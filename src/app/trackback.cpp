@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <exception>
@@ -18,15 +19,26 @@ namespace {
 constexpr std::string_view kRule = "----------------------------------------";
 constexpr int kMaxFrames = 64;
 
-// The stack where the error was thrown, taken while a protected call runs, so the printer shows where it
-// happened rather than where it was caught.
-struct ThrowSite {
+// A call stack; the frames before `first` belong to the printer or the throw hook, not to what failed.
+struct Stack {
     std::array<void*, kMaxFrames> frames{};
     int count = 0;
+    int first = 0;
 };
 
 thread_local int t_protectedDepth = 0;
-thread_local ThrowSite t_lastThrow;
+// The stack where the error was thrown, taken while a protected call runs, so the printer shows where it
+// happened rather than where it was caught.
+thread_local Stack t_lastThrow;
+
+// The stack from the frame that returns to `caller`. How many frames come before it is not fixed: the address
+// sanitizer wraps backtrace() in a frame of its own.
+void captureStack(Stack& stack, const void* caller) {
+    stack.count = backtrace(stack.frames.data(), kMaxFrames);
+    const auto end = stack.frames.begin() + stack.count;
+    const auto found = std::find(stack.frames.begin(), end, caller);
+    stack.first = found != end ? static_cast<int>(found - stack.frames.begin()) : 0;
+}
 
 // "binary(mangled+0x1f) [0x...]" with the name demangled where the binary exports it.
 std::string readableFrame(const char* symbol) {
@@ -46,13 +58,16 @@ std::string readableFrame(const char* symbol) {
     return text.substr(0, open + 1) + demangled.get() + text.substr(plus);
 }
 
-// `skip` leading frames belong to the printer or the throw machinery, not to what failed.
-void printStack(void* const* frames, int count, int skip) {
-    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+void report(std::string_view message, const Stack& stack) {
+    morvix::log(kRule);
+    morvix::log("ERROR: " + std::string(message) + "\n");
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(stack.frames.data(), stack.count),
+                                                               &std::free);
     morvix::log("stack traceback:");
-    for (int i = skip; i < count; ++i) {
+    for (int i = stack.first; i < stack.count; ++i) {
         morvix::log("\t" + (symbols ? readableFrame(symbols.get()[i]) : std::string("?")));
     }
+    morvix::log(kRule);
 }
 
 using CxaThrow = void (*)(void*, std::type_info*, void (*)(void*));
@@ -69,25 +84,18 @@ CxaThrow realCxaThrow() {
 namespace __cxxabiv1 {
 extern "C" void __cxa_throw(void* thrown, std::type_info* type, void (*destroy)(void*)) {
     if (t_protectedDepth > 0) {
-        t_lastThrow.count = backtrace(t_lastThrow.frames.data(), kMaxFrames);
+        captureStack(t_lastThrow, __builtin_return_address(0));
     }
     realCxaThrow()(thrown, type, destroy);
     std::abort();
 }
 }  // namespace __cxxabiv1
 
-void G_TRACKBACK(std::string_view message) {
-    morvix::log(kRule);
-    morvix::log("ERROR: " + std::string(message) + "\n");
-    if (t_lastThrow.count > 0) {
-        // This file's throw hook is the first frame.
-        printStack(t_lastThrow.frames.data(), t_lastThrow.count, 1);
-        t_lastThrow.count = 0;
-    } else {
-        std::array<void*, kMaxFrames> frames{};
-        printStack(frames.data(), backtrace(frames.data(), kMaxFrames), 1);
-    }
-    morvix::log(kRule);
+// Kept out of line so that its return address is in its caller, where the printed stack starts.
+[[gnu::noinline]] void G_TRACKBACK(std::string_view message) {
+    Stack here;
+    captureStack(here, __builtin_return_address(0));
+    report(message, here);
 }
 
 bool protectedCall(const std::function<void()>& body) {
@@ -97,15 +105,14 @@ bool protectedCall(const std::function<void()>& body) {
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     };
-    t_lastThrow.count = 0;
     try {
         const Depth inside;
         body();
         return true;
     } catch (const std::exception& error) {
-        G_TRACKBACK(error.what());
+        report(error.what(), t_lastThrow);
     } catch (...) {
-        G_TRACKBACK("unknown error");
+        report("unknown error", t_lastThrow);
     }
     return false;
 }

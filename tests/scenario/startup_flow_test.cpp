@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "scenario/game_process.h"
 
@@ -47,8 +48,13 @@ TEST(StartupFlow, MissingDataStopsStartUpWithThePrintedTrace) {
                               "stack traceback:\n"),
               std::string::npos)
         << run.output;
-    // The trace is the stack of the place that threw, not of the one that caught.
-    EXPECT_NE(run.output.find("AssetsManager::AssetsManager("), std::string::npos) << run.output;
+    // The trace is the stack of the place that threw, not of the one that caught, and starts right there.
+    constexpr std::string_view kHeading = "stack traceback:\n\t";
+    const auto heading = run.output.find(kHeading);
+    ASSERT_NE(heading, std::string::npos) << run.output;
+    const auto firstFrame = heading + kHeading.size();
+    const std::string frame = run.output.substr(firstFrame, run.output.find('\n', firstFrame) - firstFrame);
+    EXPECT_NE(frame.find("AssetsManager::AssetsManager("), std::string::npos) << run.output;
 }
 
 }  // namespace
