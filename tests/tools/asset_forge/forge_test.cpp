@@ -1,7 +1,9 @@
 // The asset forge run as the build runs it: the game's coverage check over the generated tree, and on a small
-// fixture manifest, determinism and the check's reports of names nothing provides.
+// fixture manifest, determinism and the check's reports of names nothing provides; drop shadows that stay
+// inside their pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/render/image.h"
 
 namespace {
 
@@ -66,6 +70,20 @@ protected:
     void TearDown() override { fs::remove_all(_dir); }
     fs::path _dir;
 };
+
+enum class Edge { left, top, right, bottom };
+
+// The most opaque pixel along one edge of the picture.
+int edgeAlpha(const eng::Image& image, Edge edge) {
+    int most = 0;
+    const bool across = edge == Edge::top || edge == Edge::bottom;
+    for (int i = 0; i < (across ? image.width : image.height); ++i) {
+        const int x = across ? i : (edge == Edge::left ? 0 : image.width - 1);
+        const int y = across ? (edge == Edge::top ? 0 : image.height - 1) : i;
+        most = std::max(most, int(eng::channel(image.pixels[static_cast<size_t>(y) * image.width + x], 3)));
+    }
+    return most;
+}
 
 }  // namespace
 
@@ -147,5 +165,45 @@ TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
             EXPECT_NE(run.output.find(word), std::string::npos) << word << "\n" << run.output;
         EXPECT_FALSE(fs::exists(_dir / "out"));
         EXPECT_FALSE(fs::exists(_dir / "out.new"));
+    }
+}
+
+TEST_F(FixtureForge, DropShadowsFadeOutBeforeThePictureEdges) {
+    const fs::path manifest = _dir / "shadows.json";
+    // A ring as close to its edges as the loading ring; a wide oval with no room at its sides but plenty below; a
+    // bar that runs off both sides; a plank piece joined left and right.
+    std::ofstream(manifest) << R"({"images": [
+        {"name": "ring.png", "size": [200, 200], "layers": [{"shape": "ring", "box": [0.02, 0.02, 0.96, 0.96],
+         "thickness": 0.1, "fill": "#ffe08a", "outline": "#6b4310", "ow": 4, "shadow": true}]},
+        {"name": "oval.png", "size": [200, 200], "layers": [{"shape": "ellipse", "box": [0.02, 0.3, 0.96, 0.4],
+         "fill": "#ff7b6b", "shadow": true}]},
+        {"name": "bar.png", "size": [100, 100], "layers": [{"shape": "rrect", "box": [-0.2, 0.3, 1.4, 0.3],
+         "radius": 0, "fill": "#4cc36a", "shadow": true}]},
+        {"name": "plank.png", "size": [96, 96], "recipe": "brick", "style": "plank", "connect": "lr"}]})";
+    const ForgeRun run = runForge("--manifest " + quoted(manifest) + " --out " + quoted(_dir / "out") + " --twemoji " +
+                                  quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    struct Case {
+        const char* picture;
+        std::vector<Edge> clear;
+        // A pixel below the shape that its shadow still covers; x < 0 for none.
+        int shadowX, shadowY;
+    };
+    const Case cases[] = {
+        {"ring.png", {Edge::left, Edge::top, Edge::right, Edge::bottom}, -1, 0},
+        {"oval.png", {Edge::left, Edge::top, Edge::right, Edge::bottom}, 100, 146},
+        {"bar.png", {Edge::top, Edge::bottom}, 50, 62},
+        {"plank.png", {Edge::top, Edge::bottom}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        std::string error;
+        const auto image = eng::decodeImageFile((_dir / "out/image" / c.picture).string(), error);
+        ASSERT_TRUE(image) << error;
+        for (const Edge edge : c.clear) EXPECT_EQ(edgeAlpha(*image, edge), 0) << "edge " << int(edge);
+        if (c.shadowX >= 0) {
+            EXPECT_GT(eng::channel(image->pixels[static_cast<size_t>(c.shadowY) * image->width + c.shadowX], 3), 0);
+        }
     }
 }

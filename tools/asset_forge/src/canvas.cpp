@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "emoji_library.h"
+#include "shadow_fit.h"
 
 namespace forge {
 
@@ -62,8 +63,8 @@ Surface makeSurface(int width, int height) {
     return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
-void blurSurface(cairo_surface_t* surface, int radius) {
-    if (radius < 1) return;
+void blurSurface(cairo_surface_t* surface, int radiusX, int radiusY) {
+    if (radiusX < 1 && radiusY < 1) return;
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
@@ -71,14 +72,14 @@ void blurSurface(cairo_surface_t* surface, int radius) {
     uint8_t* data = cairo_image_surface_get_data(surface);
     std::vector<uint8_t> line(static_cast<size_t>(std::max(w, h)) * 4);
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) {
+        for (int y = 0; y < h && radiusX > 0; ++y) {
             uint8_t* row = data + static_cast<size_t>(y) * stride;
-            for (int c = 0; c < 4; ++c) boxBlurLine(row + c, 4, line.data() + c, 4, w, radius);
+            for (int c = 0; c < 4; ++c) boxBlurLine(row + c, 4, line.data() + c, 4, w, radiusX);
             std::copy(line.begin(), line.begin() + static_cast<size_t>(w) * 4, row);
         }
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w && radiusY > 0; ++x) {
             uint8_t* col = data + static_cast<size_t>(x) * 4;
-            for (int c = 0; c < 4; ++c) boxBlurLine(col + c, stride, line.data() + c, 4, h, radius);
+            for (int c = 0; c < 4; ++c) boxBlurLine(col + c, stride, line.data() + c, 4, h, radiusY);
             for (int y = 0; y < h; ++y)
                 std::copy_n(&line[static_cast<size_t>(y) * 4], 4, col + static_cast<size_t>(y) * stride);
         }
@@ -181,16 +182,12 @@ void Canvas::stroke(const PathFn& path, const Rgba& colour, double width) {
 }
 
 void Canvas::shadow(const PathFn& path, const Rgba& colour, double dx, double dy, double blur) {
-    Surface layer = makeSurface(_width, _height);
-    cairo_t* cr = cairo_create(layer.get());
-    cairo_translate(cr, dx, dy);
+    Surface ink = makeSurface(_width, _height);
+    cairo_t* cr = cairo_create(ink.get());
     path(cr);
-    setSource(cr, colour);
     cairo_fill(cr);
     cairo_destroy(cr);
-    blurSurface(layer.get(), static_cast<int>(std::lround(blur / 2)));
-    cairo_set_source_surface(_cr, layer.get(), 0, 0);
-    cairo_paint(_cr);
+    castShadow(ink.get(), colour, dx, dy, blur);
 }
 
 void Canvas::withShadow(const std::function<void()>& draw, const Rgba& colour, double dx, double dy, double blur) {
@@ -203,17 +200,25 @@ void Canvas::withShadow(const std::function<void()>& draw, const Rgba& colour, d
     draw();
     std::swap(cr, _cr);
     cairo_destroy(cr);
+    castShadow(layer.get(), colour, dx, dy, blur);
+    cairo_save(_cr);
+    cairo_identity_matrix(_cr);
+    cairo_set_source_surface(_cr, layer.get(), 0, 0);
+    cairo_paint(_cr);
+    cairo_restore(_cr);
+}
+
+void Canvas::castShadow(cairo_surface_t* ink, const Rgba& colour, double dx, double dy, double blur) {
+    const ShadowFit fit = fitShadow(ink, dx, dy, static_cast<int>(std::lround(blur / 2)));
     Surface silhouette = makeSurface(_width, _height);
-    cr = cairo_create(silhouette.get());
+    cairo_t* cr = cairo_create(silhouette.get());
     setSource(cr, colour);
-    cairo_mask_surface(cr, layer.get(), dx, dy);
+    cairo_mask_surface(cr, ink, fit.dx, fit.dy);
     cairo_destroy(cr);
-    blurSurface(silhouette.get(), static_cast<int>(std::lround(blur / 2)));
+    blurSurface(silhouette.get(), fit.radiusX, fit.radiusY);
     cairo_save(_cr);
     cairo_identity_matrix(_cr);
     cairo_set_source_surface(_cr, silhouette.get(), 0, 0);
-    cairo_paint(_cr);
-    cairo_set_source_surface(_cr, layer.get(), 0, 0);
     cairo_paint(_cr);
     cairo_restore(_cr);
 }

@@ -57,6 +57,7 @@ public:
     void shadow(const PathFn& path, const Rgba& colour, double dx, double dy, double blur);
     // Draws whatever draw() paints, with a soft shadow of its silhouette beneath it.
     // The canvas calls inside draw() go to a layer of their own while it runs.
+    // Both kinds of shadow shrink where the picture leaves them too little room (see fitShadow).
     void withShadow(const std::function<void()>& draw, const Rgba& colour, double dx, double dy, double blur);
     // The classic glossy look: gradient body, darker outline, soft highlight over the top half.
     void glossy(const PathFn& path, const Box& span, const Rgba& base, double outline);
@@ -73,6 +74,9 @@ public:
     void emoji(const std::string& code, const Box& b, const Rgba* hue = nullptr);
 
 private:
+    // Paints the blurred silhouette of ink (a surface of the canvas's size) in device space.
+    void castShadow(cairo_surface_t* ink, const Rgba& colour, double dx, double dy, double blur);
+
     int _width;
     int _height;
     cairo_surface_t* _surface = nullptr;
@@ -80,7 +84,7 @@ private:
     const EmojiLibrary& _emoji;
 };
 
-// Blurs a picture in place by three box passes of the given radius (close to a Gaussian).
-void blurSurface(cairo_surface_t* surface, int radius);
+// Blurs a picture in place by three box passes of the given radii across and down (close to a Gaussian).
+void blurSurface(cairo_surface_t* surface, int radiusX, int radiusY);
 
 }  // namespace forge

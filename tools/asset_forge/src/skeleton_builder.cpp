@@ -75,7 +75,8 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
     if (actor) {
         parts.push_back({"shadow", shadowPicture(static_cast<int>(w * 0.8), emoji)});
         for (const auto& [sign, code] : fxSigns()) {
-            const json recipe = {{"layers", {{{"emoji", code}, {"shadow", true}}}}};
+            // Inset, so the sign's shadow has room inside its picture.
+            const json recipe = {{"layers", {{{"emoji", code}, {"box", {0.06, 0.06, 0.88, 0.88}}, {"shadow", true}}}}};
             parts.push_back({sign, paintPart(recipe, kFxPicture, kFxPicture, emoji)});
         }
     }
