@@ -249,7 +249,8 @@ int runForge(const ForgeOptions& o) {
     try {
         const Manifest manifest = loadManifest(o.manifest);
         const EmojiLibrary emoji(o.twemoji);
-        fs::create_directories(o.out.parent_path());
+        // A bare folder name has no parent to make.
+        if (o.out.has_parent_path()) fs::create_directories(o.out.parent_path());
         const OutputLock lock(o.out);
         const std::string print = fingerprint(o, emoji);
         const fs::path stamp = o.out / ".fingerprint";
