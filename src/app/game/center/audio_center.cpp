@@ -28,18 +28,16 @@ const std::array<std::string_view, 36> AudioCenter::kPreloadedSounds{
     "sound_littleboom",
 };
 
-AudioCenter::AudioCenter() : AudioCenter(nullptr, eng::Device::getInstance().getPlatformId()) {
-    _followDirector = true;
-    preload();
-}
+AudioCenter::AudioCenter()
+    : AudioCenter([] { return eng::Director::getInstance().getAudioEngine(); },
+                  eng::Device::getInstance().getPlatformId()) {}
 
 AudioCenter::AudioCenter(eng::AudioEngine* engine, std::string_view platformId)
-    : _engine(engine), _isAndroid(platformId == "android") {
-    preload();
-}
+    : AudioCenter([engine] { return engine; }, platformId) {}
 
-void AudioCenter::preload() {
-    eng::AudioEngine* const audio = engine();
+AudioCenter::AudioCenter(std::function<eng::AudioEngine*()> engine, std::string_view platformId)
+    : _engine(std::move(engine)), _isAndroid(platformId == "android") {
+    eng::AudioEngine* const audio = _engine();
     if (audio == nullptr) {
         return;
     }
@@ -48,12 +46,8 @@ void AudioCenter::preload() {
     }
 }
 
-eng::AudioEngine* AudioCenter::engine() const {
-    return _followDirector ? eng::Director::getInstance().getAudioEngine() : _engine;
-}
-
 void AudioCenter::start() {
-    if (eng::AudioEngine* const audio = engine()) {
+    if (eng::AudioEngine* const audio = _engine()) {
         audio->setMusicVolume(1.0f);
         audio->setEffectsVolume(1.0f);
     }
@@ -70,26 +64,26 @@ void AudioCenter::playBGM(const std::string& name, bool isLoop) {
         return;
     }
     _isPlayingBGM = isLoop;
-    if (eng::AudioEngine* const audio = engine()) {
+    if (eng::AudioEngine* const audio = _engine()) {
         audio->playMusic(fileOf(name), isLoop);
     }
 }
 
 void AudioCenter::stopBGM(bool isReleaseData) {
-    if (eng::AudioEngine* const audio = engine()) {
+    if (eng::AudioEngine* const audio = _engine()) {
         audio->stopMusic(isReleaseData);
     }
     _isPlayingBGM = false;
 }
 
 void AudioCenter::pauseBGM() {
-    if (eng::AudioEngine* const audio = engine()) {
+    if (eng::AudioEngine* const audio = _engine()) {
         audio->pauseMusic();
     }
 }
 
 void AudioCenter::resumeBGM() {
-    if (eng::AudioEngine* const audio = engine(); _musicIsOpen && audio != nullptr) {
+    if (eng::AudioEngine* const audio = _engine(); _musicIsOpen && audio != nullptr) {
         audio->resumeMusic();
     }
 }
@@ -102,8 +96,8 @@ std::optional<int> AudioCenter::playSound(const std::string& name, bool isLoop) 
         _flagSoundStaus[name] = true;
         return std::nullopt;
     }
-    const int handle =
-        engine() != nullptr ? engine()->playEffect(fileOf(name), isLoop) : eng::AudioEngine::INVALID_HANDLE;
+    eng::AudioEngine* const audio = _engine();
+    const int handle = audio != nullptr ? audio->playEffect(fileOf(name), isLoop) : eng::AudioEngine::INVALID_HANDLE;
     ++_soundPlayCount[name];
     _soundHandle[name].push_back(handle);
     if (isLoop) {
@@ -140,7 +134,7 @@ void AudioCenter::recount(const std::string& name) {
 }
 
 int AudioCenter::effectStatus(int handle) const {
-    const eng::AudioEngine* const audio = engine();
+    const eng::AudioEngine* const audio = _engine();
     if (_isAndroid || audio == nullptr) {
         return eng::AudioEngine::STATUS_ENDED;
     }
@@ -148,13 +142,13 @@ int AudioCenter::effectStatus(int handle) const {
 }
 
 void AudioCenter::stopSound(std::optional<int> handle) {
-    if (eng::AudioEngine* const audio = engine(); _soundIsOpen && handle && audio != nullptr) {
+    if (eng::AudioEngine* const audio = _engine(); _soundIsOpen && handle && audio != nullptr) {
         audio->stopEffect(*handle);
     }
 }
 
 void AudioCenter::stopAllSounds() {
-    if (eng::AudioEngine* const audio = engine()) {
+    if (eng::AudioEngine* const audio = _engine()) {
         audio->stopAllEffects();
     }
 }
@@ -170,7 +164,7 @@ void AudioCenter::resumeAllSounds(bool loop) {
 }
 
 void AudioCenter::applyToEffects(bool loop, void (eng::AudioEngine::*each)(int), void (eng::AudioEngine::*all)()) {
-    eng::AudioEngine* const audio = engine();
+    eng::AudioEngine* const audio = _engine();
     if (audio == nullptr) {
         return;
     }

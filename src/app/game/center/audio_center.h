@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,20 +68,18 @@ public:
     std::unordered_map<std::string, bool> _flagSoundStaus;
 
 private:
+    AudioCenter(std::function<eng::AudioEngine*()> engine, std::string_view platformId);
     static std::string fileOf(std::string_view name) { return std::string(name) + ".mp3"; }
-    void preload();
     bool admit(const std::string& name);
     int limitOf(const std::string& name) const;
     // Drops the handles of name whose plays have ended.
     void recount(const std::string& name);
     int effectStatus(int handle) const;
-    eng::AudioEngine* engine() const;
     // loop true: `each` on every looping effect; otherwise `all`.
     void applyToEffects(bool loop, void (eng::AudioEngine::*each)(int), void (eng::AudioEngine::*all)());
 
-    // Null with _followDirector: the director's engine is asked for at each call.
-    eng::AudioEngine* _engine;
-    bool _followDirector = false;
+    // Asked at each call, since the director's engine may be replaced; a null answer plays nothing.
+    std::function<eng::AudioEngine*()> _engine;
     bool _isAndroid;
 };
 
