@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/game/config/lang_config.h"
 #include "app/main_ctrl.h"
 #include "app/scenes/scene_modules.h"
 #include "app/trackback.h"
@@ -40,6 +41,11 @@ bool MyApp::hasScene(const std::string& name) {
     return sceneModules().contains(name);
 }
 
+std::vector<std::string> MyApp::searchPaths(int langType) {
+    const std::string language = langType == LangConfig::kEnglish ? "en" : "zh";
+    return {"res/", "res/image/" + language, "res/image", "res/audio", "res/shader"};
+}
+
 MyApp::MyApp() {
     registerGameScenes();
     g_app = this;
@@ -54,7 +60,7 @@ MyApp::~MyApp() {
 }
 
 void MyApp::run() {
-    eng::FileUtils::getInstance().setSearchPaths({"res/", "res/image", "res/audio", "res/shader"});
+    eng::FileUtils::getInstance().setSearchPaths(searchPaths(g_langType));
     morvix::setPathResolver(findDataModule);
     start();
 }

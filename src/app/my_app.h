@@ -28,6 +28,9 @@ public:
     // Data modules are named from the top of the package ("res/config/main"), which is each resource root: the
     // module's file through the search paths, or nothing.
     static std::optional<std::string> findDataModule(std::string_view name);
+    // The resource search paths of a build language. Pictures with words live in a folder of each language
+    // ("res/image/zh", "res/image/en"), searched before the pictures every build shares.
+    static std::vector<std::string> searchPaths(int langType);
 
     MyApp();
     ~MyApp();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/game/center/player_data_center.h"
+#include "app/game/config/lang_config.h"
 #include "app/my_app.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/sprite_frame_cache.h"
@@ -36,7 +37,7 @@ protected:
     static void useRoots(std::vector<std::string> roots) {
         eng::FileUtils& files = eng::FileUtils::getInstance();
         files.setResourceRoots(std::move(roots));
-        files.setSearchPaths({"res/", "res/image", "res/audio", "res/shader"});
+        files.setSearchPaths(MyApp::searchPaths(g_langType));
         morvix::clearDataModuleCache();
     }
 

@@ -27,30 +27,41 @@ nlohmann::json manifestSection(const char* section) {
 
 }  // namespace
 
-TEST(ForgedSheets, EverySheetLoadsWithItsFrames) {
-    eng::TextureCache textures;
-    eng::SpriteFrameCache frames{textures};
+// A build language's picture: its own folder's when it has one (the pictures with words), else the shared one.
+fs::path pictureOf(const std::string& language, const std::string& name) {
+    const fs::path own = kImages / language / name;
+    return fs::exists(own) ? own : kImages / name;
+}
+
+TEST(ForgedSheets, EverySheetLoadsWithItsFramesInEveryLanguage) {
     const auto sheets = manifestSection("sheets");
     ASSERT_FALSE(sheets.empty());
-    for (const auto& sheet : sheets) {
-        const std::string name = sheet.at("name").get<std::string>();
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(frames.addSpriteFramesWithFile((kImages / name).string()));
-    }
-    // Frames named outright (not by a pattern) must be there, at the size of their own picture file when it has one.
-    for (const auto& sheet : sheets) {
-        for (const auto& entry : sheet.at("frames")) {
-            const std::string frame = entry.get<std::string>();
-            if (frame.find_first_of("*?") != std::string::npos) continue;
-            SCOPED_TRACE(frame);
-            const auto found = frames.getSpriteFrameByName(frame);
-            ASSERT_TRUE(found);
-            EXPECT_FALSE(found->rotated);
-            if (fs::exists(kImages / frame)) {
-                const auto file = textures.addImage((kImages / frame).string());
-                ASSERT_TRUE(file);
-                EXPECT_EQ(found->rect.size.width, file->getPixelsWide());
-                EXPECT_EQ(found->rect.size.height, file->getPixelsHigh());
+    for (const auto& language : manifestSection("languages")) {
+        SCOPED_TRACE(language.get<std::string>());
+        eng::TextureCache textures;
+        eng::SpriteFrameCache frames{textures};
+        for (const auto& sheet : sheets) {
+            const std::string name = sheet.at("name").get<std::string>();
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(frames.addSpriteFramesWithFile(pictureOf(language, name).string()));
+        }
+        // Frames named outright (not by a pattern) must be there, at the size of their own picture file when it
+        // has one.
+        for (const auto& sheet : sheets) {
+            for (const auto& entry : sheet.at("frames")) {
+                const std::string frame = entry.get<std::string>();
+                if (frame.find_first_of("*?") != std::string::npos) continue;
+                SCOPED_TRACE(frame);
+                const auto found = frames.getSpriteFrameByName(frame);
+                ASSERT_TRUE(found);
+                EXPECT_FALSE(found->rotated);
+                const fs::path picture = pictureOf(language, frame);
+                if (fs::exists(picture)) {
+                    const auto file = textures.addImage(picture.string());
+                    ASSERT_TRUE(file);
+                    EXPECT_EQ(found->rect.size.width, file->getPixelsWide());
+                    EXPECT_EQ(found->rect.size.height, file->getPixelsHigh());
+                }
             }
         }
     }

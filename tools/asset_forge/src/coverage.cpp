@@ -1,5 +1,6 @@
 #include "coverage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -39,29 +40,37 @@ void collect(const json& j, std::set<std::string>& names) {
     }
 }
 
+bool existsUnder(const std::vector<fs::path>& roots, const std::string& file) {
+    return std::any_of(roots.begin(), roots.end(), [&](const fs::path& r) { return fs::exists(r / file); });
+}
+
 class Finder {
 public:
-    Finder(const fs::path& generated, const fs::path& res, const std::vector<std::string>& frames)
-        : _frames(frames.begin(), frames.end()) {
+    Finder(const fs::path& generated, const fs::path& res, const Manifest& manifest) {
+        for (auto& frame : manifest.sheetFrames()) _frames.insert(std::move(frame));
         for (const auto& root : {res, generated}) {
             for (const char* sub : {"", "image", "audio", "fonts"}) _roots.push_back(root / sub);
         }
+        for (const auto& language : manifest.languages) {
+            _languageRoots.push_back({res / imageFolder(language), generated / imageFolder(language)});
+        }
     }
 
+    // A picture of a build language's folder must be there in every build language.
     bool found(const std::string& name) const {
         if (_frames.count(name)) return true;
         // A skeleton may be named by its stem, as data rows and the image list's users do.
         const std::string file =
             name.rfind("skel_", 0) == 0 && name.find('.') == std::string::npos ? name + ".json" : name;
-        for (const auto& r : _roots) {
-            if (fs::exists(r / file)) return true;
-        }
-        return false;
+        if (existsUnder(_roots, file)) return true;
+        return !_languageRoots.empty() && std::all_of(_languageRoots.begin(), _languageRoots.end(),
+                                                      [&](const auto& roots) { return existsUnder(roots, file); });
     }
 
 private:
     std::set<std::string> _frames;
     std::vector<fs::path> _roots;
+    std::vector<std::vector<fs::path>> _languageRoots;
 };
 
 // The pictures the object tables name only by a kind's key: every tower, trap and introduced kind shows
@@ -139,11 +148,12 @@ int checkCoverage(const fs::path& manifestPath, const fs::path& generated, const
             ++problems;
         }
     }
-    const Finder finder(generated, res, manifest.sheetFrames());
+    const Finder finder(generated, res, manifest);
     problems += checkData(res / "ui", ".ExportJson", finder);
     problems += checkData(res / "config", ".json", finder);
-    std::cout << "coverage: " << manifest.outputFiles().size() << " generated files and the data under " << res.string()
-              << " checked, " << problems << " problems\n";
+    std::cout << "coverage: " << manifest.outputFiles().size() << " generated files (" << manifest.wordedPictures().size()
+              << " pictures with words, one per build language) and the data under " << res.string() << " checked, "
+              << problems << " problems\n";
     return problems;
 }
 

@@ -139,6 +139,7 @@ public:
 
     std::vector<std::string> run(int threads) {
         fs::create_directories(_tree / "image");
+        for (const auto& language : _m.languages) fs::create_directories(_tree / imageFolder(language));
         fs::create_directories(_tree / "audio");
         std::vector<Job> jobs;
         std::map<std::string, bool> inSheet;
@@ -150,7 +151,7 @@ public:
             const ImageItem& item = _m.images[i];
             const bool keep = inSheet.count(item.name) > 0;
             jobs.push_back(
-                {"image " + item.name, double(item.width) * item.height, [this, i, keep] { image(i, keep); }});
+                {"image " + item.path(), double(item.width) * item.height, [this, i, keep] { image(i, keep); }});
         }
         for (const auto& s : _m.skeletons) {
             jobs.push_back({"skeleton " + s.at("name").get<std::string>(), 2e5,
@@ -187,7 +188,10 @@ public:
 
         std::vector<Job> sheets;
         for (const auto& sheet : _m.sheets) {
-            sheets.push_back({"sheet " + sheet.at("name").get<std::string>(), 1, [this, &sheet] { pack(sheet); }});
+            for (const auto& language : _m.sheetLanguages(sheet)) {
+                sheets.push_back({"sheet " + imageFolder(language) + sheet.at("name").get<std::string>(), 1,
+                                  [this, &sheet, language] { pack(sheet, language); }});
+            }
         }
         return runJobs(std::move(sheets), threads);
     }
@@ -199,20 +203,29 @@ private:
         findPainter(item.recipe)(canvas, item.params, item.frame);
         Surface picture = canvas.release();
         applyButtonState(picture.get(), item.state);
-        if (!item.sheetOnly) writeImage(picture.get(), _tree / "image" / item.name);
+        if (!item.sheetOnly) writeImage(picture.get(), _tree / item.path());
         if (keep) _pictures[i] = std::move(picture);
     }
 
-    void pack(const nlohmann::json& sheet) {
+    // The sheet of one build language takes that language's worded pictures ("" for a sheet without words).
+    void pack(const nlohmann::json& sheet, const std::string& language) {
         std::map<std::string, cairo_surface_t*> byName;
-        for (size_t i = 0; i < _m.images.size(); ++i) byName[_m.images[i].name] = _pictures[i].get();
+        for (size_t i = 0; i < _m.images.size(); ++i) {
+            const ImageItem& image = _m.images[i];
+            if (image.language.empty() || image.language == language) byName[image.name] = _pictures[i].get();
+        }
         std::vector<PackInput> inputs;
-        for (const auto& name : sheetMembers(sheet, _m.images)) inputs.push_back({name, byName.at(name)});
+        for (const auto& name : sheetMembers(sheet, _m.images)) {
+            const auto it = byName.find(name);
+            if (it == byName.end()) throw std::runtime_error(name + " has no picture in the language '" + language + "'");
+            inputs.push_back({name, it->second});
+        }
         const std::string name = sheet.at("name").get<std::string>();
         const std::string texture = name.substr(0, name.rfind('.')) + "." + sheet.value("texture", "png");
         const PackedPage page = packPictures(std::move(inputs), sheet.value("max", 4096));
-        writeImage(page.page.get(), _tree / "image" / texture);
-        writeSheetPlist(page, texture, _tree / "image" / name);
+        const fs::path folder = _tree / imageFolder(language);
+        writeImage(page.page.get(), folder / texture);
+        writeSheetPlist(page, texture, folder / name);
     }
 
     void copy(const nlohmann::json& c) {

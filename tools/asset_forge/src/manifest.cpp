@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -86,7 +87,80 @@ std::string frameName(const std::string& pattern, int index) {
     return pattern.substr(0, at) + std::to_string(index) + pattern.substr(at + 2);
 }
 
-void addImages(const json& item, std::vector<ImageItem>& images) {
+// The first code point of UTF-8 text at `at`, stepping `at` past it.
+char32_t nextCodePoint(const std::string& s, size_t& at) {
+    const auto byte = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    const unsigned lead = byte(at);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int i = 1; i < length; ++i) c = (c << 6) | (byte(at + i) & 0x3F);
+    at += length;
+    return c;
+}
+
+// Chinese characters and full-width punctuation: words that belong to one build language.
+bool hasChineseWords(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const char32_t c = nextCodePoint(text, at);
+        if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+// Whether some "text" of the item is a map from build language to words.
+bool hasWordMap(const json& j) {
+    if (!j.is_structured()) return false;
+    for (const auto& [key, value] : j.items()) {
+        if ((j.is_object() && key == "text" && value.is_object()) || hasWordMap(value)) return true;
+    }
+    return false;
+}
+
+// Words outside a language map would show in every build, so a Chinese one is refused.
+void refuseBareWords(const json& j) {
+    if (!j.is_structured()) return;
+    for (const auto& [key, value] : j.items()) {
+        if (j.is_object() && key == "text" && value.is_string() && hasChineseWords(value.get<std::string>())) {
+            throw std::runtime_error("the words \"" + value.get<std::string>() +
+                                     "\" belong to no language: write them as {\"zh\": ..., \"en\": ...}");
+        }
+        refuseBareWords(value);
+    }
+}
+
+// The item with every language map of its texts replaced by the words of one language.
+json inLanguage(const json& j, const std::string& language) {
+    if (!j.is_structured()) return j;
+    json out = j;
+    for (auto it = out.begin(); it != out.end(); ++it) {
+        if (j.is_object() && it.key() == "text" && it->is_object()) {
+            if (!it->contains(language)) throw std::runtime_error("its words lack the language '" + language + "'");
+            *it = (*it)[language];
+        } else {
+            *it = inLanguage(*it, language);
+        }
+    }
+    return out;
+}
+
+// The languages an item is drawn in: every build language when it carries words, the one of "only" for a picture
+// that one build alone shows, and {""} for a picture without words.
+std::vector<std::string> itemLanguages(const json& item, const std::vector<std::string>& languages) {
+    if (item.contains("only")) {
+        const std::string only = item["only"].get<std::string>();
+        if (std::find(languages.begin(), languages.end(), only) == languages.end())
+            throw std::runtime_error("\"only\" names '" + only + "', which is no language of the manifest");
+        return {only};
+    }
+    if (!hasWordMap(item)) {
+        refuseBareWords(item);
+        return {""};
+    }
+    if (languages.empty()) throw std::runtime_error("it carries words but the manifest names no \"languages\"");
+    return languages;
+}
+
+void addPictures(const json& item, const std::string& language, std::vector<ImageItem>& images) {
     const std::string name = item.at("name").get<std::string>();
     const int frames = item.value("frames", 0);
     const auto& size = item.at("size");
@@ -99,6 +173,7 @@ void addImages(const json& item, std::vector<ImageItem>& images) {
         image.params = item;
         image.frame = Frame{i, std::max(1, frames)};
         image.sheetOnly = item.value("sheetOnly", false);
+        image.language = language;
         if (!findPainter(image.recipe)) throw std::runtime_error("unknown recipe '" + image.recipe + "'");
         if (item.value("states", false)) {
             // "ok_btn.png" also gives "ok_btn_press.png" and "ok_btn_disabled.png".
@@ -115,6 +190,12 @@ void addImages(const json& item, std::vector<ImageItem>& images) {
     }
 }
 
+void addImages(const json& item, const std::vector<std::string>& languages, std::vector<ImageItem>& images) {
+    for (const auto& language : itemLanguages(item, languages)) {
+        addPictures(language.empty() ? item : inLanguage(item, language), language, images);
+    }
+}
+
 }  // namespace
 
 Manifest loadManifest(const std::filesystem::path& path) {
@@ -127,16 +208,17 @@ Manifest loadManifest(const std::filesystem::path& path) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
     Manifest m;
+    m.languages = root.value("languages", std::vector<std::string>{});
     std::set<std::string> seen;
     for (const auto& item : expand(root, "images")) {
         try {
-            addImages(item, m.images);
+            addImages(item, m.languages, m.images);
         } catch (const std::exception& e) {
             throw std::runtime_error(path.string() + ": image " + item.value("name", "?") + ": " + e.what());
         }
     }
     for (const auto& image : m.images) {
-        if (!seen.insert(image.name).second)
+        if (!seen.insert(image.path()).second)
             throw std::runtime_error(path.string() + ": image " + image.name + " twice");
     }
     m.sheets = expand(root, "sheets");
@@ -152,6 +234,13 @@ Manifest loadManifest(const std::filesystem::path& path) {
         }
     }
     m.skeletons = expand(root, "skeletons");
+    for (const auto& skeleton : m.skeletons) {
+        try {
+            refuseBareWords(skeleton);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(path.string() + ": skeleton " + skeleton.value("name", "?") + ": " + e.what());
+        }
+    }
     m.fonts = expand(root, "fonts");
     m.particles = expand(root, "particles");
     m.sounds = expand(root, "sounds");
@@ -180,16 +269,26 @@ std::vector<std::string> sheetMembers(const json& sheet, const std::vector<Image
     return out;
 }
 
+std::string imageFolder(const std::string& language) {
+    return language.empty() ? "image/" : "image/" + language + "/";
+}
+
+std::string ImageItem::path() const {
+    return imageFolder(language) + name;
+}
+
 std::vector<std::string> Manifest::outputFiles() const {
     std::vector<std::string> files;
     for (const auto& image : images) {
-        if (!image.sheetOnly) files.push_back("image/" + image.name);
+        if (!image.sheetOnly) files.push_back(image.path());
     }
     for (const auto& sheet : sheets) {
         const std::string name = sheet.at("name").get<std::string>();
         const std::string stem = name.substr(0, name.rfind('.'));
-        files.push_back("image/" + name);
-        files.push_back("image/" + stem + "." + sheet.value("texture", "png"));
+        for (const auto& language : sheetLanguages(sheet)) {
+            files.push_back(imageFolder(language) + name);
+            files.push_back(imageFolder(language) + stem + "." + sheet.value("texture", "png"));
+        }
     }
     for (const auto& s : skeletons) {
         const std::string name = s.at("name").get<std::string>();
@@ -218,6 +317,27 @@ std::vector<std::string> Manifest::sheetFrames() const {
         for (auto& name : sheetMembers(sheet, images)) frames.push_back(std::move(name));
     }
     return frames;
+}
+
+std::vector<std::string> Manifest::sheetLanguages(const json& sheet) const {
+    const std::vector<std::string> members = sheetMembers(sheet, images);
+    const std::set<std::string> names(members.begin(), members.end());
+    const bool worded = std::any_of(images.begin(), images.end(), [&](const ImageItem& image) {
+        return !image.language.empty() && names.count(image.name) > 0;
+    });
+    return worded ? languages : std::vector<std::string>{""};
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Manifest::wordedPictures() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> worded;
+    std::map<std::string, size_t> at;
+    for (const auto& image : images) {
+        if (image.language.empty()) continue;
+        const auto [it, fresh] = at.emplace(image.name, worded.size());
+        if (fresh) worded.push_back({image.name, {}});
+        worded[it->second].second.push_back(image.language);
+    }
+    return worded;
 }
 
 }  // namespace forge

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "painter.h"
@@ -23,9 +24,16 @@ struct ImageItem {
     Frame frame;
     bool sheetOnly = false;  // a frame of a sheet only, with no file of its own
     ButtonState state = ButtonState::Normal;
+    // The build language whose words the picture carries ("zh", "en"); empty for a picture without words.
+    std::string language;
+
+    // Where the picture goes under the output folder: "image/x.png", or "image/<language>/x.png".
+    std::string path() const;
 };
 
 struct Manifest {
+    // The build languages, each the name of the folder its worded pictures go to ("zh", "en").
+    std::vector<std::string> languages;
     std::vector<ImageItem> images;
     std::vector<nlohmann::json> sheets, skeletons, fonts, particles, sounds, music, copies, texts;
 
@@ -33,7 +41,14 @@ struct Manifest {
     std::vector<std::string> outputFiles() const;
     // The sheet frame names, for the coverage check.
     std::vector<std::string> sheetFrames() const;
+    // The languages a sheet is packed for: one sheet per language when a frame carries words, else {""}.
+    std::vector<std::string> sheetLanguages(const nlohmann::json& sheet) const;
+    // The worded pictures by name, each with the languages it is drawn in.
+    std::vector<std::pair<std::string, std::vector<std::string>>> wordedPictures() const;
 };
+
+// "image/", or "image/<language>/" for the pictures of one build language.
+std::string imageFolder(const std::string& language);
 
 // Throws with the manifest path and the item at fault.
 Manifest loadManifest(const std::filesystem::path& path);

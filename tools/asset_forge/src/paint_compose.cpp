@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// The share of its box a line of words may fill across, leaving the outline room at the ends.
+constexpr double kTextRoom = 0.9;
+
 void shapePath(cairo_t* cr, const json& layer, const Box& b) {
     const std::string shape = layer.value("shape", "rrect");
     if (shape == "rrect") {
@@ -187,9 +190,14 @@ void drawLayer(Canvas& c, const json& layer, const Box& b, const Frame& f) {
             c.emoji(layer["emoji"].get<std::string>(), b);
         }
     } else if (layer.contains("text")) {
-        const double size = layer.value("size", 0.5) * c.height();
-        c.text(layer["text"].get<std::string>(), b.cx(), b.cy(), size, colourOf(layer, "color", "#ffffff"),
-               colourOf(layer, "outline", "#5a2d0c"), layer.value("ow", size * 0.08));
+        // Words longer than their box (an English label where the Chinese one was two characters) shrink to fit.
+        const std::string text = layer["text"].get<std::string>();
+        const double wanted = layer.value("size", 0.5) * c.height();
+        const double advance = c.textAdvance(text, wanted);
+        const double room = b.w * kTextRoom;
+        const double size = advance > room ? wanted * room / advance : wanted;
+        c.text(text, b.cx(), b.cy(), size, colourOf(layer, "color", "#ffffff"), colourOf(layer, "outline", "#5a2d0c"),
+               layer.value("ow", size * 0.08));
     } else if (layer.contains("rays")) {
         drawRays(c, layer, b);
     } else if (layer.contains("dots")) {
