@@ -10,6 +10,7 @@
 #include "app/config.h"
 #include "app/data_check/data_check.h"
 #include "app/game/config/lang_config.h"
+#include "app/launcher/headless_shot.h"
 #include "app/my_app.h"
 #include "app/trackback.h"
 #include "engine/audio/audio_engine.h"
@@ -20,8 +21,6 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/sdl_event_pump.h"
 #include "engine/render/sdl_renderer.h"
-#include "engine/render/software_renderer.h"
-#include "engine/scene/scene.h"
 
 namespace fz {
 
@@ -53,21 +52,6 @@ std::unique_ptr<MyApp> startGame(const LaunchOptions& options, eng::Director& di
         return nullptr;
     }
     return app;
-}
-
-// Headless frames draw nothing; a screenshot draws the running scene once into an off-screen frame.
-bool headlessShot(eng::Director& director, const std::string& path) {
-    eng::Scene* scene = director.getRunningScene();
-    if (scene == nullptr) {
-        return false;
-    }
-    const eng::Size& frame = director.getFrameSize();
-    eng::SoftwareRenderer renderer(static_cast<int>(frame.width), static_cast<int>(frame.height));
-    renderer.setView({director.getVisibleOrigin(), director.getVisibleSize()});
-    renderer.beginFrame(director.getClearColor());
-    scene->visit(renderer, eng::AffineTransform::identity());
-    renderer.endFrame();
-    return renderer.capture(path);
 }
 
 int playHeadless(const LaunchOptions& options, eng::Director& director) {

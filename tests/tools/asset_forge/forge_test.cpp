@@ -1,6 +1,6 @@
 // The asset forge run as the build runs it: the game's coverage check over the generated tree, and on a small
-// fixture manifest, determinism and the check's reports of names nothing provides; drop shadows that stay
-// inside their pictures.
+// fixture manifest, determinism, the check's reports of names nothing provides and of pictures with words
+// missing in a build language; drop shadows that stay inside their pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,8 +106,9 @@ TEST_F(FixtureForge, SameManifestGivesSameBytes) {
         EXPECT_EQ(readFile(entry.path()), readFile(twin)) << entry.path();
         ++files;
     }
-    // 4 single pictures + 3 frames + sheet (2) + skeleton (3) + font (2) + particles (2) + 2 sounds + fingerprint
-    EXPECT_EQ(files, 19);
+    // 4 single pictures + 3 frames + 2 worded pictures in 2 languages + the sheet (2) in 2 languages, as it holds a
+    // worded frame + skeleton (3) + font (2) + particles (2) + 2 sounds + fingerprint
+    EXPECT_EQ(files, 25);
 }
 
 TEST_F(FixtureForge, UnchangedInputIsNotForgedAgain) {
@@ -130,12 +131,32 @@ TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
     for (const char* implied : {"nosuchtower_icon.png", "tower_nosuchtower_2.png", "skel_mini_2.json"}) {
         EXPECT_NE(check.output.find(std::string("\"") + implied + "\""), std::string::npos) << implied;
     }
-    // Found as a file, as a sheet frame, as a bitmap font and as a skeleton: none of these is reported.
-    for (const char* present : {"crab_badge.png", "pop_1.png", "mini.fnt", "skel_mini.json"}) {
+    // Found as a file, as a sheet frame, as a bitmap font, as a skeleton and in every language's folder: none of
+    // these is reported.
+    for (const char* present : {"crab_badge.png", "pop_1.png", "mini.fnt", "skel_mini.json", "hello_tip.png"}) {
         EXPECT_EQ(check.output.find(std::string("\"") + present + "\""), std::string::npos) << present;
     }
     EXPECT_EQ(check.output.find("\"skel_mini.json\""), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("5 problems"), std::string::npos) << check.output;
+}
+
+TEST_F(FixtureForge, CheckWantsEveryWordedPictureInEveryBuildLanguage) {
+    ASSERT_EQ(runForge(forgeArgs(_dir / "out")).status, 0);
+    // The words are each language's own, on the sheet of each language too.
+    EXPECT_NE(readFile(_dir / "out/image/zh/hello_tip.png"), readFile(_dir / "out/image/en/hello_tip.png"));
+    EXPECT_NE(readFile(_dir / "out/image/zh/mini.png"), readFile(_dir / "out/image/en/mini.png"));
+    EXPECT_FALSE(fs::exists(_dir / "out/image/hello_tip.png"));
+    EXPECT_FALSE(fs::exists(_dir / "out/image/mini.plist"));
+
+    fs::remove(_dir / "out/image/en/hello_tip.png");
+    const ForgeRun check = runForge("--check --manifest " + quoted(kFixtures / "manifest.json") + " --out " +
+                                    quoted(_dir / "out") + " --res " + quoted(kFixtures / "res"));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.output.find("image/en/hello_tip.png: promised by the manifest"), std::string::npos)
+        << check.output;
+    // The Chinese picture alone does not stand in for the English one.
+    EXPECT_NE(check.output.find("names \"hello_tip.png\""), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("7 problems"), std::string::npos) << check.output;
 }
 
 TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
@@ -153,6 +174,15 @@ TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
         {R"({"images": [{"name": "x.png", "size": [8, 8], "layers": [{"emoji": "nosuchcode"}]}]})",
          {"x.png", "nosuchcode"}},
         {R"({"images": [)", {"bad.json"}},
+        // Words must come in every build language, and Chinese words outside a language map would show in both.
+        {R"({"languages": ["zh", "en"], "images": [{"name": "x.png", "size": [8, 8], "layers": [{"text": {"zh": "跳过"}}]}]})",
+         {"x.png", "'en'"}},
+        {R"({"languages": ["zh", "en"], "images": [{"name": "x.png", "size": [8, 8], "layers": [{"text": "跳过"}]}]})",
+         {"x.png", "跳过", "no language"}},
+        {R"({"images": [{"name": "x.png", "size": [8, 8], "layers": [{"text": {"zh": "跳过", "en": "Skip"}}]}]})",
+         {"x.png", "no \"languages\""}},
+        {R"({"languages": ["zh"], "images": [{"name": "x.png", "only": "fr", "size": [8, 8], "layers": []}]})",
+         {"x.png", "'fr'"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.manifest);

@@ -1,0 +1,101 @@
+// The title screen and the sign-in in each build, with the textures the title's start-up really loads (its
+// sheets first, as the scene flow loads them): photographed through the driver, and no picture holding the
+// other build's words is ever loaded. The shots stay in the temporary folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/common/assets_manager.h"
+#include "app/launcher/headless_shot.h"
+#include "app/scenes/start_scene.h"
+#include "app/ui/title_panel_test_support.h"
+#include "engine/core/sprite_frame_cache.h"
+#include "engine/core/texture_cache.h"
+#include "engine/driver/script_runner.h"
+#include "engine/render/image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kForged = fs::path(FZ_SOURCE_DIR) / "build/res-gen/image";
+
+struct Build {
+    int langType;
+    const char* own;    // the folder of this build's worded pictures
+    const char* other;  // the folder of the other build's
+};
+
+void PrintTo(const Build& build, std::ostream* out) {
+    *out << "g_langType " << build.langType;
+}
+
+class TitleLanguage : public menu_test::TitlePanelTest, public ::testing::WithParamInterface<Build> {
+protected:
+    void SetUp() override {
+        savedLang = g_langType;
+        g_langType = GetParam().langType;
+        // The caches outlive every test of the process: start from empty ones, so what they hold is this build's.
+        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+        eng::TextureCache::getInstance().removeAllTextures();
+        TitlePanelTest::SetUp();
+        AssetsManager().loadStartSceneRes();
+        auto title = eng::Node::create<StartScene>();
+        scene = title;
+        director().replaceScene(title);
+        shots = fs::temp_directory_path() / "fizzlemoor_title_shots";
+        fs::create_directories(shots);
+    }
+    void TearDown() override {
+        TitlePanelTest::TearDown();
+        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
+        eng::TextureCache::getInstance().removeAllTextures();
+        g_langType = savedLang;
+    }
+
+    int play(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        eng::DriverOptions options;
+        options.shot = [](const std::string& path) { return fz::headlessShot(director(), path); };
+        const int code = eng::runPlayScript(in, director(), out, err, options);
+        EXPECT_TRUE(err.str().empty()) << err.str();
+        return code;
+    }
+    std::string shot(const std::string& what) const {
+        return (shots / (what + "_lang" + std::to_string(GetParam().langType) + ".png")).string();
+    }
+    static int loadedFrom(const char* folder) {
+        int loaded = 0;
+        for (const auto& entry : fs::directory_iterator(kForged / folder)) {
+            loaded += eng::TextureCache::getInstance().getTextureForKey(entry.path().string()) ? 1 : 0;
+        }
+        return loaded;
+    }
+
+    int savedLang = 1;
+    fs::path shots;
+};
+
+TEST_P(TitleLanguage, TitleAndSignInShowOnlyTheBuildsOwnWordedPictures) {
+    // The intro, the prompt, the sign-in opening by itself, the claim and the claimed stamp.
+    const std::string script = "wait 2\nshot " + shot("title") + "\nwait 1.2\nshot " + shot("signin") +
+                               "\ntap 1500 380\nwait 1.5\nshot " + shot("signin_claimed") + "\n";
+    ASSERT_EQ(play(script), eng::ScriptRunner::EXIT_OK);
+    for (const char* what : {"title", "signin", "signin_claimed"}) {
+        std::string error;
+        EXPECT_TRUE(eng::decodeImageFile(shot(what), error)) << what << ": " << error;
+    }
+    EXPECT_EQ(loadedFrom(GetParam().other), 0);
+    // The prompt, the claim button and their sheets come from the build's own folder.
+    EXPECT_GE(loadedFrom(GetParam().own), 2);
+    EXPECT_TRUE(eng::TextureCache::getInstance().getTextureForKey(
+        (kForged / GetParam().own / "start_ui.png").string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBuild, TitleLanguage,
+                         ::testing::Values(Build{1, "zh", "en"}, Build{2, "en", "zh"}),
+                         [](const auto& info) { return std::string(info.param.own); });
+
+}  // namespace
