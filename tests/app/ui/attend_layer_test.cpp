@@ -13,8 +13,10 @@ protected:
     bool marked(AttendLayer& panel, int k) const {
         return panel._rootwidget->seekByName("lingqu_biaoqian_" + std::to_string(k))->isVisible();
     }
+    // Shown and turning.
     bool lit(AttendLayer& panel, int k) const {
-        return panel._rootwidget->seekByName("light_" + std::to_string(k))->getNumberOfRunningActions() > 0;
+        eng::Node* light = panel._rootwidget->seekByName("light_" + std::to_string(k));
+        return light->isVisible() && light->getNumberOfRunningActions() > 0;
     }
     std::vector<int> markedDays(AttendLayer& panel) const {
         std::vector<int> days;

@@ -18,9 +18,22 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The picture without its shapes of one fill colour; a colour it does not use is a fault of the manifest.
+void cutOut(std::string& svg, const std::string& code, const std::string& fill) {
+    const std::string marker = "<path fill=\"" + fill + "\"";
+    size_t at = svg.find(marker);
+    if (at == std::string::npos) throw std::runtime_error("Twemoji picture " + code + " has no shape filled " + fill);
+    for (; at != std::string::npos; at = svg.find(marker, at)) {
+        const size_t end = svg.find("/>", at);
+        if (end == std::string::npos) throw std::runtime_error("Twemoji picture " + code + " has an unclosed path");
+        svg.erase(at, end + 2 - at);
+    }
+}
+
 }  // namespace
 
-EmojiLibrary::EmojiLibrary(std::filesystem::path svgDir) : _dir(std::move(svgDir)) {
+EmojiLibrary::EmojiLibrary(std::filesystem::path svgDir, Cutouts cutouts)
+    : _dir(std::move(svgDir)), _cutouts(std::move(cutouts)) {
     if (!std::filesystem::is_directory(_dir))
         throw std::runtime_error("Twemoji pictures not found in " + _dir.string() +
                                  " (run tools/asset_forge/install.sh)");
@@ -40,6 +53,9 @@ const std::string& EmojiLibrary::svg(const std::string& code) const {
     if (it != _files.end()) return it->second;
     std::string data = readFile(_dir / (code + ".svg"));
     if (data.empty()) throw std::runtime_error("no Twemoji picture " + (_dir / (code + ".svg")).string());
+    if (const auto cut = _cutouts.find(code); cut != _cutouts.end()) {
+        for (const auto& fill : cut->second) cutOut(data, code, fill);
+    }
     return _files.emplace(code, std::move(data)).first->second;
 }
 

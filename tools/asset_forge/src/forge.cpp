@@ -261,7 +261,7 @@ int runForge(const ForgeOptions& o) {
     const auto started = std::chrono::steady_clock::now();
     try {
         const Manifest manifest = loadManifest(o.manifest);
-        const EmojiLibrary emoji(o.twemoji);
+        const EmojiLibrary emoji(o.twemoji, manifest.emojiCutouts);
         // A bare folder name has no parent to make.
         if (o.out.has_parent_path()) fs::create_directories(o.out.parent_path());
         const OutputLock lock(o.out);

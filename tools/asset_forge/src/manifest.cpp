@@ -209,6 +209,7 @@ Manifest loadManifest(const std::filesystem::path& path) {
     }
     Manifest m;
     m.languages = root.value("languages", std::vector<std::string>{});
+    m.emojiCutouts = root.value("emojiCutouts", decltype(m.emojiCutouts){});
     std::set<std::string> seen;
     for (const auto& item : expand(root, "images")) {
         try {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -35,6 +36,8 @@ struct Manifest {
     // The build languages, each the name of the folder its worded pictures go to ("zh", "en").
     std::vector<std::string> languages;
     std::vector<ImageItem> images;
+    // Shapes left out of Twemoji pictures, by code: fill colours of the squares some figures stand on.
+    std::map<std::string, std::vector<std::string>> emojiCutouts;
     std::vector<nlohmann::json> sheets, skeletons, fonts, particles, sounds, music, copies, texts;
 
     // Every file the forge writes, relative to the output folder ("image/black.png", "audio/sound_btn.mp3").

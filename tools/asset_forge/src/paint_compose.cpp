@@ -111,6 +111,23 @@ void drawShape(Canvas& c, const json& layer, const Box& b) {
         c.stroke(path, colourOf(layer, "outline", "#000000"), layer.value("ow", 3.0));
 }
 
+// Twemoji has no pearl, the game's currency: an emoji layer naming "pearl" draws a lit sphere with a pink sheen.
+constexpr const char* kPearl = "pearl";
+
+void drawPearl(Canvas& c, const Box& b) {
+    const double r = std::min(b.w, b.h) * 0.42;
+    const Box ball{b.cx() - r, b.cy() - r, 2 * r, 2 * r};
+    const auto sphere = [&](cairo_t* cr) { Canvas::ellipse(cr, ball); };
+    // The light falls from the upper left, so the brightest point sits there and the lower right stays dim.
+    const double lightX = b.cx() - 0.35 * r, lightY = b.cy() - 0.35 * r, reach = 1.6 * r;
+    c.fillRadial(sphere, Rgba::parse("#ffffff"), Rgba::parse("#bfaed3"),
+                 {lightX - reach, lightY - reach, 2 * reach, 2 * reach});
+    c.fillRadial(sphere, Rgba::parse("#ffd6e600"), Rgba::parse("#ffb3cf66"), ball);
+    c.stroke(sphere, Rgba::parse("#8e7aa6"), r * 0.07);
+    const Box glint{b.cx() - 0.62 * r, b.cy() - 0.62 * r, 0.5 * r, 0.34 * r};
+    c.fill([&](cairo_t* cr) { Canvas::ellipse(cr, glint); }, Rgba::parse("#ffffffe6"));
+}
+
 void drawRays(Canvas& c, const json& layer, const Box& b) {
     const int count = layer.value("count", 12);
     const Rgba colour = colourOf(layer, "color", "#fff3b0a0");
@@ -182,6 +199,8 @@ void drawRoute(Canvas& c, const json& layer) {
 void drawLayer(Canvas& c, const json& layer, const Box& b, const Frame& f) {
     if (layer.contains("shape")) {
         drawShape(c, layer, b);
+    } else if (layer.contains("emoji") && layer["emoji"] == kPearl) {
+        drawPearl(c, b);
     } else if (layer.contains("emoji")) {
         if (layer.contains("hue")) {
             const Rgba hue = colourOf(layer, "hue", "#ffffff");

@@ -69,7 +69,9 @@ void AttendLayer::initItem() {
         modal::setText(root, numbered("jianglishuliang_label_", k), modal::padded(row["awardNum"][1].toString()));
         if (eng::Node* mark = root.seekByName(numbered("lingqu_biaoqian_", k))) mark->setVisible(k < _day);
         if (_claimState == 1 && k == _day) {
+            // Only the waiting day glows: the layout keeps every glow hidden.
             if (eng::Node* light = root.seekByName(numbered("light_", k))) {
+                light->setVisible(true);
                 light->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, kLightDegreesPerSecond)));
             }
         }
