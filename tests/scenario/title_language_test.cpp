@@ -1,6 +1,6 @@
-// The title screen and the sign-in in each build, with the textures the title's start-up really loads (its
-// sheets first, as the scene flow loads them): photographed through the driver, and no picture holding the
-// other build's words is ever loaded. The shots stay in the temporary folder for a look.
+// The title screen, the sign-in and the other title panels in each build, with the textures the title's start-up
+// really loads (its sheets first, as the scene flow loads them): photographed, and no picture holding the other
+// build's words is ever loaded. The shots stay in the temporary folder for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,9 @@
 #include "app/launcher/headless_shot.h"
 #include "app/scenes/start_scene.h"
 #include "app/ui/title_panel_test_support.h"
+#include "app/ui/tollgate_ui/about_layer.h"
+#include "app/ui/tollgate_ui/help_layer.h"
+#include "app/ui/tollgate_ui/seting_layer.h"
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/driver/script_runner.h"
@@ -92,6 +95,25 @@ TEST_P(TitleLanguage, TitleAndSignInShowOnlyTheBuildsOwnWordedPictures) {
     EXPECT_GE(loadedFrom(GetParam().own), 2);
     EXPECT_TRUE(eng::TextureCache::getInstance().getTextureForKey(
         (kForged / GetParam().own / "start_ui.png").string()));
+}
+
+// The about panel has no visible button; the settings and help panels are photographed beside it.
+TEST_P(TitleLanguage, EveryTitlePanelIsPhotographedWithTheBuildsOwnPictures) {
+    waitSeconds(3);
+    // The sign-in has opened by itself: close it so the other panels can be built.
+    ASSERT_NE(g_curPanelLayerUI, nullptr);
+    g_curPanelLayerUI->close();
+    waitSeconds(kOpening);
+    const auto photograph = [this](const std::shared_ptr<TitlePanel>& panel, const std::string& what) {
+        ASSERT_EQ(g_curPanelLayerUI, panel.get()) << what;
+        EXPECT_TRUE(fz::headlessShot(director(), shot(what))) << what;
+        panel->close();
+        waitSeconds(kOpening);
+    };
+    photograph(open<AboutLayer>(), "about");
+    photograph(open<HelpLayer>(), "help");
+    photograph(open<SetingLayer>(), "settings");
+    EXPECT_EQ(loadedFrom(GetParam().other), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBuild, TitleLanguage,

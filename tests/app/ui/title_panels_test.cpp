@@ -85,7 +85,12 @@ TEST_F(TitlePanels, SwitchPressedAfterClosingBeganDoesNothing) {
 
 TEST_F(TitlePanels, HelpReplaysTheOpeningAndNoLongerCloses) {
     const auto help = open<HelpLayer>(false);
-    EXPECT_EQ(textOf(*help, "miaoshu_label"), " " + g_getStr(68) + " ");
+    // The credits' two lines each carry the two blanks their whole text has at its ends, so both stay centred.
+    const std::string credits = g_langConfig->text(g_langType, 68);
+    const std::size_t lineEnd = credits.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_EQ(textOf(*help, "miaoshu_label"),
+              "  " + credits.substr(0, lineEnd) + "  \n  " + credits.substr(lineEnd + 1) + "  ");
     tapNamed(*help, "guankan_btn");
     EXPECT_TRUE(shellCalls.empty()) << "the button waits for the opening timeline";
     waitSeconds(kOpening);
