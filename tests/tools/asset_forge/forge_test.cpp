@@ -1,6 +1,6 @@
 // The asset forge run as the build runs it: the game's coverage check over the generated tree, and on a small
 // fixture manifest, determinism, the check's reports of names nothing provides and of pictures with words
-// missing in a build language; drop shadows that stay inside their pictures.
+// missing in a build language; drop shadows that stay inside their pictures; figures cut out of their squares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +183,8 @@ TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
          {"x.png", "no \"languages\""}},
         {R"({"languages": ["zh"], "images": [{"name": "x.png", "only": "fr", "size": [8, 8], "layers": []}]})",
          {"x.png", "'fr'"}},
+        {R"({"emojiCutouts": {"1f980": ["#000001"]}, "images": [{"name": "x.png", "size": [8, 8], "layers": [{"emoji": "1f980"}]}]})",
+         {"x.png", "1f980", "#000001"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.manifest);
@@ -236,4 +238,22 @@ TEST_F(FixtureForge, DropShadowsFadeOutBeforeThePictureEdges) {
             EXPECT_GT(eng::channel(image->pixels[static_cast<size_t>(c.shadowY) * image->width + c.shadowX], 3), 0);
         }
     }
+}
+
+TEST_F(FixtureForge, CutOutsLeaveTheSquareOfSeaOutOfAFigure) {
+    // The sailboat stands on a strip of sea across its whole bottom edge.
+    const auto bottomEdge = [this](const std::string& cutouts) {
+        const fs::path manifest = _dir / "boat.json";
+        std::ofstream(manifest) << R"({"emojiCutouts": )" << cutouts
+                                << R"(, "images": [{"name": "boat.png", "size": [72, 72], "layers": [{"emoji": "26f5"}]}]})";
+        const fs::path out = _dir / ("out" + std::to_string(cutouts.size()));
+        const ForgeRun run = runForge("--manifest " + quoted(manifest) + " --out " + quoted(out) + " --twemoji " +
+                                      quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::string error;
+        const auto image = eng::decodeImageFile((out / "image/boat.png").string(), error);
+        return image ? edgeAlpha(*image, Edge::bottom) : -1;
+    };
+    EXPECT_EQ(bottomEdge("{}"), 255);
+    EXPECT_EQ(bottomEdge(R"({"26f5": ["#55ACEE"]})"), 0);
 }
