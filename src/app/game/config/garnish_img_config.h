@@ -8,6 +8,9 @@
 
 using GarnishImages = std::map<int, std::string>;
 
+// The layout type of a decoration id: its first decimal digit (410 is of type 4).
+int garnishLayoutOf(int id);
+
 class GarnishImgConfig {
 public:
     static constexpr std::string_view kModule = "res/config/garnish_img_config";

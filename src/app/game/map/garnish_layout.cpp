@@ -56,9 +56,7 @@ GarnishItem GarnishItem::of(const morvix::Value& record, eng::Vec2 pos) {
 }
 
 int GarnishItem::layout() const {
-    int lead = std::abs(id);
-    while (lead >= 10) lead /= 10;
-    return lead;
+    return garnishLayoutOf(id);
 }
 
 std::vector<MapPiece> layGarnish(std::span<GarnishItem> items, const GarnishImages& images, const PictureSize& sizeOf,

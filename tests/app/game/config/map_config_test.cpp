@@ -55,10 +55,10 @@ TEST_F(MapConfigTest, BadFieldsAreNamed) {
     const BrickConfig bricks = BrickConfig::read("config/brick_config_broken");
     const GarnishImgConfig garnish = GarnishImgConfig::read("config/garnish_img_config_broken");
     const std::string printed = testing::internal::GetCapturedStdout();
-    for (const char* field :
-         {"BrickIMGno.ST.BKIMG_R must be a whole number", "BrickIMGno.ST.BKIMG_D must be",
-          "BrickProbability.ST.LR2IMG must be a list of 2 weights", "BrickProbability.ST.UD2 must hold whole numbers",
-          "BrickProbability.ST.FlipXY", "GarnishImg_st.12 must map", "GarnishImg_xd is missing"})
+    for (const char* field : {"BrickIMGno.ST.BKIMG_R must be a whole number", "BrickIMGno.ST.BKIMG_D must be",
+                              "BrickProbability.ST.LR2IMG must be a list of 2 weights",
+                              "BrickProbability.ST.UD2 must hold whole numbers", "BrickProbability.ST.FlipXY",
+                              "GarnishImg_st.12 must map", "GarnishImg_st.57 must map", "GarnishImg_xd is missing"})
         EXPECT_NE(printed.find(field), std::string::npos) << field << "\n" << printed;
     EXPECT_NE(printed.find("config/brick_config_broken: "), std::string::npos);
     const BrickTheme* theme = bricks.theme("ST");
