@@ -116,8 +116,8 @@ BrickConfig BrickConfig::read(std::string_view module) {
         return config;
     }
     themes->forEach([&](const Value& key, const Value&) {
-        const std::string index(key.asString());
         if (!key.isString()) return;
+        const std::string index(key.asString());
         config._themes.emplace(index, ThemeReader(module, root, index).read());
     });
     return config;
