@@ -52,6 +52,7 @@ GarnishItem GarnishItem::of(const morvix::Value& record, eng::Vec2 pos) {
     item.px = static_cast<float>(record["px"].asNumber());
     item.py = static_cast<float>(record["py"].asNumber());
     item.pos = pos;
+    item.record = record;
     return item;
 }
 

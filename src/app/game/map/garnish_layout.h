@@ -29,7 +29,8 @@ struct GarnishItem {
     std::optional<float> rotation;  // degrees clockwise
     float px = 0;                   // outward pushes; only their sizes count
     float py = 0;
-    eng::Vec2 pos;  // the object's centre in world coordinates; the layout writes the final one
+    eng::Vec2 pos;         // the object's centre in world coordinates; the layout writes the final one
+    morvix::Value record;  // the model's record the item was read from, for the map builder to write pos back
 
     // From the model's record of the object's properties plus `pos`.
     static GarnishItem of(const morvix::Value& record, eng::Vec2 pos);

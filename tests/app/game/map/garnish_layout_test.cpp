@@ -112,6 +112,7 @@ TEST(GarnishItemTest, FromTheMapRecord) {
     EXPECT_FALSE(item.rotation.has_value());
     EXPECT_EQ(item.px, -12);
     EXPECT_EQ(item.py, 0);
+    EXPECT_EQ(item.record, record);
 }
 
 }  // namespace
