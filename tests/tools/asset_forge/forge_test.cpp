@@ -131,13 +131,19 @@ TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
     for (const char* implied : {"nosuchtower_icon.png", "tower_nosuchtower_2.png", "skel_mini_2.json"}) {
         EXPECT_NE(check.output.find(std::string("\"") + implied + "\""), std::string::npos) << implied;
     }
+    // Road pictures the brick table implies: every counted variant and the rims, nothing for a shape of no variants.
+    for (const char* implied : {"mini_y_2_lr_t1_1.png", "mini_y_2_lr_t1_2.png", "mini_env_rb_u_1.png",
+                                "mini_env_rb_r_1.png"}) {
+        EXPECT_NE(check.output.find(std::string("\"") + implied + "\""), std::string::npos) << implied;
+    }
+    EXPECT_EQ(check.output.find("mini_y_3_ud_t1_"), std::string::npos) << check.output;
     // Found as a file, as a sheet frame, as a bitmap font, as a skeleton and in every language's folder: none of
     // these is reported.
     for (const char* present : {"crab_badge.png", "pop_1.png", "mini.fnt", "skel_mini.json", "hello_tip.png"}) {
         EXPECT_EQ(check.output.find(std::string("\"") + present + "\""), std::string::npos) << present;
     }
     EXPECT_EQ(check.output.find("\"skel_mini.json\""), std::string::npos) << check.output;
-    EXPECT_NE(check.output.find("5 problems"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("11 problems"), std::string::npos) << check.output;
 }
 
 TEST_F(FixtureForge, CheckWantsEveryWordedPictureInEveryBuildLanguage) {
@@ -156,7 +162,7 @@ TEST_F(FixtureForge, CheckWantsEveryWordedPictureInEveryBuildLanguage) {
         << check.output;
     // The Chinese picture alone does not stand in for the English one.
     EXPECT_NE(check.output.find("names \"hello_tip.png\""), std::string::npos) << check.output;
-    EXPECT_NE(check.output.find("7 problems"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("13 problems"), std::string::npos) << check.output;
 }
 
 TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {

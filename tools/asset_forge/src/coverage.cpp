@@ -108,6 +108,38 @@ std::set<std::string> namesOfObjectTables(const json& common) {
     return names;
 }
 
+/* MAP BRICKS */
+
+// The road pictures the brick table names only by a theme prefix, a shape pattern and a variant count: every
+// variant the table counts, and the four rims.
+std::set<std::string> namesOfBrickConfig(const json& config) {
+    static const std::pair<const char*, const char*> kPatterns[] = {
+        {"_y_1_u_t1_", "BKIMG_U"},       {"_y_1_d_t1_", "BKIMG_D"},        {"_y_1_l_t1_", "BKIMG_L"},
+        {"_y_1_r_t1_", "BKIMG_R"},       {"_y_1_lr_t1_", "BKIMG_LR"},      {"_y_1_ud_t1_", "BKIMG_UD"},
+        {"_y_1_ld_t1_", "BKIMG_LD"},     {"_y_1_lu_t1_", "BKIMG_LU"},      {"_y_1_rd_t1_", "BKIMG_RD"},
+        {"_y_1_ru_t1_", "BKIMG_RU"},     {"_y_1_lrd_t1_", "BKIMG_LRD"},    {"_y_1_lru_t1_", "BKIMG_LRU"},
+        {"_y_1_lud_t1_", "BKIMG_LUD"},   {"_y_1_rud_t1_", "BKIMG_RUD"},    {"_y_1_lrud_t1_", "BKIMG_LRUD"},
+        {"_y_2_ud_t1_", "BKIMG_UD2"},    {"_y_2_lr_t1_", "BKIMG_LR2"},     {"_y_3_ud_t1_", "BKIMG_UD3"},
+        {"_y_3_lr_t1_", "BKIMG_LR3"},    {"_n_1_ud_t1_", "BKIMG_NT_UDSE"}, {"_n_1_lr_t1_", "BKIMG_NT_LRSE"},
+        {"_n_1_d_t3_", "BKIMG_NT_U"},    {"_n_1_u_t3_", "BKIMG_NT_D"},     {"_n_1_r_t3_", "BKIMG_NT_L"},
+        {"_n_1_l_t3_", "BKIMG_NT_R"},    {"_n_1_ud_t2_", "BKIMG_NT_UD"},   {"_n_1_lr_t2_", "BKIMG_NT_LR"},
+        {"_n_2_ud_t2_", "BKIMG_NT_UD2"}, {"_n_2_lr_t2_", "BKIMG_NT_LR2"},
+    };
+    std::set<std::string> names;
+    if (!config.contains("BrickTheme") || !config["BrickTheme"].is_object()) return names;
+    for (const auto& [theme, prefix] : config["BrickTheme"].items()) {
+        if (!prefix.is_string()) continue;
+        const std::string p = prefix.get<std::string>();
+        for (const char* side : {"u", "d", "l", "r"}) names.insert(p + "_env_rb_" + side + "_1.png");
+        const json counts = config.value("BrickIMGno", json::object()).value(theme, json::object());
+        for (const auto& [pattern, key] : kPatterns) {
+            const int count = counts.value(key, 0);
+            for (int v = 1; v <= count; ++v) names.insert(p + pattern + std::to_string(v) + ".png");
+        }
+    }
+    return names;
+}
+
 int checkData(const fs::path& dir, const char* extension, const Finder& finder) {
     if (!fs::is_directory(dir)) return 0;
     std::vector<fs::path> files;
@@ -127,6 +159,7 @@ int checkData(const fs::path& dir, const char* extension, const Finder& finder) 
         std::set<std::string> names;
         collect(data, names);
         if (file.filename() == "common.json") names.merge(namesOfObjectTables(data));
+        if (file.filename() == "brick_config.json") names.merge(namesOfBrickConfig(data));
         for (const auto& n : names) {
             if (!finder.found(n)) {
                 std::cout << file.string() << ": names \"" << n << "\", which no file or sheet frame provides\n";

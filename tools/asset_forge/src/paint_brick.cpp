@@ -1,7 +1,11 @@
-// Road pieces of the battle map: sandy bricks (trap places may go on them) and wooden boardwalk planks
-// (narrow road), joined to their neighbours on the sides named in "connect" ("l", "r", "u", "d"),
-// and the rim strips that edge a device cell beside the road.
+// Road pieces of the battle map, drawn so that any two pieces that join meet without a seam: every piece is the
+// same band of sand, stroked along lines from the picture's centre out past each joined side ("connect": "l", "r",
+// "u", "d"), so a joined side always shows the same cross-section and a bend turns round the cell's centre.
+// Styles: "sand" (normal road, traps may go on it), "narrow" (footprints down the middle: no trap goes there) and
+// "rim" (a pad with a stone edge for a device cell beside the road, joined on "side").
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "painter.h"
 
@@ -11,145 +15,148 @@ namespace {
 
 using nlohmann::json;
 
-struct Sides {
-    bool l = false, r = false, u = false, d = false;
+struct Segment {
+    double x0, y0, x1, y1;
 };
 
-Sides sidesOf(const std::string& connect) {
-    return {connect.find('l') != std::string::npos, connect.find('r') != std::string::npos,
-            connect.find('u') != std::string::npos, connect.find('d') != std::string::npos};
+// The band's width on a 96-pixel cell: 13 pixels of sea stay on each open side.
+constexpr double kBand = 70;
+
+std::vector<Segment> skeleton(const Canvas& c, const std::string& connect) {
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0, past = 24;
+    std::vector<Segment> out;
+    for (const char side : connect) {
+        if (side == 'l') out.push_back({cx, cy, -past, cy});
+        if (side == 'r') out.push_back({cx, cy, c.width() + past, cy});
+        if (side == 'u') out.push_back({cx, cy, cx, -past});
+        if (side == 'd') out.push_back({cx, cy, cx, c.height() + past});
+    }
+    // A pad on its own is a round blob.
+    if (out.empty()) out.push_back({cx, cy, cx, cy});
+    return out;
 }
 
-Box inset(const Canvas& c, const Sides& s, double m) {
-    const double left = s.l ? 0 : m;
-    const double right = s.r ? 0 : m;
-    const double top = s.u ? 0 : m;
-    const double bottom = s.d ? 0 : m;
-    return {left, top, c.width() - left - right, c.height() - top - bottom};
+void strokeBand(Canvas& c, const std::vector<Segment>& bones, double width, const Rgba& colour) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    for (const Segment& s : bones) {
+        cairo_move_to(cr, s.x0, s.y0);
+        cairo_line_to(cr, s.x1, s.y1);
+    }
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
-void piecePath(cairo_t* cr, const Box& b, const Sides& s, double radius) {
-    // Corners round only where neither of their sides joins a neighbour.
-    const double tl = (s.u || s.l) ? 0 : radius;
-    const double tr = (s.u || s.r) ? 0 : radius;
-    const double br = (s.d || s.r) ? 0 : radius;
-    const double bl = (s.d || s.l) ? 0 : radius;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, b.x + tl, b.y);
-    cairo_line_to(cr, b.x + b.w - tr, b.y);
-    if (tr > 0) cairo_arc(cr, b.x + b.w - tr, b.y + tr, tr, -M_PI / 2, 0);
-    cairo_line_to(cr, b.x + b.w, b.y + b.h - br);
-    if (br > 0) cairo_arc(cr, b.x + b.w - br, b.y + b.h - br, br, 0, M_PI / 2);
-    cairo_line_to(cr, b.x + bl, b.y + b.h);
-    if (bl > 0) cairo_arc(cr, b.x + bl, b.y + b.h - bl, bl, M_PI / 2, M_PI);
-    cairo_line_to(cr, b.x, b.y + tl);
-    if (tl > 0) cairo_arc(cr, b.x + tl, b.y + tl, tl, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+// How far a point lies from the band's middle line.
+double distanceTo(const std::vector<Segment>& bones, double x, double y) {
+    double best = 1e9;
+    for (const Segment& s : bones) {
+        const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((x - s.x0) * dx + (y - s.y0) * dy) / len2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - (s.x0 + t * dx), y - (s.y0 + t * dy)));
+    }
+    return best;
 }
 
-// The open edges only, so joined sides show no seam.
-void edgePath(cairo_t* cr, const Box& b, const Sides& s) {
-    if (!s.u) {
-        cairo_move_to(cr, b.x, b.y);
-        cairo_line_to(cr, b.x + b.w, b.y);
+class Speckle {
+public:
+    explicit Speckle(uint32_t seed) : _state(seed * 2654435761u + 12345u) {}
+    double next() {
+        _state = _state * 1664525u + 1013904223u;
+        return (_state >> 8) / double(1u << 24);
     }
-    if (!s.d) {
-        cairo_move_to(cr, b.x, b.y + b.h);
-        cairo_line_to(cr, b.x + b.w, b.y + b.h);
-    }
-    if (!s.l) {
-        cairo_move_to(cr, b.x, b.y);
-        cairo_line_to(cr, b.x, b.y + b.h);
-    }
-    if (!s.r) {
-        cairo_move_to(cr, b.x + b.w, b.y);
-        cairo_line_to(cr, b.x + b.w, b.y + b.h);
+
+private:
+    uint32_t _state;
+};
+
+void dot(Canvas& c, double x, double y, double rx, double ry, const Rgba& colour) {
+    c.fill([&](cairo_t* cr) { Canvas::ellipse(cr, {x - rx, y - ry, 2 * rx, 2 * ry}); }, colour);
+}
+
+// The sand itself: a pale line of surf, wet sand at the water's edge, dry sand, a lighter crown, grains.
+void sandBand(Canvas& c, const std::vector<Segment>& bones, const Rgba& tone, uint32_t seed) {
+    strokeBand(c, bones, kBand + 20, {1, 1, 1, 0.16});
+    strokeBand(c, bones, kBand + 10, {1, 1, 1, 0.34});
+    strokeBand(c, bones, kBand + 4, tone.darker(0.22));
+    strokeBand(c, bones, kBand, tone);
+    strokeBand(c, bones, kBand * 0.55, tone.lighter(0.18).withAlpha(0.55));
+    Speckle rnd(seed);
+    const int grains = c.width() * c.height() / 200;
+    for (int i = 0; i < grains; ++i) {
+        const double x = 4 + rnd.next() * (c.width() - 8), y = 4 + rnd.next() * (c.height() - 8);
+        const double r = 0.8 + 1.3 * rnd.next();
+        if (distanceTo(bones, x, y) > kBand / 2 - 4) continue;
+        dot(c, x, y, r, r, (rnd.next() < 0.7 ? tone.darker(0.28) : tone.lighter(0.5)).withAlpha(0.55));
     }
 }
 
-void sand(Canvas& c, const Box& b, const Sides& s, int variant, const Rgba& tone) {
-    const double radius = std::min(c.width(), c.height()) * 0.22;
-    auto path = [&](cairo_t* cr) { piecePath(cr, b, s, radius); };
-    // Wet sand and a line of foam where the road meets the sea.
-    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 6, b.y - 6, b.w + 12, b.h + 12}, s, radius + 6); }, {1, 1, 1, 0.7});
-    c.fill([&](cairo_t* cr) { piecePath(cr, {b.x - 2, b.y - 2, b.w + 4, b.h + 4}, s, radius + 2); }, tone.darker(0.25));
-    c.fill(path, tone);
-    cairo_save(c.cr());
-    path(c.cr());
-    cairo_clip(c.cr());
-    uint32_t state = 97u * static_cast<uint32_t>(variant) + static_cast<uint32_t>(c.width());
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / double(1u << 24);
-    };
-    const int dots = c.width() * c.height() / 260;
-    for (int i = 0; i < dots; ++i) {
-        const double x = next() * c.width();
-        const double y = next() * c.height();
-        const double r = 0.8 + 1.6 * next();
-        c.fill([&](cairo_t* cr) { Canvas::ellipse(cr, {x - r, y - r, 2 * r, 2 * r}); }, {0.76, 0.58, 0.33, 0.45});
+// Variants 2 and up carry a small find near the centre: a pebble, a pink shell.
+void keepsake(Canvas& c, int variant, uint32_t seed) {
+    if (variant < 2) return;
+    Speckle rnd(seed + 77);
+    const double x = c.width() / 2.0 + (rnd.next() - 0.5) * 30, y = c.height() / 2.0 + (rnd.next() - 0.5) * 30;
+    if (variant == 2) {
+        dot(c, x + 1, y + 2, 7, 5, {0, 0, 0, 0.15});
+        dot(c, x, y, 7, 5, Rgba::parse("#b9b2a6"));
+        dot(c, x - 2, y - 2, 3, 2, {1, 1, 1, 0.5});
+        return;
     }
-    if (variant >= 2) {
-        const double sx = c.width() * (0.25 + 0.5 * next());
-        const double sy = c.height() * (0.25 + 0.5 * next());
-        const double r = std::min(c.width(), c.height()) * 0.07;
-        c.fill(
-            [&](cairo_t* cr) {
-                Canvas::ellipse(cr, {sx - r, sy - r * 0.7, 2 * r, 1.4 * r});
-            },
-            variant == 2 ? Rgba{0.7, 0.66, 0.6, 0.8} : Rgba{1, 0.72, 0.7, 0.9});
-    }
-    cairo_restore(c.cr());
-    c.stroke([&](cairo_t* cr) { edgePath(cr, b, s); }, tone.darker(0.3), 3);
-}
-
-void planks(Canvas& c, const Box& b, const Sides& s, bool acrossX) {
-    auto path = [&](cairo_t* cr) { piecePath(cr, b, s, 6); };
-    c.shadow(path, {0.05, 0.2, 0.3, 0.5}, 0, 6, 8);
-    c.fillVertical(path, Rgba::parse("#c98a4b"), Rgba::parse("#9c6430"), b);
-    cairo_save(c.cr());
-    path(c.cr());
-    cairo_clip(c.cr());
-    const int count = 4;
-    for (int i = 1; i < count; ++i) {
+    const Rgba shell = Rgba::parse("#ffb3a8");
+    c.fill(
+        [&](cairo_t* cr) {
+            cairo_move_to(cr, x, y + 6);
+            cairo_arc(cr, x, y + 6, 9, M_PI * 1.15, M_PI * 1.85);
+            cairo_close_path(cr);
+        },
+        shell);
+    for (int k = -2; k <= 2; ++k)
         c.stroke(
             [&](cairo_t* cr) {
-                if (acrossX) {
-                    const double x = b.x + b.w * i / count;
-                    cairo_move_to(cr, x, b.y);
-                    cairo_line_to(cr, x, b.y + b.h);
-                } else {
-                    const double y = b.y + b.h * i / count;
-                    cairo_move_to(cr, b.x, y);
-                    cairo_line_to(cr, b.x + b.w, y);
-                }
+                cairo_move_to(cr, x, y + 6);
+                cairo_line_to(cr, x + 3.6 * k, y - 1.5 + std::abs(k) * 0.8);
             },
-            Rgba::parse("#6e4220"), 3);
-    }
-    cairo_restore(c.cr());
-    c.stroke([&](cairo_t* cr) { edgePath(cr, b, s); }, Rgba::parse("#5a3418"), 4);
+            shell.darker(0.3), 1);
 }
 
-void rim(Canvas& c, const std::string& side, const Rgba& tone) {
-    const double k = 0.28;
-    Box b = c.bounds();
-    Sides s{true, true, true, true};
-    if (side == "u") {
-        b.h *= k;
-        s.d = false;
-    } else if (side == "d") {
-        b.y += b.h * (1 - k);
-        b.h *= k;
-        s.u = false;
-    } else if (side == "l") {
-        b.w *= k;
-        s.r = false;
-    } else {
-        b.x += b.w * (1 - k);
-        b.w *= k;
-        s.l = false;
+// Footprints along the middle line of each joined side, kept clear of the picture's edges so none is cut at a join.
+void footprints(Canvas& c, const std::vector<Segment>& bones, const Rgba& tone) {
+    const Rgba print = tone.darker(0.3).withAlpha(0.5);
+    const double margin = 12, stride = 22;
+    for (const Segment& s : bones) {
+        const double len = std::hypot(s.x1 - s.x0, s.y1 - s.y0);
+        if (len == 0) continue;
+        const double ux = (s.x1 - s.x0) / len, uy = (s.y1 - s.y0) / len;
+        for (int k = 0; k * stride < len; ++k) {
+            const double along = stride / 2 + k * stride;
+            const double side = (k % 2 == 0 ? 1 : -1) * 7;
+            const double x = s.x0 + ux * along - uy * side, y = s.y0 + uy * along + ux * side;
+            if (x < margin || y < margin || x > c.width() - margin || y > c.height() - margin) continue;
+            const bool across = std::abs(ux) > 0.5;
+            dot(c, x, y, across ? 5 : 3.2, across ? 3.2 : 5, print);
+        }
     }
-    sand(c, b, s, 1, tone);
+}
+
+// A ring of stones round the pad's end, where the device stands.
+void stoneEdge(Canvas& c, const std::string& side) {
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = kBand / 2 + 1;
+    // The open half of the ring faces away from the road.
+    const double facing = side == "u" ? M_PI / 2 : side == "d" ? -M_PI / 2 : side == "l" ? 0 : M_PI;
+    const Rgba stone = Rgba::parse("#9d9488");
+    for (int k = 0; k <= 8; ++k) {
+        const double a = facing - M_PI / 2 + M_PI * k / 8;
+        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
+        dot(c, x + 1, y + 1.5, 6, 5, {0, 0, 0, 0.18});
+        dot(c, x, y, 6, 5, k % 2 ? stone : stone.lighter(0.15));
+        dot(c, x - 1.5, y - 1.5, 2.2, 1.6, {1, 1, 1, 0.45});
+    }
 }
 
 }  // namespace
@@ -157,18 +164,15 @@ void rim(Canvas& c, const std::string& side, const Rgba& tone) {
 void paintBrick(Canvas& c, const json& p, const Frame&) {
     const std::string style = p.value("style", "sand");
     const Rgba tone = colourOf(p, "tone", "#f4d89c");
-    if (style == "rim") {
-        rim(c, p.at("side").get<std::string>(), tone);
-        return;
-    }
-    const Sides s = sidesOf(p.value("connect", ""));
-    const double margin = std::min(c.width(), c.height()) * 0.1;
-    if (style == "plank") {
-        const Box b = inset(c, s, margin * 1.6);
-        planks(c, b, s, s.l || s.r);
-    } else {
-        sand(c, inset(c, s, margin), s, p.value("variant", 1), tone);
-    }
+    const std::string connect = style == "rim" ? p.at("side").get<std::string>() : p.value("connect", "");
+    const int variant = p.value("variant", 1);
+    const uint32_t seed = static_cast<uint32_t>(variant * 131 + c.width() * 7 + c.height() * 3 + connect.size() * 17 +
+                                                (style == "narrow" ? 5 : 0));
+    const std::vector<Segment> bones = skeleton(c, connect);
+    sandBand(c, bones, tone, seed);
+    if (style == "narrow") footprints(c, bones, tone);
+    if (style == "rim") stoneEdge(c, connect);
+    if (style == "sand") keepsake(c, variant, seed);
 }
 
 }  // namespace forge
