@@ -1,0 +1,155 @@
+// A battle of the fixture levels built in process: the battle singletons, a world layer whose constructor loads the
+// level, and recording stand-ins for the classes the registry makes, so the battle core runs without the actors,
+// towers and devices.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+#include "app/game/center/config_center.h"
+#include "app/game/center/object_center.h"
+#include "app/game/config/lang_test_support.h"
+#include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/game_ctrl.h"
+#include "app/game/game_layer.h"
+#include "app/game/game_model.h"
+#include "app/game/game_module.h"
+#include "app/game/object/environment_device/box.h"
+#include "app/game/object/roles/test_player.h"
+#include "app/main_model.h"
+#include "engine/core/director.h"
+
+namespace battle_test {
+
+// What the stand-ins saw; reset by every fixture.
+struct Journal {
+    std::vector<std::string> events;  // "update 3", "clear 3", "destroy 3", "fly 5", "state reborn"
+    std::function<void(Base&)> onUpdate;  // a test's hook into every update
+};
+inline Journal g_journal;
+
+template <class Kind>
+class Recorded : public Kind {
+public:
+    void init(const morvix::Value& args) override { _args = args; }
+    void update(float dt) override {
+        Kind::update(dt);
+        g_journal.events.push_back("update " + std::to_string(this->_objectId));
+        if (g_journal.onUpdate) g_journal.onUpdate(*this);
+    }
+    void clear() override { g_journal.events.push_back("clear " + std::to_string(this->_objectId)); }
+    void destroy() override {
+        g_journal.events.push_back("destroy " + std::to_string(this->_objectId));
+        Kind::destroy();
+    }
+    morvix::Value getPropValue(std::string_view name) const override { return _args["properties"][name]; }
+    const morvix::Value& getStatus(StatusSlot slot) const override {
+        const morvix::Value& held = _status[static_cast<std::size_t>(slot)];
+        return held.truthy() ? held : StatusSlotDefault::get(slot);
+    }
+    void setStatus(StatusSlot slot, const morvix::Value& value, bool) override {
+        _status[static_cast<std::size_t>(slot)] = value;
+    }
+    void die() override { this->_isLive = false; }
+
+    morvix::Value _args;
+    std::array<morvix::Value, kStatusSlotCount> _status;
+};
+
+class FakeObject : public Recorded<Object> {};
+class FakeBox : public Recorded<Box> {
+public:
+    void runFlyAction() override { g_journal.events.push_back("fly " + std::to_string(_objectId)); }
+};
+class FakeHero : public Recorded<TestPlayer>, public LogicCtrl {
+public:
+    FakeHero() { _logicCtrl = this; }
+    void init(const morvix::Value& args) override {
+        Recorded<TestPlayer>::init(args);
+        g_gameModel->_player = this;
+    }
+    void addWaitStatus(const StateData& packet) override { g_journal.events.push_back("state " + packet.state); }
+};
+
+// The stand-ins take the classes of the types the fixture levels use, once for the process.
+inline void registerStandIns() {
+    static const bool done = [] {
+        TypeFactory<Base>& classes = ObjectCenter::classes();
+        classes.registerClass("Box", [] { return std::make_unique<FakeBox>(); });
+        classes.registerClass("TestPlayer", [] { return std::make_unique<FakeHero>(); });
+        for (const char* name : {"NorEnemy", "XiaoPaoTa", "DevourTrap", "RotateBridge1", "ThrowDevice"}) {
+            classes.registerClass(name, [] { return std::make_unique<FakeObject>(); });
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+class BattleTest : public LangTablesTest {
+protected:
+    void SetUp() override {
+        install(LangConfig::kChinese, {std::string(FZ_TEST_FIXTURES) + "/levels/battle", FZ_SOURCE_DIR});
+        eng::Director& director = eng::Director::getInstance();
+        director.reset();
+        director.setFrameSize({1920.0f, 1080.0f});
+        config::apply(director);
+        _main = std::make_unique<MainModel>();
+        g_mainModel = _main.get();
+        g_configCenter = &_config;
+        g_supFunction = &_grid;
+        registerStandIns();
+        g_journal = {};
+    }
+
+    void TearDown() override {
+        leave();
+        g_supFunction = nullptr;
+        g_configCenter = nullptr;
+        g_mainModel = nullptr;
+        g_journal = {};
+        eng::Director::getInstance().reset();
+        LangTablesTest::TearDown();
+    }
+
+    // The battle modules and the world layer of a level, as entering it makes them; the director not started.
+    void enter(int level = 1) {
+        leave();
+        g_mainModel->_tollgateId = level;
+        initGameModule();
+        _world = eng::Node::create<GameLayer>();
+    }
+    // The same with the director's start, which builds the world.
+    void enterAndStart(int level = 1) {
+        enter(level);
+        g_gameCtrl->start();
+    }
+    void leave() {
+        if (g_gameCtrl != nullptr) {
+            g_gameCtrl->exitGame();
+        }
+        _world.reset();
+    }
+
+    GameModel& model() { return *g_gameModel; }
+    GameCtrl& ctrl() { return *g_gameCtrl; }
+    // Frames of the director at 1/60 s.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) ctrl().update(1.0f / 60.0f);
+    }
+    Base* make(const char* type) { return g_objectCenter->create(TypeInfo::get(type)); }
+
+    std::shared_ptr<GameLayer> _world;
+
+private:
+    std::unique_ptr<MainModel> _main;
+    ConfigCenter _config;
+    SupportFunction _grid;
+};
+
+}  // namespace battle_test
