@@ -8,7 +8,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config.h"
@@ -23,6 +25,8 @@
 #include "app/game/object/environment_device/box.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/main_model.h"
+#include "app/ui/game_ui/game_ui_layer.h"
+#include "engine/action/action_manager.h"
 #include "engine/core/director.h"
 
 namespace battle_test {
@@ -75,6 +79,37 @@ public:
         g_gameModel->_player = this;
     }
     void addWaitStatus(const StateData& packet) override { g_journal.events.push_back("state " + packet.state); }
+};
+
+// A HUD that records what the battle asks of it; its handlers pause and resume as the real one does when nothing
+// forbids it.
+class FakeHud : public GameUiLayer {
+public:
+    void pauseCallback(bool) override {
+        g_journal.events.push_back("pauseCallback");
+        g_gameCtrl->pause();
+    }
+    void startCallback(bool) override {
+        g_journal.events.push_back("startCallback");
+        g_gameCtrl->resume();
+    }
+    void PauseUiAct(bool on) override { g_journal.events.push_back(on ? "PauseUiAct on" : "PauseUiAct off"); }
+    void refreshItem() override { g_journal.events.push_back("refreshItem"); }
+    void setCurMoney(int money) override { g_journal.events.push_back("setCurMoney " + std::to_string(money)); }
+    void setCXbtnShow(bool show) override { g_journal.events.push_back(show ? "undo shown" : "undo hidden"); }
+    void addShowAward(const morvix::Value& award, std::optional<eng::Vec2>) override {
+        g_journal.events.push_back("show " + award["id"].toString() + " x" + award["num"].toString() + " pos " +
+                                   award["pos"].toString());
+    }
+    void gameEnd(bool isWin) override { g_journal.events.push_back(isWin ? "gameEnd won" : "gameEnd lost"); }
+    void showReborn(std::function<void()> okFunc, std::function<void()> closeFunc) override {
+        g_journal.events.push_back("showReborn");
+        ok = std::move(okFunc);
+        close = std::move(closeFunc);
+    }
+
+    std::function<void()> ok;
+    std::function<void()> close;
 };
 
 // The stand-ins take the classes of the types the fixture levels use, once for the process.
@@ -134,7 +169,22 @@ protected:
             g_gameCtrl->exitGame();
         }
         _world.reset();
+        if (_hud) {
+            _hud->onExit();
+            _hud.reset();
+        }
     }
+
+    // A HUD on the stage (so its actions run) linked into the battle model, as the battle scene links it.
+    FakeHud& installHud() {
+        _hud = eng::Node::create<FakeHud>();
+        _hud->onEnter();
+        model()._gameUILayer = _hud.get();
+        return *_hud;
+    }
+    // Runs the actions of every node, the HUD's among them.
+    static void runActions(float seconds) { eng::Director::getInstance().getActionManager().update(seconds); }
+    std::vector<std::string> events() { return std::exchange(g_journal.events, {}); }
 
     GameModel& model() { return *g_gameModel; }
     GameCtrl& ctrl() { return *g_gameCtrl; }
@@ -145,6 +195,7 @@ protected:
     Base* make(const char* type) { return g_objectCenter->create(TypeInfo::get(type)); }
 
     std::shared_ptr<GameLayer> _world;
+    std::shared_ptr<FakeHud> _hud;
 
 private:
     std::unique_ptr<MainModel> _main;

@@ -16,7 +16,6 @@ protected:
         enter();
         g_journal.events.clear();
     }
-    std::vector<std::string> events() { return std::exchange(g_journal.events, {}); }
 };
 
 TEST_F(ObjectCenterTest, IdsRiseFromOneInEveryBattleAndPoolsStartEmpty) {
