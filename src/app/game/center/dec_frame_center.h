@@ -20,6 +20,9 @@ public:
     void addObj(int objId, bool slow = false);
     // Frees the id's normal phase, or its slow phase when it has no normal one.
     void decObj(int objId);
+    // Frees every phase of an id; the registry calls it for each dead object it destroys, so a phase is never lost
+    // to an object that died without leaving its pool.
+    void forget(int objId);
     // True when the id's scan is due this frame; an id in neither pool is always due.
     bool objIsUpdate(int objId) const;
 

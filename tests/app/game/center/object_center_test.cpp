@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/battle_fixture.h"
+#include "app/game/center/dec_frame_center.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ TEST_F(ObjectCenterTest, ObjectsMadeDuringAPassJoinItAndIdleOnesAreSkipped) {
     g_journal.onUpdate = nullptr;
     EXPECT_EQ(events(), (std::vector<std::string>{"update 1", "update 3"}));
     EXPECT_FLOAT_EQ(static_cast<float>(maker->_liveTime), 0.1f);
+}
+
+TEST_F(ObjectCenterTest, AnObjectThatDiesFreesItsScanPhaseForTheNextNewcomer) {
+    Base* first = make("zhangyu");
+    Base* second = make("zhangyu");
+    g_decFrameCenter->addObj(first->_objectId);        // phase 0
+    g_decFrameCenter->addObj(second->_objectId, true);  // slow phase 0
+    g_decFrameCenter->addObj(second->_objectId);        // phase 1
+    second->_isLive = false;  // dies without leaving the decimation pools
+    g_objectCenter->update(0.0f);
+    g_decFrameCenter->addObj(9);
+    g_decFrameCenter->_frameMod = 1;
+    g_decFrameCenter->_frameModSlow = 5;
+    EXPECT_TRUE(g_decFrameCenter->objIsUpdate(9));
+    EXPECT_FALSE(g_decFrameCenter->objIsUpdate(first->_objectId));
+    g_decFrameCenter->addObj(10, true);
+    g_decFrameCenter->_frameModSlow = 0;
+    EXPECT_TRUE(g_decFrameCenter->objIsUpdate(10));
 }
 
 TEST_F(ObjectCenterTest, ClearDestroysTheLiveAndTheDead) {
