@@ -154,6 +154,7 @@ TEST_F(GameCtrlTest, APathWarningHoldsTheBattleForTwoSecondsAndComesAtMostEveryF
         m._fdWarnState = 1;
         ctrl().pause();
     };
+    frames(1);  // paused frames time the warning with the step of the last running frame
     warn();
     frames(119);
     EXPECT_TRUE(paused());
