@@ -6,6 +6,7 @@
 #include "app/game/game_model.h"
 #include "app/global_var.h"
 #include "app/my_app.h"
+#include "morvix/assert.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void registerGameScene() {
 }
 
 GameScene::GameScene() : eng::Scene(kName) {
+    FZ_ASSERT(g_gameModel != nullptr, "GameScene: battles are entered through MainCtrl::enterGame");
     addChild(eng::Node::create<GameLayer>(), kWorldZOrder);
     g_gameScene = this;
     GameModel& model = *g_gameModel;
