@@ -16,7 +16,8 @@ TEST(BattleCommands, ALevelEnteredFromTheTitleScreenRunsAndReportsItself) {
     const std::string shot = (scenario::gameFolder() / "battle.png").string();
     const RunResult run = runGame("--headless --lang 2",
                                   "battle\nwait 3\nlevel 1\nwait 2\nexpect-scene game_scene\nbattle\ncell 1\ncell 221\n"
-                                  "shot " + shot + "\nlevel 1\nwait 1\nbattle\nquit\n");
+                                  "shot " +
+                                      shot + "\nlevel 1\nwait 1\nbattle\nquit\n");
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("battle none\n"), std::string::npos) << run.output;
     // The clock counts the frames the battle has run: the second entry starts again from 0.
@@ -34,8 +35,7 @@ TEST(BattleCommands, ALevelEnteredFromTheTitleScreenRunsAndReportsItself) {
 TEST(BattleCommands, AMalformedLevelLineStopsTheScriptBeforeItRuns) {
     const RunResult run = runGame("--headless", "level one\n");
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.output.find("script:1: not a whole number \"one\"; usage: level N"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("script:1: not a whole number \"one\"; usage: level N"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -155,8 +155,7 @@ void GameCtrl::idleSwitch(double step) {
     }
     model._breathDt += step;
     if (model._breathDt > hero->_curAniTime && model._behaviourActState == 1) {
-        const auto pick =
-            g_supFunction->getRdByPro<std::string_view>(std::span(kBreaths), std::span(kBreathWeights));
+        const auto pick = g_supFunction->getRdByPro<std::string_view>(std::span(kBreaths), std::span(kBreathWeights));
         hero->setStatus(StatusSlot::curBehaviourState, morvix::Value(pick.value_or(kBreaths[0])));
         model._breathDt = 0.0;
     }

@@ -73,8 +73,7 @@ private:
     void freeze(bool paused);
     void setPaused(bool paused);
     // Award-layer objects passing the selection, made into boxes and their sealed contents.
-    void buildAwards(const morvix::Value& objects, bool (*selected)(int stage, int wanted), int wanted,
-                     bool flyIn);
+    void buildAwards(const morvix::Value& objects, bool (*selected)(int stage, int wanted), int wanted, bool flyIn);
     void createLayerObjects(const morvix::Value& objects, std::string_view layer, std::string_view table);
     void endAfterDelay(bool isWin);
 

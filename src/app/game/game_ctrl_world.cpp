@@ -162,8 +162,10 @@ void GameCtrl::buildAwards(const Value& objects, bool (*selected)(int stage, int
         sortByCell(sealed[kind]);
     }
     const std::pair<int, std::vector<Value> Box::*> handOut[] = {
-        {kTower, &Box::_toTowerData},     {kTowerPlace, &Box::_toTowerPlaceData},
-        {kSpecialTowerPlace, &Box::_toTowerXPlaceData}, {kDevice, &Box::_toEnvData},
+        {kTower, &Box::_toTowerData},
+        {kTowerPlace, &Box::_toTowerPlaceData},
+        {kSpecialTowerPlace, &Box::_toTowerXPlaceData},
+        {kDevice, &Box::_toEnvData},
         {kTrap, &Box::_toTrapData},
     };
     for (const auto& [kind, list] : handOut) {
@@ -201,8 +203,8 @@ void GameCtrl::createTrap(const Value& objects) {
 }
 
 void GameCtrl::createPlayer() {
-    const int dressId =
-        g_playerDataCenter != nullptr ? static_cast<int>(g_playerDataCenter->_kv["dress_id"].asInt(1)) : 1;
+    const PlayerDataCenter* player = g_playerDataCenter;
+    const int dressId = player != nullptr ? static_cast<int>(player->kvNumber("dress_id", 1)) : 1;
     g_objectCenter->create(TypeInfo::get("TestPlayer"), g_configCenter->getPlayerData(dressId));
 }
 

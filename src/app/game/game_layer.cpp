@@ -16,7 +16,8 @@
 namespace {
 
 // Calls a handler with the first touch of an event's set.
-void firstTouch(const std::vector<eng::Touch*>& touches, GameLayer* layer, void (GameLayer::*handler)(const eng::Touch&)) {
+void firstTouch(const std::vector<eng::Touch*>& touches, GameLayer* layer,
+                void (GameLayer::*handler)(const eng::Touch&)) {
     if (!touches.empty() && touches.front() != nullptr) {
         (layer->*handler)(*touches.front());
     }

@@ -46,7 +46,8 @@ int joinDigits(int a, int b) {
 
 GameModel::GameModel()
     : _brickThemeIndex(g_mainModel != nullptr && g_mainModel->_tollgateId > kHolidayLevelsAbove ? "XD" : "ST"),
-      _curTouchBeginPoint(), _curTouchPoint() {}
+      _curTouchBeginPoint(),
+      _curTouchPoint() {}
 
 GameModel::~GameModel() = default;
 
@@ -113,8 +114,8 @@ void GameModel::recordHandbook() const {
     for (const std::int64_t key : keys) {
         const Value& enemy = instance["enemy"][key];
         if (enemy.isTable()) {
-            mark(kHandbookEnemy, joinDigits(static_cast<int>(enemy["enemyId"].asInt()),
-                                            static_cast<int>(enemy["enemyLevel"].asInt())));
+            mark(kHandbookEnemy,
+                 joinDigits(static_cast<int>(enemy["enemyId"].asInt()), static_cast<int>(enemy["enemyLevel"].asInt())));
         }
     }
 }
@@ -133,8 +134,8 @@ void GameModel::initLuckConfigData() {
     const Value& stageRandom = _luckConfigData["stageRandom"];
     for (std::size_t i = 1; i <= stageRandom.length(); ++i) {
         const Value& time = stageRandom[i]["time"];
-        stageRandom[i].set("time", appRandom::uniform(static_cast<int>(time[1].asInt()),
-                                                      static_cast<int>(time[2].asInt())));
+        stageRandom[i].set("time",
+                           appRandom::uniform(static_cast<int>(time[1].asInt()), static_cast<int>(time[2].asInt())));
     }
     const Value& box = _luckConfigData["box"];
     for (std::size_t i = 1; i <= box.length(); ++i) {

@@ -89,7 +89,7 @@ std::variant<ScriptCommand, ScriptError> parseExtension(const ScriptExtension& e
     if (words.size() != 1 + static_cast<std::size_t>(extension.numbers)) {
         return ScriptError{lineNumber, usage};
     }
-    ScriptCommand command{ScriptCommand::Kind::Extension, lineNumber, {}, extension.name};
+    ScriptCommand command{ScriptCommand::Kind::Extra, lineNumber, {}, extension.name};
     for (std::size_t i = 1; i < words.size(); ++i) {
         double& number = command.numbers[i - 1];
         if (!parseNumber(words[i], number) || number != std::floor(number)) {

@@ -19,9 +19,7 @@ struct ScriptExtension {
 };
 
 struct ScriptCommand {
-    enum class Kind {
-        Wait, Frames, Tap, Press, Move, Release, Drag, Key, Shot, Dump, Scene, ExpectScene, Quit, Extension
-    };
+    enum class Kind { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Shot, Dump, Scene, ExpectScene, Quit, Extra };
 
     Kind kind;
     int line;

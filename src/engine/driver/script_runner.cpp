@@ -133,7 +133,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
                 break;
             case Kind::Quit:
                 return EXIT_OK;
-            case Kind::Extension:
+            case Kind::Extra:
                 if (_options.runExtension) {
                     _options.runExtension(c, _out);
                 }

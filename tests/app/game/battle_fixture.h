@@ -33,7 +33,7 @@ namespace battle_test {
 
 // What the stand-ins saw; reset by every fixture.
 struct Journal {
-    std::vector<std::string> events;  // "update 3", "clear 3", "destroy 3", "fly 5", "state reborn"
+    std::vector<std::string> events;      // "update 3", "clear 3", "destroy 3", "fly 5", "state reborn"
     std::function<void(Base&)> onUpdate;  // a test's hook into every update
 };
 inline Journal g_journal;

@@ -53,9 +53,9 @@ TEST(DecFrameCenter, PhasesGoInTurnAndAFreedOneGoesToTheNextNewcomer) {
 TEST(DecFrameCenter, AnIdInBothPoolsLeavesTheNormalOneFirst) {
     DecFrameCenter centre;
     centre.start();
-    centre.addObj(1, true);   // slow phase 0
-    centre.addObj(5);         // normal phase 0
-    centre.addObj(1);         // normal phase 1
+    centre.addObj(1, true);  // slow phase 0
+    centre.addObj(5);        // normal phase 0
+    centre.addObj(1);        // normal phase 1
     centre.decObj(1);
     // Only the slow phase is left: due on frame 0 of 23.
     EXPECT_EQ(dueFrames(centre, 1, 24), (std::vector<int>{0, 23}));

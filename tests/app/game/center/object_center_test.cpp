@@ -71,10 +71,10 @@ TEST_F(ObjectCenterTest, ObjectsMadeDuringAPassJoinItAndIdleOnesAreSkipped) {
 TEST_F(ObjectCenterTest, AnObjectThatDiesFreesItsScanPhaseForTheNextNewcomer) {
     Base* first = make("zhangyu");
     Base* second = make("zhangyu");
-    g_decFrameCenter->addObj(first->_objectId);        // phase 0
+    g_decFrameCenter->addObj(first->_objectId);         // phase 0
     g_decFrameCenter->addObj(second->_objectId, true);  // slow phase 0
     g_decFrameCenter->addObj(second->_objectId);        // phase 1
-    second->_isLive = false;  // dies without leaving the decimation pools
+    second->_isLive = false;                            // dies without leaving the decimation pools
     g_objectCenter->update(0.0f);
     g_decFrameCenter->addObj(9);
     g_decFrameCenter->_frameMod = 1;
