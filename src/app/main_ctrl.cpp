@@ -4,6 +4,7 @@
 #include "app/common/scene_manager.h"
 #include "app/game/center/audio_center.h"
 #include "app/game/config/lang_config.h"
+#include "app/game/game_module.h"
 #include "app/global_var.h"
 #include "app/launcher/launch_options.h"
 #include "app/main_model.h"
@@ -42,6 +43,14 @@ void MainCtrl::update(float dt) {
         g_audioCenter->update(dt);
     }
     _updateSlot->fire(dt);
+}
+
+void MainCtrl::enterGame(int tollgateId, bool isRePlay) {
+    // First: the battle model reads the level when it is created.
+    g_mainModel->_tollgateId = tollgateId;
+    initGameModule();
+    g_mainModel->_isRePlay = isRePlay;
+    g_sceneManager->enterScene("game_scene");
 }
 
 void MainCtrl::scheduleUpdate(const void* target, std::function<void(float)> func) {

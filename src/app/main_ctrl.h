@@ -25,6 +25,10 @@ public:
     // Every frame: clears the audio centre's refusal flags, then fires the update slot with dt.
     void update(float dt);
 
+    /* BATTLE */
+    // Stores the level, creates the battle singletons and asks for the battle scene through the loading scene.
+    void enterGame(int tollgateId, bool isRePlay = false);
+
     /* UPDATE SLOT */
     // func is called with dt every frame until unscheduleUpdate(target).
     void scheduleUpdate(const void* target, std::function<void(float)> func);

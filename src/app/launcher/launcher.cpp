@@ -10,6 +10,7 @@
 #include "app/config.h"
 #include "app/data_check/data_check.h"
 #include "app/game/config/lang_config.h"
+#include "app/launcher/battle_commands.h"
 #include "app/launcher/headless_shot.h"
 #include "app/my_app.h"
 #include "app/trackback.h"
@@ -64,6 +65,8 @@ int playHeadless(const LaunchOptions& options, eng::Director& director) {
     eng::DriverOptions driver;
     driver.step = HEADLESS_STEP;
     driver.shot = [&director](const std::string& path) { return headlessShot(director, path); };
+    driver.extensions = battleScriptCommands();
+    driver.runExtension = runBattleScriptCommand;
     if (options.scriptPath == "-") {
         return eng::runPlayScript(std::cin, director, std::cout, std::cerr, driver);
     }

@@ -2,6 +2,7 @@
 
 #include "app/my_app.h"
 #include "app/scenes/game_counsel_scene.h"
+#include "app/scenes/game_scene.h"
 #include "app/scenes/loading_scene.h"
 #include "app/scenes/opening_scene.h"
 #include "app/scenes/start_scene.h"
@@ -21,6 +22,7 @@ void registerGameScenes() {
     registerPlain<OpeningScene>("opening_scene");
     registerPlain<UpdateScene>("update_scene");
     registerStartScene();
+    registerGameScene();
     MyApp::registerScene("loading_scene", [](const std::vector<std::string>& args) {
         return eng::Node::create<LoadingScene>(args.empty() ? std::string() : args.front());
     });

@@ -1,5 +1,6 @@
 #include "engine/driver/play_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -74,12 +75,33 @@ std::string ScriptError::describe() const {
     return "script:" + std::to_string(line) + ": " + message;
 }
 
-ParsedScript parsePlayScript(const std::string& text) {
+ParsedScript parsePlayScript(const std::string& text, const std::vector<ScriptExtension>& extensions) {
     std::istringstream in(text);
-    return parsePlayScript(in);
+    return parsePlayScript(in, extensions);
 }
 
-ParsedScript parsePlayScript(std::istream& in) {
+namespace {
+
+// An extension's line: its whole numbers, or what is wrong with them.
+std::variant<ScriptCommand, ScriptError> parseExtension(const ScriptExtension& extension,
+                                                        const std::vector<std::string>& words, int lineNumber) {
+    const std::string usage = "usage: " + extension.usage;
+    if (words.size() != 1 + static_cast<std::size_t>(extension.numbers)) {
+        return ScriptError{lineNumber, usage};
+    }
+    ScriptCommand command{ScriptCommand::Kind::Extra, lineNumber, {}, extension.name};
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        double& number = command.numbers[i - 1];
+        if (!parseNumber(words[i], number) || number != std::floor(number)) {
+            return ScriptError{lineNumber, "not a whole number \"" + words[i] + "\"; " + usage};
+        }
+    }
+    return command;
+}
+
+}  // namespace
+
+ParsedScript parsePlayScript(std::istream& in, const std::vector<ScriptExtension>& extensions) {
     std::vector<ScriptCommand> commands;
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
@@ -98,7 +120,17 @@ ParsedScript parsePlayScript(std::istream& in) {
             }
         }
         if (syntax == nullptr) {
-            return ScriptError{lineNumber, "unknown command \"" + words[0] + "\""};
+            const auto extension = std::find_if(extensions.begin(), extensions.end(),
+                                                [&words](const ScriptExtension& e) { return e.name == words[0]; });
+            if (extension == extensions.end()) {
+                return ScriptError{lineNumber, "unknown command \"" + words[0] + "\""};
+            }
+            auto parsed = parseExtension(*extension, words, lineNumber);
+            if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+                return *error;
+            }
+            commands.push_back(std::get<ScriptCommand>(std::move(parsed)));
+            continue;
         }
         const std::size_t expected = 1 + static_cast<std::size_t>(syntax->numbers) + (syntax->text ? 1 : 0);
         const std::string usage = std::string("usage: ") + syntax->usage;

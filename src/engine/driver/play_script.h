@@ -10,14 +10,22 @@
 
 namespace eng {
 
+// A command the game adds to the language (the engine knows nothing of what it does): its word, how many whole
+// numbers follow it, and the usage printed when a line gets it wrong.
+struct ScriptExtension {
+    std::string name;
+    int numbers = 0;
+    std::string usage;
+};
+
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Shot, Dump, Scene, ExpectScene, Quit };
+    enum class Kind { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Shot, Dump, Scene, ExpectScene, Quit, Extra };
 
     Kind kind;
     int line;
     // Numbers in the order written (seconds, frames, coordinates).
     std::array<double, 5> numbers{};
-    // The file of a shot, the scene name of expect-scene, "back" or "home" for key.
+    // The file of a shot, the scene name of expect-scene, "back" or "home" for key, the word of an extension.
     std::string text;
 };
 
@@ -30,7 +38,7 @@ struct ScriptError {
 
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
 
-ParsedScript parsePlayScript(std::istream& in);
-ParsedScript parsePlayScript(const std::string& text);
+ParsedScript parsePlayScript(std::istream& in, const std::vector<ScriptExtension>& extensions = {});
+ParsedScript parsePlayScript(const std::string& text, const std::vector<ScriptExtension>& extensions = {});
 
 }  // namespace eng

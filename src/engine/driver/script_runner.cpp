@@ -133,6 +133,11 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
                 break;
             case Kind::Quit:
                 return EXIT_OK;
+            case Kind::Extra:
+                if (_options.runExtension) {
+                    _options.runExtension(c, _out);
+                }
+                break;
         }
     }
     _out.flush();
@@ -141,7 +146,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 
 int runPlayScript(std::istream& script, Director& director, std::ostream& out, std::ostream& err,
                   const DriverOptions& options) {
-    const ParsedScript parsed = parsePlayScript(script);
+    const ParsedScript parsed = parsePlayScript(script, options.extensions);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         err << error->describe() << '\n';
         return ScriptRunner::EXIT_MALFORMED;

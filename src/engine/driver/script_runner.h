@@ -21,6 +21,9 @@ struct DriverOptions {
     float step = 1.0f / 60.0f;
     // Saves a screenshot of the running scene; without it the director's renderer is asked, if it can capture.
     std::function<bool(const std::string& pngPath)> shot;
+    // Commands the game adds, and what runs one (its numbers in the order written, output to `out`).
+    std::vector<ScriptExtension> extensions;
+    std::function<void(const ScriptCommand& command, std::ostream& out)> runExtension;
 };
 
 class ScriptRunner {

@@ -120,5 +120,26 @@ TEST_F(ScriptRun, ShotsGoThroughTheHookOrSayThereIsNoRenderer) {
     EXPECT_EQ(err.str(), "shot: could not write bad.png\n");
 }
 
+TEST_F(ScriptRun, CommandsTheGameAddsAreCheckedFirstAndRunInTheirTurn) {
+    DriverOptions options;
+    options.extensions = {{"level", 1, "level N"}, {"battle", 0, "battle"}};
+    options.runExtension = [this](const ScriptCommand& c, std::ostream& o) {
+        o << c.text << ' ' << c.numbers[0] << " at frame " << director().getTotalFrames() << '\n';
+    };
+    EXPECT_EQ(play("frames 2\nlevel 3\nbattle\n", options), ScriptRunner::EXIT_OK);
+    EXPECT_EQ(out.str(), "level 3 at frame 2\nbattle 0 at frame 2\n");
+
+    out.str("");
+    for (const char* bad : {"frames 1\nlevel 2.5\n", "level\n", "battle 1\n", "cell 3\n"}) {
+        err.str("");
+        EXPECT_EQ(play(bad, options), ScriptRunner::EXIT_MALFORMED) << bad;
+        EXPECT_EQ(out.str(), "") << bad;
+    }
+    EXPECT_EQ(err.str(), "script:1: unknown command \"cell\"\n");
+    err.str("");
+    play("level 2.5\n", options);
+    EXPECT_EQ(err.str(), "script:1: not a whole number \"2.5\"; usage: level N\n");
+}
+
 }  // namespace
 }  // namespace eng

@@ -1,0 +1,10 @@
+// The battle's background layer, under everything in the world layer: the map builder draws the water on it.
+#pragma once
+
+#include "engine/scene/layer.h"
+
+class BgLayer : public eng::Layer {
+public:
+    BgLayer();
+    std::string_view getClassName() const override { return "BgLayer"; }
+};

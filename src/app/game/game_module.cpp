@@ -1,0 +1,111 @@
+#include "app/game/game_module.h"
+
+#include <memory>
+
+#include "app/game/center/award_center.h"
+#include "app/game/center/config_center.h"
+#include "app/game/center/dec_frame_center.h"
+#include "app/game/center/effect_center.h"
+#include "app/game/center/luck_center.h"
+#include "app/game/center/novice_guide_center.h"
+#include "app/game/center/object_center.h"
+#include "app/game/center/path_finding_center.h"
+#include "app/game/center/player_interaction_center.h"
+#include "app/game/center/rungame_center.h"
+#include "app/game/center/skill_center.h"
+#include "app/game/center/task_center.h"
+#include "app/game/center/zorder_center.h"
+#include "app/game/game_ctrl.h"
+#include "app/game/game_model.h"
+#include "app/game/manager/damage_mgr.h"
+#include "app/game/manager/speed_mgr.h"
+#include "app/game/map/map_constructor.h"
+
+namespace {
+
+// The owners of the battle singletons the game builds; their globals point into them while a battle lives.
+struct BattleModules {
+    std::unique_ptr<GameModel> model;
+    std::unique_ptr<GameCtrl> ctrl;
+    std::unique_ptr<ObjectCenter> objects;
+    // Outlives its battle: the draw order stays readable until the next battle replaces it.
+    std::unique_ptr<ZorderCenter> zorder;
+    std::unique_ptr<DecFrameCenter> decFrame;
+};
+
+BattleModules& modules() {
+    static BattleModules held;
+    return held;
+}
+
+// Clears a centre the battle reaches through an interface and forgets it.
+template <class Centre>
+void release(Centre*& global) {
+    if (global != nullptr) {
+        global->clear();
+        global = nullptr;
+    }
+}
+
+}  // namespace
+
+void initGameModule() {
+    BattleModules& held = modules();
+    // The model first: later constructors read it.
+    held.model = std::make_unique<GameModel>();
+    g_gameModel = held.model.get();
+    held.ctrl = std::make_unique<GameCtrl>();
+    g_gameCtrl = held.ctrl.get();
+    held.objects = std::make_unique<ObjectCenter>();
+    g_objectCenter = held.objects.get();
+    held.zorder = std::make_unique<ZorderCenter>();
+    g_zorderCenter = held.zorder.get();
+    held.decFrame = std::make_unique<DecFrameCenter>();
+    g_decFrameCenter = held.decFrame.get();
+}
+
+void exitGameModule() {
+    BattleModules& held = modules();
+    if (g_gameCtrl != nullptr) {
+        g_gameCtrl->clear();
+        g_gameCtrl = nullptr;
+    }
+    if (g_configCenter != nullptr) {
+        g_configCenter->clear();
+    }
+    if (g_supFunction != nullptr) {
+        g_supFunction->clear();
+    }
+    release(g_pathFinding);
+    release(g_rungameCenter);
+    release(g_mapConstructor);
+    release(g_damageMgr);
+    release(g_speedMgr);
+    release(g_playerInteraction);
+    release(g_skillCenter);
+    release(g_effectCenter);
+    release(g_awardCenter);
+    if (g_objectCenter != nullptr) {
+        g_objectCenter->clear();
+        g_objectCenter = nullptr;
+        held.objects.reset();
+    }
+    if (g_gameModel != nullptr) {
+        g_gameModel->clear();
+        g_gameModel = nullptr;
+        held.model.reset();
+    }
+    release(g_noviceGuideCenter);
+    if (g_zorderCenter != nullptr) {
+        g_zorderCenter->clear();
+    }
+    release(g_luckCenter);
+    if (g_decFrameCenter != nullptr) {
+        g_decFrameCenter->clear();
+        g_decFrameCenter = nullptr;
+        held.decFrame.reset();
+    }
+    release(g_taskCenter);
+    // Last, because the director itself may be what asked to leave.
+    held.ctrl.reset();
+}

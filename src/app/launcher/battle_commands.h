@@ -1,0 +1,11 @@
+// The play-script commands of the battle, for tests and tools: `level N` enters battle N from whatever scene runs,
+// `battle` prints one line of the battle's state, `cell N` prints the design-space centre of map cell N.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "engine/driver/play_script.h"
+
+std::vector<eng::ScriptExtension> battleScriptCommands();
+void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out);

@@ -1,0 +1,51 @@
+#include "app/scenes/game_scene.h"
+
+#include "app/game/center/audio_center.h"
+#include "app/game/center/sdk_center.h"
+#include "app/game/game_layer.h"
+#include "app/game/game_model.h"
+#include "app/global_var.h"
+#include "app/my_app.h"
+#include "morvix/assert.h"
+
+namespace {
+
+constexpr const char* kMusic = "music_game";
+
+}  // namespace
+
+void registerGameScene() {
+    MyApp::registerScene(GameScene::kName,
+                         [](const std::vector<std::string>&) { return eng::Node::create<GameScene>(); });
+}
+
+GameScene::GameScene() : eng::Scene(kName) {
+    FZ_ASSERT(g_gameModel != nullptr, "GameScene: battles are entered through MainCtrl::enterGame");
+    addChild(eng::Node::create<GameLayer>(), kWorldZOrder);
+    g_gameScene = this;
+    GameModel& model = *g_gameModel;
+    for (const int trap : model._canBuildTrapData) {
+        model.incTrapData({trap, 0});
+    }
+    if (g_sdkCenter != nullptr) {
+        g_sdkCenter->intoLv(model._tollgateId);
+    }
+    listenOnKey(*this);
+}
+
+void GameScene::onEnter() {
+    eng::Scene::onEnter();
+    if (g_audioCenter != nullptr) {
+        g_audioCenter->playBGM(kMusic);
+    }
+}
+
+void GameScene::onExit() {
+    if (g_audioCenter != nullptr) {
+        g_audioCenter->stopBGM();
+    }
+    if (g_gameScene == this) {
+        g_gameScene = nullptr;
+    }
+    eng::Scene::onExit();
+}
