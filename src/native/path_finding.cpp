@@ -1,0 +1,174 @@
+#include "native/path_finding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace qn {
+
+PathFinding::PathFinding(const eng::Vec2& offset, const eng::Size& cellSize, int columns, int rows)
+    : _offset(offset), _cellSize(cellSize), _columns(columns), _rows(rows), _stride(columns + 2) {
+    if (columns < 1 || rows < 1) throw std::invalid_argument("qn::PathFinding needs at least one column and one row");
+    _steps = {1, _stride, -1, -_stride};
+    const std::size_t cells = static_cast<std::size_t>(_stride) * static_cast<std::size_t>(rows + 2);
+    _passable.assign(cells, 0);
+    for (int y = 1; y <= rows; ++y) std::fill_n(_passable.begin() + y * _stride + 1, columns, std::uint8_t{1});
+    for (DistanceField& field : _fields) {
+        field.dist.assign(cells, kUnknown);
+        field.frontier.resize(cells);
+    }
+}
+
+/* PASSABILITY */
+
+void PathFinding::setNodeInf(int no, bool passable) {
+    if (int index = 0; cellIndexOf(no, index)) setCell(index, passable);
+}
+
+void PathFinding::setNodeInf(int x, int y, bool passable) {
+    if (x >= 1 && x <= _columns && y >= 1 && y <= _rows) setCell(y * _stride + x, passable);
+}
+
+bool PathFinding::checkIsSafeByNo(int no) const {
+    int index = 0;
+    return cellIndexOf(no, index) && _passable[index];
+}
+
+void PathFinding::setCell(int index, bool passable) {
+    if (_passable[index] == passable) return;
+    _passable[index] = passable;
+    for (DistanceField& field : _fields) field.target = -1;
+}
+
+/* ROUTES */
+
+bool PathFinding::getPathByPos(const eng::Vec2& start, const eng::Vec2& end, Route& route) {
+    int from = 0, to = 0;
+    if (!cellIndexOf(start, from) || !cellIndexOf(end, to)) {
+        route.clear();
+        return false;
+    }
+    return this->route(from, start, to, route);
+}
+
+bool PathFinding::getPathByNo(int startNo, int endNo, Route& route) {
+    int from = 0, to = 0;
+    if (!cellIndexOf(startNo, from) || !cellIndexOf(endNo, to)) {
+        route.clear();
+        return false;
+    }
+    return this->route(from, getCenterPointByNo(startNo), to, route);
+}
+
+bool PathFinding::route(int start, const eng::Vec2& startPoint, int target, Route& route) {
+    route.clear();
+    if (!_passable[target]) return false;
+    DistanceField& field = fieldFor(target);
+    reach(field, start);
+    const std::int32_t length = field.dist[start];
+    if (length == kUnknown) return false;
+
+    route.resize(static_cast<std::size_t>(length) + 1);
+    route[0] = startPoint;
+    // Among the cells one step nearer, the one straight ahead comes first: of the routes of equal length the
+    // walk takes one with few corners, which keeps the movers' corner paths short.
+    int cell = start, x = start % _stride, y = start / _stride, heading = 0;
+    static constexpr int kDx[4] = {1, 0, -1, 0};
+    static constexpr int kDy[4] = {0, 1, 0, -1};
+    for (std::int32_t d = length - 1, i = 1; d >= 0; --d, ++i) {
+        for (int turn = 0; turn < 4; ++turn) {
+            const int dir = (heading + turn) & 3;
+            const int next = cell + _steps[dir];
+            if (_passable[next] && field.dist[next] == d) {
+                cell = next;
+                heading = dir;
+                break;
+            }
+        }
+        x += kDx[heading];
+        y += kDy[heading];
+        route[i] = getCenterPointByXY(x, y);
+    }
+    return true;
+}
+
+PathFinding::DistanceField& PathFinding::fieldFor(int target) {
+    ++_queries;
+    DistanceField* oldest = &_fields[0];
+    for (DistanceField& field : _fields) {
+        if (field.target == target) {
+            field.lastUse = _queries;
+            return field;
+        }
+        if (field.target == -1 || field.lastUse < oldest->lastUse) oldest = &field;
+        if (field.target == -1) break;
+    }
+    DistanceField& field = *oldest;
+    field.target = target;
+    field.lastUse = _queries;
+    std::fill(field.dist.begin(), field.dist.end(), kUnknown);
+    field.dist[target] = 0;
+    field.frontier[0] = target;
+    field.head = 0;
+    field.tail = 1;
+    return field;
+}
+
+void PathFinding::reach(DistanceField& field, int cell) const {
+    std::int32_t* const dist = field.dist.data();
+    std::int32_t* const frontier = field.frontier.data();
+    const std::uint8_t* const passable = _passable.data();
+    std::size_t head = field.head, tail = field.tail;
+    while (dist[cell] == kUnknown && head < tail) {
+        const int from = frontier[head++];
+        const std::int32_t d = dist[from] + 1;
+        for (const int step : _steps) {
+            const int next = from + step;
+            if (dist[next] != kUnknown) continue;
+            // Blocked cells get a distance too, so a route may start on one, but the search never goes through.
+            dist[next] = d;
+            if (passable[next]) frontier[tail++] = next;
+        }
+    }
+    field.head = head;
+    field.tail = tail;
+}
+
+/* CELLS AND POINTS */
+
+int PathFinding::getCoordXByNo(int no) const {
+    const int x = no % _columns;
+    return x == 0 ? _columns : x;
+}
+
+int PathFinding::getCoordYByNo(int no) const {
+    return no / _columns + (no % _columns != 0 ? 1 : 0);
+}
+
+eng::Vec2 PathFinding::getCenterPointByXY(int x, int y) const {
+    return {(static_cast<float>(x) - 0.5f) * _cellSize.width + _offset.x,
+            (static_cast<float>(y) - 0.5f) * _cellSize.height + _offset.y};
+}
+
+int PathFinding::getNoByPoint(const eng::Vec2& p) const {
+    const int x = static_cast<int>(std::floor((p.x - _offset.x) / _cellSize.width)) + 1;
+    const int y = static_cast<int>(std::floor((p.y - _offset.y) / _cellSize.height)) + 1;
+    return getNoByCoord(x, y);
+}
+
+bool PathFinding::cellIndexOf(const eng::Vec2& p, int& index) const {
+    // Column and row are tested apart: a point just off the left or right edge must not land in the row beside.
+    const float x = std::floor((p.x - _offset.x) / _cellSize.width) + 1.0f;
+    const float y = std::floor((p.y - _offset.y) / _cellSize.height) + 1.0f;
+    if (!(x >= 1.0f && x <= static_cast<float>(_columns) && y >= 1.0f && y <= static_cast<float>(_rows))) return false;
+    index = static_cast<int>(y) * _stride + static_cast<int>(x);
+    return true;
+}
+
+bool PathFinding::cellIndexOf(int no, int& index) const {
+    if (no < 1 || no > _columns * _rows) return false;
+    index = ((no - 1) / _columns + 1) * _stride + (no - 1) % _columns + 1;
+    return true;
+}
+
+}  // namespace qn
