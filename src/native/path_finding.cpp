@@ -22,7 +22,7 @@ PathFinding::PathFinding(const eng::Vec2& offset, const eng::Size& cellSize, int
 /* PASSABILITY */
 
 void PathFinding::setNodeInf(int no, bool passable) {
-    if (int index = 0; cellIndexOf(no, index)) setCell(index, passable);
+    if (const auto index = indexOf(no)) setCell(*index, passable);
 }
 
 void PathFinding::setNodeInf(int x, int y, bool passable) {
@@ -30,38 +30,34 @@ void PathFinding::setNodeInf(int x, int y, bool passable) {
 }
 
 bool PathFinding::checkIsSafeByNo(int no) const {
-    int index = 0;
-    return cellIndexOf(no, index) && _passable[index];
+    const auto index = indexOf(no);
+    return index && _passable[*index];
 }
 
 void PathFinding::setCell(int index, bool passable) {
     if (_passable[index] == passable) return;
     _passable[index] = passable;
-    for (DistanceField& field : _fields) field.target = -1;
+    for (DistanceField& field : _fields) {
+        field.target = -1;
+        field.lastUse = 0;
+    }
 }
 
 /* ROUTES */
 
 bool PathFinding::getPathByPos(const eng::Vec2& start, const eng::Vec2& end, Route& route) {
-    int from = 0, to = 0;
-    if (!cellIndexOf(start, from) || !cellIndexOf(end, to)) {
-        route.clear();
-        return false;
-    }
-    return this->route(from, start, to, route);
+    const auto from = indexOf(start), to = indexOf(end);
+    route.clear();
+    return from && to && findRoute(*from, start, *to, route);
 }
 
 bool PathFinding::getPathByNo(int startNo, int endNo, Route& route) {
-    int from = 0, to = 0;
-    if (!cellIndexOf(startNo, from) || !cellIndexOf(endNo, to)) {
-        route.clear();
-        return false;
-    }
-    return this->route(from, getCenterPointByNo(startNo), to, route);
+    const auto from = indexOf(startNo), to = indexOf(endNo);
+    route.clear();
+    return from && to && findRoute(*from, getCenterPointByNo(startNo), *to, route);
 }
 
-bool PathFinding::route(int start, const eng::Vec2& startPoint, int target, Route& route) {
-    route.clear();
+bool PathFinding::findRoute(int start, const eng::Vec2& startPoint, int target, Route& route) {
     if (!_passable[target]) return false;
     DistanceField& field = fieldFor(target);
     reach(field, start);
@@ -100,8 +96,7 @@ PathFinding::DistanceField& PathFinding::fieldFor(int target) {
             field.lastUse = _queries;
             return field;
         }
-        if (field.target == -1 || field.lastUse < oldest->lastUse) oldest = &field;
-        if (field.target == -1) break;
+        if (field.lastUse < oldest->lastUse) oldest = &field;
     }
     DistanceField& field = *oldest;
     field.target = target;
@@ -156,19 +151,18 @@ int PathFinding::getNoByPoint(const eng::Vec2& p) const {
     return getNoByCoord(x, y);
 }
 
-bool PathFinding::cellIndexOf(const eng::Vec2& p, int& index) const {
+std::optional<int> PathFinding::indexOf(const eng::Vec2& p) const {
     // Column and row are tested apart: a point just off the left or right edge must not land in the row beside.
     const float x = std::floor((p.x - _offset.x) / _cellSize.width) + 1.0f;
     const float y = std::floor((p.y - _offset.y) / _cellSize.height) + 1.0f;
-    if (!(x >= 1.0f && x <= static_cast<float>(_columns) && y >= 1.0f && y <= static_cast<float>(_rows))) return false;
-    index = static_cast<int>(y) * _stride + static_cast<int>(x);
-    return true;
+    if (!(x >= 1.0f && x <= static_cast<float>(_columns) && y >= 1.0f && y <= static_cast<float>(_rows)))
+        return std::nullopt;
+    return static_cast<int>(y) * _stride + static_cast<int>(x);
 }
 
-bool PathFinding::cellIndexOf(int no, int& index) const {
-    if (no < 1 || no > _columns * _rows) return false;
-    index = ((no - 1) / _columns + 1) * _stride + (no - 1) % _columns + 1;
-    return true;
+std::optional<int> PathFinding::indexOf(int no) const {
+    if (no < 1 || no > _columns * _rows) return std::nullopt;
+    return ((no - 1) / _columns + 1) * _stride + (no - 1) % _columns + 1;
 }
 
 }  // namespace qn

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/size.h"
@@ -56,17 +57,18 @@ private:
     static constexpr std::int32_t kUnknown = -1;
 
     struct DistanceField {
-        int target = -1;  // cell index; -1 while unused
-        std::uint64_t lastUse = 0;
+        int target = -1;                 // cell index; -1 while unused
+        std::uint64_t lastUse = 0;       // 0 while unused
         std::vector<std::int32_t> dist;  // steps to the target; kUnknown where the search has not yet reached
         std::vector<std::int32_t> frontier;
         std::size_t head = 0;
         std::size_t tail = 0;
     };
 
-    bool cellIndexOf(const eng::Vec2& p, int& index) const;
-    bool cellIndexOf(int no, int& index) const;
-    bool route(int start, const eng::Vec2& startPoint, int target, Route& route);
+    // The stored index of the cell holding p, or of cell no; nothing off the grid.
+    std::optional<int> indexOf(const eng::Vec2& p) const;
+    std::optional<int> indexOf(int no) const;
+    bool findRoute(int start, const eng::Vec2& startPoint, int target, Route& route);
     DistanceField& fieldFor(int target);
     // Widens the field's search until it has reached `cell` or has nothing left to reach.
     void reach(DistanceField& field, int cell) const;

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Grid, PathCaseTest, ::testing::ValuesIn(kPathCases),
                              return name;
                          });
 
-TEST(PathFindingTest, EndsOnTheGridAndInTheSameCell) {
+TEST(PathFindingTest, OneCellGivesOnePointAndOffTheGridNothing) {
     PathFinding finder(kOffset, kCell, 4, 3);
     PathFinding::Route route{{1.0f, 1.0f}};
     const eng::Vec2 inside = centreOf({4, 1}) + eng::Vec2{3.0f, 3.0f};
@@ -182,6 +182,24 @@ TEST(PathFindingTest, EndsOnTheGridAndInTheSameCell) {
     EXPECT_FALSE(finder.getPathByPos(centreOf({1, 1}), {std::nanf(""), 40.0f}, route));
     EXPECT_FALSE(finder.getPathByNo(0, 5, route));
     EXPECT_FALSE(finder.getPathByNo(5, 13, route));
+}
+
+TEST(PathFindingTest, NumbersCellsFromTheBottomLeftRowByRow) {
+    const PathFinding finder({0.0f, 28.0f}, {64.0f, 64.0f}, 10, 3);
+    EXPECT_EQ(finder.getNoByCoord(1, 1), 1);
+    EXPECT_EQ(finder.getNoByCoord(10, 2), 20);
+    EXPECT_EQ(finder.getCoordXByNo(20), 10);
+    EXPECT_EQ(finder.getCoordYByNo(20), 2);
+    EXPECT_EQ(finder.getCoordXByNo(11), 1);
+    EXPECT_EQ(finder.getCoordYByNo(11), 2);
+    EXPECT_EQ(finder.getCenterPointByNo(11), (eng::Vec2{32.0f, 124.0f}));
+    EXPECT_EQ(finder.getCenterPointByXY(10, 1), (eng::Vec2{608.0f, 60.0f}));
+    EXPECT_EQ(finder.getNoByPoint({0.0f, 28.0f}), 1);
+    EXPECT_EQ(finder.getNoByPoint({639.9f, 28.0f}), 10);
+    EXPECT_EQ(finder.getNoByPoint({640.0f, 28.0f}), 11);
+    EXPECT_TRUE(finder.checkIsSafeByNo(30));
+    EXPECT_FALSE(finder.checkIsSafeByNo(0));
+    EXPECT_FALSE(finder.checkIsSafeByNo(31));
 }
 
 TEST(PathFindingTest, RoutesFollowEveryChangeOfACell) {
