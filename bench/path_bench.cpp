@@ -4,6 +4,8 @@
 // The grids: level 22's roads (its spawn point lies furthest from the hero of all 20 x 11 levels) and a 200 x 200
 // grid with a quarter of its cells walled at random. Targets: a fresh query at most 1.3 x the flat search and
 // 0.2 x Boost.Graph; 200 queries to one target (a frame of chasers) under 20 us on the level.
+// On a busy machine: --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true (the ratios take the
+// fastest repetition of each).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -259,13 +261,17 @@ void checkAgreement(const std::string& name, const Grid& g) {
     std::printf("%s: %dx%d, route of %zu cells\n", name.c_str(), g.width, g.height, ours.size());
 }
 
-// Keeps each benchmark's time per iteration, for the ratios printed at the end.
+// Keeps each benchmark's time per iteration, the least of its repetitions, for the ratios printed at the end.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    Recorder() : ConsoleReporter(OO_Tabular) {}  // plain text, for logs
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                const double s = run.real_accumulated_time / static_cast<double>(run.iterations);
+                const auto [it, added] = seconds.emplace(run.benchmark_name(), s);
+                if (!added) it->second = std::min(it->second, s);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
@@ -286,15 +292,15 @@ int main(int argc, char** argv) {
     const auto add = [](const std::string& name, auto fn) {
         benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMicrosecond);
     };
-    const auto addAll = [&]<class Finder>(const std::string& finder) {
+    const auto addCase = [&]<class Finder>(const std::string& finder) {
         add("level/fresh/" + finder, [&](benchmark::State& s) { freshQuery<Finder>(s, level); });
         add("random200/fresh/" + finder, [&](benchmark::State& s) { freshQuery<Finder>(s, open200); });
-        add("level/chase200/" + finder, [&](benchmark::State& s) { chaseFrame<Finder>(s, level); });
         add("level/afterChange/" + finder, [&](benchmark::State& s) { queryAfterChange<Finder>(s, level, changed); });
+        add("level/chase200/" + finder, [&](benchmark::State& s) { chaseFrame<Finder>(s, level); });
     };
-    addAll.operator()<OurFinder>("ours");
-    addAll.operator()<FlatBfs>("flat");
-    addAll.operator()<BoostBfs>("boost");
+    addCase.operator()<OurFinder>("ours");
+    addCase.operator()<FlatBfs>("flat");
+    addCase.operator()<BoostBfs>("boost");
 
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);

@@ -11,10 +11,10 @@ PathFinding::PathFinding(const eng::Vec2& offset, const eng::Size& cellSize, int
     if (columns < 1 || rows < 1) throw std::invalid_argument("qn::PathFinding needs at least one column and one row");
     _steps = {1, _stride, -1, -_stride};
     const std::size_t cells = static_cast<std::size_t>(_stride) * static_cast<std::size_t>(rows + 2);
-    _passable.assign(cells, 0);
-    for (int y = 1; y <= rows; ++y) std::fill_n(_passable.begin() + y * _stride + 1, columns, std::uint8_t{1});
+    _blankField.assign(cells, kBlocked);
+    for (int y = 1; y <= rows; ++y) std::fill_n(_blankField.begin() + indexOf({1, y}), columns, kUnknown);
     for (DistanceField& field : _fields) {
-        field.dist.assign(cells, kUnknown);
+        field.dist.resize(cells);
         field.frontier.resize(cells);
     }
 }
@@ -22,21 +22,21 @@ PathFinding::PathFinding(const eng::Vec2& offset, const eng::Size& cellSize, int
 /* PASSABILITY */
 
 void PathFinding::setNodeInf(int no, bool passable) {
-    if (const auto index = indexOf(no)) setCell(*index, passable);
+    if (const auto c = coordOf(no)) setCell(indexOf(*c), passable);
 }
 
 void PathFinding::setNodeInf(int x, int y, bool passable) {
-    if (x >= 1 && x <= _columns && y >= 1 && y <= _rows) setCell(y * _stride + x, passable);
+    if (x >= 1 && x <= _columns && y >= 1 && y <= _rows) setCell(indexOf({x, y}), passable);
 }
 
 bool PathFinding::checkIsSafeByNo(int no) const {
-    const auto index = indexOf(no);
-    return index && _passable[*index];
+    const auto c = coordOf(no);
+    return c && passable(indexOf(*c));
 }
 
-void PathFinding::setCell(int index, bool passable) {
-    if (_passable[index] == passable) return;
-    _passable[index] = passable;
+void PathFinding::setCell(int index, bool open) {
+    if (passable(index) == open) return;
+    _blankField[index] = open ? kUnknown : kBlocked;
     for (DistanceField& field : _fields) {
         field.target = -1;
         field.lastUse = 0;
@@ -46,44 +46,47 @@ void PathFinding::setCell(int index, bool passable) {
 /* ROUTES */
 
 bool PathFinding::getPathByPos(const eng::Vec2& start, const eng::Vec2& end, Route& route) {
-    const auto from = indexOf(start), to = indexOf(end);
+    const auto from = coordOf(start), to = coordOf(end);
     route.clear();
     return from && to && findRoute(*from, start, *to, route);
 }
 
 bool PathFinding::getPathByNo(int startNo, int endNo, Route& route) {
-    const auto from = indexOf(startNo), to = indexOf(endNo);
+    const auto from = coordOf(startNo), to = coordOf(endNo);
     route.clear();
-    return from && to && findRoute(*from, getCenterPointByNo(startNo), *to, route);
+    return from && to && findRoute(*from, getCenterPointByXY(from->x, from->y), *to, route);
 }
 
-bool PathFinding::findRoute(int start, const eng::Vec2& startPoint, int target, Route& route) {
-    if (!_passable[target]) return false;
-    DistanceField& field = fieldFor(target);
-    reach(field, start);
-    const std::int32_t length = field.dist[start];
+bool PathFinding::findRoute(Coord start, const eng::Vec2& startPoint, Coord target, Route& route) {
+    const int targetIndex = indexOf(target);
+    if (!passable(targetIndex)) return false;
+    DistanceField& field = fieldFor(targetIndex);
+    int cell = indexOf(start);
+    const std::int32_t length = stepsFrom(field, cell);
     if (length == kUnknown) return false;
 
     route.resize(static_cast<std::size_t>(length) + 1);
+    Coord at = start;
     route[0] = startPoint;
     // Among the cells one step nearer, the one straight ahead comes first: of the routes of equal length the
-    // walk takes one with few corners, which keeps the movers' corner paths short.
-    int cell = start, x = start % _stride, y = start / _stride, heading = 0;
+    // walk takes one with few corners, which keeps the movers' corner paths short. The cell behind comes last:
+    // after the first step it is always one step further.
     static constexpr int kDx[4] = {1, 0, -1, 0};
     static constexpr int kDy[4] = {0, 1, 0, -1};
+    static constexpr int kTurns[4] = {0, 1, 3, 2};
+    int heading = 0;
     for (std::int32_t d = length - 1, i = 1; d >= 0; --d, ++i) {
-        for (int turn = 0; turn < 4; ++turn) {
+        for (const int turn : kTurns) {
             const int dir = (heading + turn) & 3;
-            const int next = cell + _steps[dir];
-            if (_passable[next] && field.dist[next] == d) {
-                cell = next;
+            if (field.dist[cell + _steps[dir]] == d) {
                 heading = dir;
                 break;
             }
         }
-        x += kDx[heading];
-        y += kDy[heading];
-        route[i] = getCenterPointByXY(x, y);
+        cell += _steps[heading];
+        at.x += kDx[heading];
+        at.y += kDy[heading];
+        route[i] = getCenterPointByXY(at.x, at.y);
     }
     return true;
 }
@@ -101,7 +104,7 @@ PathFinding::DistanceField& PathFinding::fieldFor(int target) {
     DistanceField& field = *oldest;
     field.target = target;
     field.lastUse = _queries;
-    std::fill(field.dist.begin(), field.dist.end(), kUnknown);
+    std::copy(_blankField.begin(), _blankField.end(), field.dist.begin());
     field.dist[target] = 0;
     field.frontier[0] = target;
     field.head = 0;
@@ -109,20 +112,36 @@ PathFinding::DistanceField& PathFinding::fieldFor(int target) {
     return field;
 }
 
+std::int32_t PathFinding::stepsFrom(DistanceField& field, int cell) const {
+    if (passable(cell)) {
+        reach(field, cell);
+        return field.dist[cell];
+    }
+    // Whoever stands on a blocked cell steps off it onto the nearest passable neighbour.
+    std::int32_t steps = kUnknown;
+    for (const int step : _steps) {
+        const int next = cell + step;
+        if (!passable(next)) continue;
+        reach(field, next);
+        if (field.dist[next] != kUnknown && (steps == kUnknown || field.dist[next] + 1 < steps))
+            steps = field.dist[next] + 1;
+    }
+    return steps;
+}
+
 void PathFinding::reach(DistanceField& field, int cell) const {
     std::int32_t* const dist = field.dist.data();
     std::int32_t* const frontier = field.frontier.data();
-    const std::uint8_t* const passable = _passable.data();
     std::size_t head = field.head, tail = field.tail;
     while (dist[cell] == kUnknown && head < tail) {
         const int from = frontier[head++];
         const std::int32_t d = dist[from] + 1;
         for (const int step : _steps) {
             const int next = from + step;
-            if (dist[next] != kUnknown) continue;
-            // Blocked cells get a distance too, so a route may start on one, but the search never goes through.
-            dist[next] = d;
-            if (passable[next]) frontier[tail++] = next;
+            if (dist[next] == kUnknown) {
+                dist[next] = d;
+                frontier[tail++] = next;
+            }
         }
     }
     field.head = head;
@@ -151,18 +170,18 @@ int PathFinding::getNoByPoint(const eng::Vec2& p) const {
     return getNoByCoord(x, y);
 }
 
-std::optional<int> PathFinding::indexOf(const eng::Vec2& p) const {
+std::optional<PathFinding::Coord> PathFinding::coordOf(const eng::Vec2& p) const {
     // Column and row are tested apart: a point just off the left or right edge must not land in the row beside.
     const float x = std::floor((p.x - _offset.x) / _cellSize.width) + 1.0f;
     const float y = std::floor((p.y - _offset.y) / _cellSize.height) + 1.0f;
     if (!(x >= 1.0f && x <= static_cast<float>(_columns) && y >= 1.0f && y <= static_cast<float>(_rows)))
         return std::nullopt;
-    return static_cast<int>(y) * _stride + static_cast<int>(x);
+    return Coord{static_cast<int>(x), static_cast<int>(y)};
 }
 
-std::optional<int> PathFinding::indexOf(int no) const {
+std::optional<PathFinding::Coord> PathFinding::coordOf(int no) const {
     if (no < 1 || no > _columns * _rows) return std::nullopt;
-    return ((no - 1) / _columns + 1) * _stride + (no - 1) % _columns + 1;
+    return Coord{(no - 1) % _columns + 1, (no - 1) / _columns + 1};
 }
 
 }  // namespace qn

@@ -55,32 +55,44 @@ private:
     // the distances. Fields stay valid until a passable flag actually changes.
     static constexpr int kFields = 8;  // targets the battle asks for at once: the hero, its destination, lures
     static constexpr std::int32_t kUnknown = -1;
+    static constexpr std::int32_t kBlocked = -2;
 
     struct DistanceField {
-        int target = -1;                 // cell index; -1 while unused
-        std::uint64_t lastUse = 0;       // 0 while unused
-        std::vector<std::int32_t> dist;  // steps to the target; kUnknown where the search has not yet reached
-        std::vector<std::int32_t> frontier;
+        int target = -1;            // cell index; -1 while unused
+        std::uint64_t lastUse = 0;  // 0 while unused
+        // Steps to the target, kUnknown where the search has not yet reached, kBlocked in blocked cells: one
+        // test tells the search whether a neighbour is new.
+        std::vector<std::int32_t> dist;
+        std::vector<std::int32_t> frontier;  // cells in the order reached; from head on, not yet searched from
         std::size_t head = 0;
         std::size_t tail = 0;
     };
 
-    // The stored index of the cell holding p, or of cell no; nothing off the grid.
-    std::optional<int> indexOf(const eng::Vec2& p) const;
-    std::optional<int> indexOf(int no) const;
-    bool findRoute(int start, const eng::Vec2& startPoint, int target, Route& route);
+    struct Coord {
+        int x = 0;
+        int y = 0;
+    };
+
+    // The column and row of the cell holding p, or of cell no; nothing off the grid.
+    std::optional<Coord> coordOf(const eng::Vec2& p) const;
+    std::optional<Coord> coordOf(int no) const;
+    int indexOf(Coord c) const { return c.y * _stride + c.x; }
+    bool passable(int index) const { return _blankField[index] == kUnknown; }
+    bool findRoute(Coord start, const eng::Vec2& startPoint, Coord target, Route& route);
     DistanceField& fieldFor(int target);
-    // Widens the field's search until it has reached `cell` or has nothing left to reach.
+    // Steps from `cell` to the field's target, kUnknown when there is no way.
+    std::int32_t stepsFrom(DistanceField& field, int cell) const;
+    // Widens the field's search until it has reached the passable `cell` or has nothing left to reach.
     void reach(DistanceField& field, int cell) const;
-    void setCell(int index, bool passable);
+    void setCell(int index, bool open);
 
     eng::Vec2 _offset;
     eng::Size _cellSize;
     int _columns = 0;
     int _rows = 0;
     int _stride = 0;
-    std::array<int, 4> _steps{};  // right, up, left, down
-    std::vector<std::uint8_t> _passable;
+    std::array<int, 4> _steps{};            // right, up, left, down
+    std::vector<std::int32_t> _blankField;  // what a field starts from: kUnknown where passable, else kBlocked
     std::array<DistanceField, kFields> _fields;
     std::uint64_t _queries = 0;
 };

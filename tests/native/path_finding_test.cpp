@@ -184,6 +184,19 @@ TEST(PathFindingTest, OneCellGivesOnePointAndOffTheGridNothing) {
     EXPECT_FALSE(finder.getPathByNo(5, 13, route));
 }
 
+// Of the many shortest routes across open ground, the one with the fewest corners keeps a mover's path short.
+TEST(PathFindingTest, AcrossOpenGroundTheRouteTurnsOnce) {
+    PathFinding finder(kOffset, kCell, 6, 5);
+    PathFinding::Route route;
+    for (const auto& [from, to] : {std::pair{Cell{1, 1}, Cell{6, 5}}, std::pair{Cell{6, 1}, Cell{2, 5}}}) {
+        ASSERT_TRUE(finder.getPathByPos(centreOf(from), centreOf(to), route));
+        int turns = 0;
+        for (std::size_t i = 2; i < route.size(); ++i)
+            turns += (route[i].x - route[i - 1].x != route[i - 1].x - route[i - 2].x) ? 1 : 0;
+        EXPECT_EQ(turns, 1) << from.x << "," << from.y;
+    }
+}
+
 TEST(PathFindingTest, NumbersCellsFromTheBottomLeftRowByRow) {
     const PathFinding finder({0.0f, 28.0f}, {64.0f, 64.0f}, 10, 3);
     EXPECT_EQ(finder.getNoByCoord(1, 1), 1);
