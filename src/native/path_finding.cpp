@@ -47,14 +47,16 @@ void PathFinding::setCell(int index, bool open) {
 
 bool PathFinding::getPathByPos(const eng::Vec2& start, const eng::Vec2& end, Route& route) {
     const auto from = coordOf(start), to = coordOf(end);
+    if (from && to && findRoute(*from, start, *to, route)) return true;
     route.clear();
-    return from && to && findRoute(*from, start, *to, route);
+    return false;
 }
 
 bool PathFinding::getPathByNo(int startNo, int endNo, Route& route) {
     const auto from = coordOf(startNo), to = coordOf(endNo);
+    if (from && to && findRoute(*from, getCenterPointByXY(from->x, from->y), *to, route)) return true;
     route.clear();
-    return from && to && findRoute(*from, getCenterPointByXY(from->x, from->y), *to, route);
+    return false;
 }
 
 bool PathFinding::findRoute(Coord start, const eng::Vec2& startPoint, Coord target, Route& route) {
@@ -65,9 +67,16 @@ bool PathFinding::findRoute(Coord start, const eng::Vec2& startPoint, Coord targ
     const std::int32_t length = stepsFrom(field, cell);
     if (length == kUnknown) return false;
 
+    // Resized, not cleared first: a buffer that held a route as long is only overwritten.
     route.resize(static_cast<std::size_t>(length) + 1);
+    eng::Vec2* const points = route.data();
+    const std::int32_t* const dist = field.dist.data();
+    // Copies, so the stores into the route are not taken to change them.
+    const std::array<int, 4> steps = _steps;
+    const eng::Vec2 offset = _offset;
+    const eng::Size cellSize = _cellSize;
     Coord at = start;
-    route[0] = startPoint;
+    points[0] = startPoint;
     // Among the cells one step nearer, the one straight ahead comes first: of the routes of equal length the
     // walk takes one with few corners, which keeps the movers' corner paths short. The cell behind comes last:
     // after the first step it is always one step further.
@@ -78,15 +87,15 @@ bool PathFinding::findRoute(Coord start, const eng::Vec2& startPoint, Coord targ
     for (std::int32_t d = length - 1, i = 1; d >= 0; --d, ++i) {
         for (const int turn : kTurns) {
             const int dir = (heading + turn) & 3;
-            if (field.dist[cell + _steps[dir]] == d) {
+            if (dist[cell + steps[dir]] == d) {
                 heading = dir;
                 break;
             }
         }
-        cell += _steps[heading];
+        cell += steps[heading];
         at.x += kDx[heading];
         at.y += kDy[heading];
-        route[i] = getCenterPointByXY(at.x, at.y);
+        points[i] = centreOf(at, offset, cellSize);
     }
     return true;
 }
@@ -160,8 +169,12 @@ int PathFinding::getCoordYByNo(int no) const {
 }
 
 eng::Vec2 PathFinding::getCenterPointByXY(int x, int y) const {
-    return {(static_cast<float>(x) - 0.5f) * _cellSize.width + _offset.x,
-            (static_cast<float>(y) - 0.5f) * _cellSize.height + _offset.y};
+    return centreOf({x, y}, _offset, _cellSize);
+}
+
+eng::Vec2 PathFinding::centreOf(Coord c, const eng::Vec2& offset, const eng::Size& cellSize) {
+    return {(static_cast<float>(c.x) - 0.5f) * cellSize.width + offset.x,
+            (static_cast<float>(c.y) - 0.5f) * cellSize.height + offset.y};
 }
 
 int PathFinding::getNoByPoint(const eng::Vec2& p) const {

@@ -78,6 +78,7 @@ private:
     std::optional<Coord> coordOf(int no) const;
     int indexOf(Coord c) const { return c.y * _stride + c.x; }
     bool passable(int index) const { return _blankField[index] == kUnknown; }
+    static eng::Vec2 centreOf(Coord c, const eng::Vec2& offset, const eng::Size& cellSize);
     bool findRoute(Coord start, const eng::Vec2& startPoint, Coord target, Route& route);
     DistanceField& fieldFor(int target);
     // Steps from `cell` to the field's target, kUnknown when there is no way.
