@@ -19,4 +19,6 @@ if(FZ_BUILD_TESTS)
 endif()
 if(FZ_BUILD_BENCH)
   find_package(benchmark REQUIRED)
+  # Boost.Graph, header-only, is the library the path benchmark measures the game's finder against.
+  find_package(Boost 1.74 REQUIRED)
 endif()
