@@ -4,7 +4,6 @@
 
 #include "app/SDK/sdk_settings.h"
 #include "app/SDK/service_call.h"
-#include "app/trackback.h"
 #include "morvix/assert.h"
 #include "native/bridge_callbacks.h"
 
@@ -37,12 +36,10 @@ void addPost(native::NamedArgs& args, const MultiShareHelper::Post& post, const 
 native::BridgeReply MultiShareHelper::setShareCallback(ShareCallback callable) {
     if (!kSwitch.isOn()) return {};
     FZ_ASSERT(static_cast<bool>(callable), "the share callback must be given");
-    native::BridgeCallback onResult = [callable = std::move(callable)](const std::string& answer) {
-        protectedCall([&] {
-            const morvix::Value result = service_call::decodeAnswer(answer, "share result");
+    native::BridgeCallback onResult =
+        service_call::answerHandler("share result", [callable = std::move(callable)](const morvix::Value& result) {
             callable(service_call::intField(result, "state"), service_call::intField(result, "platformType"));
         });
-    };
     if (!PlatformSwitch::platformIs(PlatformSwitch::kAndroid)) return send("setShareCallback", {{"shareCallback", onResult}});
     // A JSON text holds no function: the callback stays here and its number travels instead.
     native::BridgeCallbacks& kept = native::BridgeCallbacks::shared();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/SDK/service_call.h"
-#include "app/trackback.h"
 #include "morvix/assert.h"
 
 native::BridgeReply PanelShareHelper::call(std::string_view method, const native::NamedArgs& args) {
@@ -14,14 +13,12 @@ native::BridgeReply PanelShareHelper::call(std::string_view method, const native
 native::BridgeReply PanelShareHelper::setShareCallback(ShareCallback callable) {
     if (!kSwitch.isOn()) return {};
     FZ_ASSERT(static_cast<bool>(callable), "the share callback must be given");
-    native::BridgeCallback onResult = [callable = std::move(callable)](const std::string& answer) {
-        protectedCall([&] {
-            const morvix::Value result = service_call::decodeAnswer(answer, "share result");
-            const morvix::Value& code = result["code"];
-            callable(code.isNumber() ? std::optional<int>(service_call::intField(result, "code")) : std::nullopt,
+    native::BridgeCallback onResult =
+        service_call::answerHandler("share result", [callable = std::move(callable)](const morvix::Value& result) {
+            const bool coded = result["code"].isNumber();
+            callable(coded ? std::optional<int>(service_call::intField(result, "code")) : std::nullopt,
                      std::string(result["message"].asString()), service_call::intField(result, "platformType"));
         });
-    };
     return call("setShareCallback", {{"shareCallback", std::move(onResult)}});
 }
 

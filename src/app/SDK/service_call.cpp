@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/SDK/platform_switch.h"
+#include "app/trackback.h"
 #include "morvix/assert.h"
 #include "morvix/json_reader.h"
 
@@ -52,6 +53,12 @@ morvix::Value decodeAnswer(const std::string& answer, std::string_view what) {
     }
     if (!decoded->isTable()) throw std::runtime_error(name + " is not a JSON object: " + answer);
     return *decoded;
+}
+
+native::BridgeCallback answerHandler(std::string_view what, std::function<void(const morvix::Value&)> handler) {
+    return [what = std::string(what), handler = std::move(handler)](const std::string& answer) {
+        protectedCall([&] { handler(decodeAnswer(answer, what)); });
+    };
 }
 
 int intField(const morvix::Value& answer, const char* field) {

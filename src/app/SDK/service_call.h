@@ -2,6 +2,7 @@
 // Android the same arguments as one JSON text. Answers coming back from the native side are JSON objects.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ native::BridgeReply call(std::string_view iosClass, std::string_view androidClas
 // The native side's answer decoded; an answer that is no JSON object throws std::runtime_error naming `what` and
 // the answer, for the caller's protected call to print.
 morvix::Value decodeAnswer(const std::string& answer, std::string_view what);
+
+// A callback for the native side that decodes each answer and hands it to `handler`, inside a protected call: a
+// bad answer or an error of the handler is printed by the error printer and goes no further.
+native::BridgeCallback answerHandler(std::string_view what, std::function<void(const morvix::Value&)> handler);
 
 // A number field of an answer, truncated to an integer; 0 when the field is missing.
 int intField(const morvix::Value& answer, const char* field);

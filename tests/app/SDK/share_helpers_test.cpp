@@ -5,6 +5,7 @@
 #include "app/SDK/multi_share_helper.h"
 #include "app/SDK/panel_share_helper.h"
 #include "app/SDK/platform_guard.h"
+#include "app/SDK/refused_creation.h"
 #include "morvix/assert.h"
 #include "native/bridge_callbacks.h"
 #include "native/recording_bridge.h"
@@ -133,18 +134,8 @@ TEST(ShareWrappers, RefuseOffTheirPlatformsAndAssertAMissingCallback) {
 }
 
 TEST(ShareWrappers, AreFinalSingletons) {
-    const std::pair<void (*)(), const char*> cases[] = {
-        {+[] { MultiShareHelper::create(); }, "use getInstance"},
-        {+[] { PanelShareHelper::create(); }, "use getInstance to get this class's instance"},
-    };
-    for (const auto& [create, refusal] : cases) {
-        try {
-            create();
-            ADD_FAILURE() << "a second instance was made";
-        } catch (const std::logic_error& error) {
-            EXPECT_STREQ(error.what(), refusal);
-        }
-    }
+    test::expectCreationRefused(+[] { MultiShareHelper::create(); }, "use getInstance");
+    test::expectCreationRefused(+[] { PanelShareHelper::create(); }, "use getInstance to get this class's instance");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/SDK/platform_guard.h"
 #include "app/SDK/publisher_bundle_ad.h"
+#include "app/SDK/refused_creation.h"
 #include "app/SDK/scene_bundle_ad.h"
 #include "app/game/center/sdk_center.h"
 #include "morvix/assert.h"
@@ -218,14 +219,8 @@ TEST(PublisherBundleAd, CallsVideoAdHelperWithNamedArgumentsAndHandsOnStates) {
 
 TEST(VideoAdWrappers, AreFinalSingletons) {
     EXPECT_EQ(&SceneBundleAd::getInstance(), &SceneBundleAd::getInstance());
-    for (const auto& create : {+[] { SceneBundleAd::create(); }, +[] { PublisherBundleAd::create(); }}) {
-        try {
-            create();
-            ADD_FAILURE() << "a second instance was made";
-        } catch (const std::logic_error& error) {
-            EXPECT_STREQ(error.what(), "use getInstance to get this class's instance");
-        }
-    }
+    test::expectCreationRefused(+[] { SceneBundleAd::create(); }, "use getInstance to get this class's instance");
+    test::expectCreationRefused(+[] { PublisherBundleAd::create(); }, "use getInstance to get this class's instance");
 }
 
 }  // namespace

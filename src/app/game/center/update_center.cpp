@@ -67,6 +67,10 @@ UpdateCenter::UpdateCenter() : UpdateCenter(downloadDirectory(), sharedDownloade
 UpdateCenter::UpdateCenter(std::string downdir, eng::FileDownloader& downloader)
     : _downloader(&downloader), _downdir(std::move(downdir)) {}
 
+UpdateCenter::~UpdateCenter() {
+    if (_busy) stopDownloader();
+}
+
 morvix::Value UpdateCenter::readLocalPackinfo() const {
     morvix::Value record = morvix::loadJson(*path_join({_downdir, kPackinfo}));
     return record.isNil() ? morvix::loadJson(kPackinfo) : record;

@@ -36,6 +36,8 @@ public:
     // download does not overwrite the code the game runs from; the writable directory itself elsewhere.
     UpdateCenter();
     UpdateCenter(std::string downdir, eng::FileDownloader& downloader);
+    // A download still running is stopped: its reports would reach a centre that is gone.
+    ~UpdateCenter();
     UpdateCenter(const UpdateCenter&) = delete;
     UpdateCenter& operator=(const UpdateCenter&) = delete;
 
