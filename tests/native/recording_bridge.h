@@ -1,5 +1,5 @@
-// A stand-in for the phone's native side in tests: records every bridge, analytics and video-ad call in order, keeps the
-// callbacks it was handed so a test can answer them later, and replies as a test sets it up. Installs itself on
+// A stand-in for the phone's native side in tests: records every bridge, analytics and video-ad call in order, keeps
+// the callbacks it was handed so a test can answer them later, and replies as a test sets it up. Installs itself on
 // construction and restores the desktop stand-in when destroyed.
 #pragma once
 

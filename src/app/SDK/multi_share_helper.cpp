@@ -40,7 +40,8 @@ native::BridgeReply MultiShareHelper::setShareCallback(ShareCallback callable) {
         service_call::answerHandler("share result", [callable = std::move(callable)](const morvix::Value& result) {
             callable(service_call::intField(result, "state"), service_call::intField(result, "platformType"));
         });
-    if (!PlatformSwitch::platformIs(PlatformSwitch::kAndroid)) return send("setShareCallback", {{"shareCallback", onResult}});
+    if (!PlatformSwitch::platformIs(PlatformSwitch::kAndroid))
+        return send("setShareCallback", {{"shareCallback", onResult}});
     // A JSON text holds no function: the callback stays here and its number travels instead.
     native::BridgeCallbacks& kept = native::BridgeCallbacks::shared();
     kept.release(_keptCallback);
@@ -52,8 +53,8 @@ native::BridgeReply MultiShareHelper::shareParamsByText(const std::string& title
                                                         const std::string& titleWechatTimeline,
                                                         const std::string& textWechatTimeline,
                                                         const std::string& titleSinaWeibo,
-                                                        const std::string& textSinaWeibo,
-                                                        const std::string& imagePath, const std::string& url) const {
+                                                        const std::string& textSinaWeibo, const std::string& imagePath,
+                                                        const std::string& url) const {
     if (!kSwitch.isOn()) return {};
     return send("shareParamsByText", {{"titleQZone", titleQZone},
                                       {"textQZone", textQZone},

@@ -41,10 +41,9 @@ public:
     native::BridgeReply setShareCallback(ShareCallback callable);
     // SinaWeibo ignores its title and the url: a caller puts everything for it, the link too, into its text.
     native::BridgeReply shareParamsByText(const std::string& titleQZone, const std::string& textQZone,
-                                          const std::string& titleWechatTimeline,
-                                          const std::string& textWechatTimeline, const std::string& titleSinaWeibo,
-                                          const std::string& textSinaWeibo, const std::string& imagePath,
-                                          const std::string& url) const;
+                                          const std::string& titleWechatTimeline, const std::string& textWechatTimeline,
+                                          const std::string& titleSinaWeibo, const std::string& textSinaWeibo,
+                                          const std::string& imagePath, const std::string& url) const;
     // True exactly when the native side answered 0; false when nothing was sent or the call failed.
     bool share(const Post& qzone, const Post& wechatMoments, const Post& sinaWeibo) const;
 

@@ -31,9 +31,8 @@ public:
     static native::BridgeReply setShareCallback(ShareCallback callable);
     native::BridgeReply shareWithText(const std::string& title, const std::string& text,
                                       int platformType = kChooseInPanel) const;
-    native::BridgeReply shareWithImage(const std::string& title, const std::string& descr,
-                                       const std::string& thumImage, const std::string& shareImage,
-                                       int platformType = kChooseInPanel) const;
+    native::BridgeReply shareWithImage(const std::string& title, const std::string& descr, const std::string& thumImage,
+                                       const std::string& shareImage, int platformType = kChooseInPanel) const;
     native::BridgeReply shareWithWebpage(const std::string& title, const std::string& descr,
                                          const std::string& thumImage, const std::string& webpageUrl,
                                          int platformType = kChooseInPanel) const;

@@ -36,7 +36,8 @@ std::string encode(const native::NamedArgs& args) {
 
 native::BridgeReply call(std::string_view iosClass, std::string_view androidClass, std::string_view method,
                          const native::NamedArgs& args) {
-    if (PlatformSwitch::platformIs(PlatformSwitch::kIos)) return native::nativeBridge().callNamed(iosClass, method, args);
+    if (PlatformSwitch::platformIs(PlatformSwitch::kIos))
+        return native::nativeBridge().callNamed(iosClass, method, args);
     if (PlatformSwitch::platformIs(PlatformSwitch::kAndroid)) {
         return native::nativeBridge().callJson(androidClass, method, encode(args));
     }

@@ -69,8 +69,7 @@ bool copyEntry(zip_t* archive, const Entry& entry, const fs::path& to, std::stri
 }
 
 // Everything the archive holds, or the first reason to refuse it whole.
-std::optional<std::vector<Entry>> listEntries(zip_t* archive, const ZipUnpacker::Refusal& refuse,
-                                              std::string& error) {
+std::optional<std::vector<Entry>> listEntries(zip_t* archive, const ZipUnpacker::Refusal& refuse, std::string& error) {
     std::vector<Entry> entries;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {

@@ -24,8 +24,10 @@ TEST(MultiShareHelper, OnIosTheResultCallbackTravelsAsAFunction) {
     test::RecordingBridge native;
     test::PlatformGuard phone("ios");
     std::vector<Result> results;
-    const native::BridgeReply reply = MultiShareHelper::getInstance().setShareCallback(
-        [&results](int state, int platformType) { results.push_back({state, platformType}); });
+    const native::BridgeReply reply =
+        MultiShareHelper::getInstance().setShareCallback([&results](int state, int platformType) {
+            results.push_back({state, platformType});
+        });
     EXPECT_TRUE(reply.ok);
     ASSERT_EQ(native.calls.size(), 1u);
     EXPECT_EQ(native.calls[0].form, test::RecordingBridge::Form::Named);
@@ -78,7 +80,8 @@ TEST(MultiShareHelper, SendsItsTextsAndPostsUnderTheServicesKeys) {
         native::BridgeReply reply;
         bool shared;
     };
-    const Row rows[] = {{{true, 0}, true}, {{true, 0.0}, true}, {{true, 1}, false}, {{false, 0}, false}, {{true, {}}, false}};
+    const Row rows[] = {
+        {{true, 0}, true}, {{true, 0.0}, true}, {{true, 1}, false}, {{false, 0}, false}, {{true, {}}, false}};
     for (const Row& row : rows) {
         native.reply("share", row.reply);
         EXPECT_EQ(share.share(post, post, post), row.shared);
@@ -134,8 +137,10 @@ TEST(ShareWrappers, RefuseOffTheirPlatformsAndAssertAMissingCallback) {
 }
 
 TEST(ShareWrappers, AreFinalSingletons) {
-    test::expectCreationRefused(+[] { MultiShareHelper::create(); }, "use getInstance");
-    test::expectCreationRefused(+[] { PanelShareHelper::create(); }, "use getInstance to get this class's instance");
+    test::expectCreationRefused(
+        +[] { MultiShareHelper::create(); }, "use getInstance");
+    test::expectCreationRefused(
+        +[] { PanelShareHelper::create(); }, "use getInstance to get this class's instance");
 }
 
 }  // namespace

@@ -219,8 +219,10 @@ TEST(PublisherBundleAd, CallsVideoAdHelperWithNamedArgumentsAndHandsOnStates) {
 
 TEST(VideoAdWrappers, AreFinalSingletons) {
     EXPECT_EQ(&SceneBundleAd::getInstance(), &SceneBundleAd::getInstance());
-    test::expectCreationRefused(+[] { SceneBundleAd::create(); }, "use getInstance to get this class's instance");
-    test::expectCreationRefused(+[] { PublisherBundleAd::create(); }, "use getInstance to get this class's instance");
+    test::expectCreationRefused(
+        +[] { SceneBundleAd::create(); }, "use getInstance to get this class's instance");
+    test::expectCreationRefused(
+        +[] { PublisherBundleAd::create(); }, "use getInstance to get this class's instance");
 }
 
 }  // namespace

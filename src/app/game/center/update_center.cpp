@@ -34,8 +34,8 @@ std::string joinTwo(std::string a, std::string_view b) {
 
 // The save database and its journals are the player's progress: no package replaces them.
 bool namesTheDatabase(std::string_view entry) {
-    return entry == SqliteConn::kDbFileName ||
-           (entry.starts_with(SqliteConn::kDbFileName) && entry.substr(SqliteConn::kDbFileName.size()).starts_with("-"));
+    return entry == SqliteConn::kDbFileName || (entry.starts_with(SqliteConn::kDbFileName) &&
+                                                entry.substr(SqliteConn::kDbFileName.size()).starts_with("-"));
 }
 
 std::string downloadDirectory() {

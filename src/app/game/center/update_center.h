@@ -66,8 +66,7 @@ private:
         std::optional<double> size;
         std::optional<std::string> sha256;
     };
-    void onDownloaded(const std::string& url, const std::string& file, const Report& cbDownload,
-                      const Report& cbUnzip);
+    void onDownloaded(const std::string& url, const std::string& file, const Report& cbDownload, const Report& cbUnzip);
     std::optional<std::string> mismatch(const std::string& url, const std::string& file) const;
     void rememberListedPackages(const morvix::Value& record, const std::string& url);
     void onVersionUnpacked(const std::string& url, const CheckResult& callback);

@@ -281,9 +281,8 @@ TEST_F(UpdaterTest, ASecondDownloadIsRefusedWhileOneRuns) {
     ASSERT_TRUE(center.downPackage(server.baseUrl() + "pack2.zip", nullptr,
                                    [&done](int percent, const std::string&) { done = percent == 100; }));
     EXPECT_FALSE(center.downPackage(server.baseUrl() + "full.zip", nullptr, nullptr));
-    EXPECT_FALSE(center.checkUpdate(server.baseUrl(), [](int, const std::optional<std::string>&) {
-        ADD_FAILURE() << "a refused check answered";
-    }));
+    EXPECT_FALSE(center.checkUpdate(
+        server.baseUrl(), [](int, const std::optional<std::string>&) { ADD_FAILURE() << "a refused check answered"; }));
     runUntil(done);
     EXPECT_EQ(readFile(down / "a.txt"), "1");
     EXPECT_TRUE(center.downPackage(server.baseUrl() + "pack2.zip", nullptr, nullptr));
@@ -296,22 +295,21 @@ TEST(PathJoin, TouchesOnlyTheSeams) {
         std::optional<std::string> joined;
     };
     const Row rows[] = {
-        {{"a/", "/b"}, "a/b"},
-        {{"a", "b"}, "a/b"},
-        {{"a", "b", "c"}, "a/b/c"},
-        {{"", "b"}, "b"},
-        {{"a", ""}, "a"},
-        {{"a//", "/b"}, "a//b"},
-        {{"a\\", "b"}, "a\\b"},
-        {{"/a", "b/"}, "/a/b/"},
-        {{"a"}, "a"},
+        {{"a/", "/b"}, "a/b"},   {{"a", "b"}, "a/b"},    {{"a", "b", "c"}, "a/b/c"}, {{"", "b"}, "b"}, {{"a", ""}, "a"},
+        {{"a//", "/b"}, "a//b"}, {{"a\\", "b"}, "a\\b"}, {{"/a", "b/"}, "/a/b/"},    {{"a"}, "a"},
     };
     for (const Row& row : rows) {
         std::optional<std::string> joined;
         switch (row.pieces.size()) {
-            case 1: joined = path_join({row.pieces[0]}); break;
-            case 2: joined = path_join({row.pieces[0], row.pieces[1]}); break;
-            default: joined = path_join({row.pieces[0], row.pieces[1], row.pieces[2]}); break;
+            case 1:
+                joined = path_join({row.pieces[0]});
+                break;
+            case 2:
+                joined = path_join({row.pieces[0], row.pieces[1]});
+                break;
+            default:
+                joined = path_join({row.pieces[0], row.pieces[1], row.pieces[2]});
+                break;
         }
         EXPECT_EQ(joined, row.joined);
     }
