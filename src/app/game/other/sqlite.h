@@ -25,6 +25,9 @@ public:
         Cursor(std::unique_ptr<SqliteWrapQuery> query, std::string source);
 
         bool fetch();
+        // The last step failed, as opposed to reaching the end.
+        bool failed() const { return _query->failed(); }
+        const std::string& error() const { return _query->error(); }
         // Steps and fills `table` with the new current row.
         bool fetch(const morvix::Value& table);
         morvix::Value getField(std::string_view column) const;

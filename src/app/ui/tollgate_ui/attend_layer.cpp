@@ -87,7 +87,7 @@ void AttendLayer::lqCbk() {
     }
     _claimState = 0;
     TitleShell::instance().playSound(kButtonSound);
-    const morvix::Value claimed = g_playerDataCenter ? g_playerDataCenter->getAttendanceAward() : morvix::Value();
+    const morvix::Value claimed = g_playerDataCenter ? g_playerDataCenter->claimAttendance() : morvix::Value();
     showAward(claimed);
     const morvix::widget& root = *_rootwidget;
     if (eng::Node* light = root.seekByName(numbered("light_", _day))) light->stopAllActions();
@@ -98,19 +98,7 @@ void AttendLayer::lqCbk() {
 }
 
 void AttendLayer::showAward(const morvix::Value& data) {
-    if (!data.isTable() || !g_playerDataCenter) return;
-    const morvix::Value& awards = data["award"];
-    const morvix::Value& counts = data["awardNum"];
-    for (std::size_t i = 1; i <= awards.length(); ++i) {
-        const std::int64_t goods = awards[i].asInt();
-        const std::int64_t count = counts[i].asInt();
-        if (goods == static_cast<int>(GoodsId::vitality)) {
-            g_playerDataCenter->addVit(count);
-        } else {
-            g_playerDataCenter->addGoodsData(goods, count);
-        }
-    }
-    if (awards.length() == 0) return;
+    if (data["award"].length() == 0) return;
     _valid = false;
     eng::Vec2 from = modal::screenCentre();
     if (eng::Node* icon = (*_rootwidget).seekByName(numbered("jiangli_", data["id"].asInt()))) {
