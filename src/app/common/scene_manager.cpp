@@ -6,6 +6,7 @@
 #include "app/main_model.h"
 #include "app/my_app.h"
 #include "app/scenes/loading_scene.h"
+#include "morvix/log.h"
 
 namespace {
 
@@ -27,9 +28,20 @@ void SceneManager::enterScene(std::string name) {
         _curSceneName = name;
     } else if (_curSceneName == kUpdateScene) {
         enterFirstScene(name);
-    } else {
+    } else if (canLoadFor(name)) {
         g_app->enterScene(kLoadingScene, {name});
     }
+}
+
+bool SceneManager::canLoadFor(const std::string& name) const {
+    // Checked before anything is released: a loading scene for a target it can never enter would stay for ever.
+    const char* missing = !MyApp::hasScene(name)                ? "no scene module of that name"
+                          : g_assetsManager->sceneList(name) == nullptr ? "no texture list for it"
+                                                                        : nullptr;
+    if (missing != nullptr) {
+        morvix::logf("scene %s cannot be entered (%s); %s stays", name.c_str(), missing, _curSceneName.c_str());
+    }
+    return missing == nullptr;
 }
 
 void SceneManager::enterFirstScene(const std::string& name) {
