@@ -45,7 +45,7 @@ int AttendLayer::panelDay(int claimable, int day) {
 }
 
 void AttendLayer::initContent() {
-    g_attendLayerUI = this;
+    recordIn(g_attendLayerUI);
     initItem();
 }
 
@@ -150,9 +150,4 @@ void AttendLayer::enableBtn() {
 void AttendLayer::disenableBtn() {
     if (!_rootwidget) return;
     if (auto button = (*_rootwidget).seek<eng::ui::Widget>(kClaimButton)) button->setTouchEnabled(false);
-}
-
-void AttendLayer::onExit() {
-    TitlePanel::onExit();
-    if (g_attendLayerUI == this) g_attendLayerUI = nullptr;
 }

@@ -31,7 +31,6 @@ public:
 
     void enableBtn() override;
     void disenableBtn() override;
-    void onExit() override;
 
     /* STATE read when built */
     int _claimState = 0;  // 1 while today's reward waits

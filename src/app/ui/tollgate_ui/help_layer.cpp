@@ -12,7 +12,7 @@ constexpr int kCreditsTextId = 68;
 HelpLayer::HelpLayer() : TitlePanel({"bangzhu_ui.ExportJson", "bangzhu_open", "bangzhu_close"}) {}
 
 void HelpLayer::initContent() {
-    g_helpLayerUI = this;
+    recordIn(g_helpLayerUI);
     modal::setText(*_rootwidget, "miaoshu_label", modal::padded(g_getStr(kCreditsTextId)));
     modal::onTouchUp(*_rootwidget, watch_button::kName, [this] { watchOpening(); });
 }
