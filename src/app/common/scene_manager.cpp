@@ -28,20 +28,25 @@ void SceneManager::enterScene(std::string name) {
         _curSceneName = name;
     } else if (_curSceneName == kUpdateScene) {
         enterFirstScene(name);
-    } else if (canLoadFor(name)) {
+    } else if (const char* missing = whyNotLoadable(name)) {
+        // The scene that asked may have begun to leave (the title screen fades out first): it comes back whole.
+        const bool back = name != _curSceneName && whyNotLoadable(_curSceneName) == nullptr;
+        morvix::logf("scene %s cannot be entered (%s); %s %s", name.c_str(), missing,
+                     back ? "back to" : "staying on", _curSceneName.c_str());
+        if (back) {
+            g_app->enterScene(kLoadingScene, {_curSceneName});
+        }
+    } else {
         g_app->enterScene(kLoadingScene, {name});
     }
 }
 
-bool SceneManager::canLoadFor(const std::string& name) const {
+const char* SceneManager::whyNotLoadable(const std::string& name) const {
     // Checked before anything is released: a loading scene for a target it can never enter would stay for ever.
-    const char* missing = !MyApp::hasScene(name)                ? "no scene module of that name"
-                          : g_assetsManager->sceneList(name) == nullptr ? "no texture list for it"
-                                                                        : nullptr;
-    if (missing != nullptr) {
-        morvix::logf("scene %s cannot be entered (%s); %s stays", name.c_str(), missing, _curSceneName.c_str());
+    if (!MyApp::hasScene(name)) {
+        return "no scene module of that name";
     }
-    return missing == nullptr;
+    return g_assetsManager->sceneList(name) == nullptr ? "no texture list for it" : nullptr;
 }
 
 void SceneManager::enterFirstScene(const std::string& name) {

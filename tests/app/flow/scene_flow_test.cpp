@@ -187,11 +187,17 @@ TEST_F(SceneFlow, ATargetThatCannotBeEnteredLeavesTheAskerWhereItIs) {
         return eng::Node::create<eng::Scene>();
     });
     for (const char* name : {"fz_flow_nowhere", "fz_flow_unlisted"}) {
+        // Held, so that the new title screen cannot take its address.
+        const std::shared_ptr<eng::Node> asker = eng::Director::getInstance().getRunningScene()->shared_from_this();
         testing::internal::CaptureStdout();
         g_sceneManager->enterScene(name);
-        frames(2);
+        frames(1);
+        const std::string between = sceneName();
+        const bool back = runUntilScene("start_scene");
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(sceneName(), "start_scene") << name;
+        EXPECT_EQ(between, "loading_scene") << name;
+        EXPECT_TRUE(back) << name;
+        EXPECT_NE(eng::Director::getInstance().getRunningScene(), asker.get()) << "a new title screen, whole again";
         EXPECT_NE(out.find(std::string("scene ") + name + " cannot be entered"), std::string::npos) << out;
     }
 
