@@ -59,7 +59,7 @@ double checked(const morvix::Value& value, stored_range::Range range, const std:
                      where.c_str(), value.toString().c_str(), morvix::Value(*held).toString().c_str());
         return *held;
     }
-    return value.asNumber();
+    return stored_range::numberOf(value).value_or(0);
 }
 
 }  // namespace
@@ -151,10 +151,12 @@ void PlayerDataCenter::loadRecord() {
             _unreadTables.insert(table);
         }
     };
-    const auto eachIdRow = [&](const char* table, const auto& take) {
+    // Ids of levels and chapters are ints; the others take any whole number.
+    const auto eachIdRow = [&](const char* table, const auto& take, bool intIds = false) {
         eachRow(table, [&](const SqliteConn::Cursor& cursor) {
             const morvix::Value id = cursor.getField("id");
-            if (const auto number = idOf(id)) {
+            const auto number = idOf(id);
+            if (number && (!intIds || (*number >= INT_MIN && *number <= INT_MAX))) {
                 take(*number, cursor, std::string("table ") + table + ", id " + id.toString() + ", ");
             } else {
                 morvix::logf("%s: table %s has a row with a bad id; row skipped", db.c_str(), table);
@@ -168,22 +170,15 @@ void PlayerDataCenter::loadRecord() {
     const auto countField = [&](const SqliteConn::Cursor& c, const char* column, const std::string& where) {
         return static_cast<std::int64_t>(field(c, column, stored_range::kCount, where));
     };
-    const auto levelId = [&](const char* table, std::int64_t id) {
-        if (id >= INT_MIN && id <= INT_MAX) {
-            return true;
-        }
-        morvix::logf("%s: table %s has a row with a bad id; row skipped", db.c_str(), table);
-        return false;
-    };
-    eachIdRow(kTblTollgate, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
-        if (!levelId(kTblTollgate, id)) {
-            return;
-        }
-        const bool hasStars = c.getField("xx").isNumber();
-        _xx_num[static_cast<int>(id)] = {
-            hasStars ? std::optional<int>(intField(c, "xx", stored_range::kStars, where)) : std::nullopt,
-            intField(c, "time", stored_range::kWhole, where)};
-    });
+    eachIdRow(
+        kTblTollgate,
+        [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
+            const bool hasStars = c.getField("xx").isNumber();
+            _xx_num[static_cast<int>(id)] = {
+                hasStars ? std::optional<int>(intField(c, "xx", stored_range::kStars, where)) : std::nullopt,
+                intField(c, "time", stored_range::kWhole, where)};
+        },
+        true);
     eachRow(kTblKv, [this](const SqliteConn::Cursor& c) {
         const morvix::Value key = c.getField("key");
         if (key.isString()) {
@@ -198,13 +193,14 @@ void PlayerDataCenter::loadRecord() {
     eachIdRow(kTblGoods, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
         _goods[id] = countField(c, "num", where);
     });
-    eachIdRow(kTblMedal, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
-        if (levelId(kTblMedal, id)) {
+    eachIdRow(
+        kTblMedal,
+        [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
             _medal[static_cast<int>(id)] = {static_cast<std::int64_t>(field(c, "time", stored_range::kTime, where)),
                                             intField(c, "aw_id", stored_range::kWhole, where),
                                             intField(c, "aw_num", stored_range::kWhole, where)};
-        }
-    });
+        },
+        true);
 }
 
 void PlayerDataCenter::checkKvRanges() {

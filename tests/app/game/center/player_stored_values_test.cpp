@@ -58,6 +58,7 @@ TEST_F(PlayerStoredValuesTest, StoredNumbersOutOfRangeAreClampedAndPrintedAndNev
         {"UPDATE tbl_kv SET val = -5 WHERE key = 'vit'", "key vit"},
         {"INSERT OR REPLACE INTO tbl_tollgate VALUES (1, 2147483647, 2147483647000)", "id 1, xx"},
         {"INSERT OR REPLACE INTO tbl_tollgate VALUES (2, 2147483647, 30)", "id 2, xx"},
+        {"INSERT OR REPLACE INTO tbl_tollgate VALUES (3000000000, 3, 30)", "tbl_tollgate has a row with a bad id"},
         {"INSERT OR REPLACE INTO tbl_goods VALUES (1, 1e19)", "id 1, num"},
         {"INSERT OR REPLACE INTO tbl_achieve VALUES (11, -1e300)", "id 11, val"},
         {"INSERT OR REPLACE INTO tbl_medal VALUES (1, -9223372036854775000, 1, 1e12)", "id 1, time"},
