@@ -76,6 +76,7 @@ bool SqliteWrapConnect::openInMemory() {
 }
 
 bool SqliteWrapConnect::openFile(const std::string& path, int flags) {
+    close();
     _walRefused = false;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
