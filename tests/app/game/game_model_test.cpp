@@ -34,11 +34,11 @@ TEST_F(GameModelTest, CellTablesFollowTheLayersInTheirOrder) {
         int no, path, tab, brick;
     };
     const Cell cells[] = {
-        {1, 1, -1, SpawnBrick},                                                  // a spawn point on the road
-        {2, 1, -1, NarrowBrick}, {3, 1, 3, NormalBrick},                         // a trap place on the road
-        {4, 1, 7, NarrowBrick},                                                  // a place of an unknown kind
+        {1, 1, -1, SpawnBrick},                                                 // a spawn point on the road
+        {2, 1, -1, NarrowBrick}, {3, 1, 3, NormalBrick},                        // a trap place on the road
+        {4, 1, 7, NarrowBrick},                                                 // a place of an unknown kind
         {5, 1, 1, NarrowBrick},  {6, 1, -1, SpawnBrick},  {7, -1, 2, NoBrick},  // tower places lay no brick
-        {8, -1, 4, NoBrick},    {9, 0, -1, NarrowBrick},                        // a blocked road
+        {8, -1, 4, NoBrick},     {9, 0, -1, NarrowBrick},                       // a blocked road
         {13, -1, -1, NoBrick},
     };
     for (const Cell& c : cells) {

@@ -45,8 +45,7 @@ auto byCell(Table& table) {
 
 }  // namespace
 
-MapConstructor::MapConstructor()
-    : _garnishImg(GarnishImgConfig::shipped().forTheme(g_gameModel->_brickThemeIndex)) {}
+MapConstructor::MapConstructor() : _garnishImg(GarnishImgConfig::shipped().forTheme(g_gameModel->_brickThemeIndex)) {}
 
 void MapConstructor::start() {
     const GameModel& model = *g_gameModel;
@@ -125,7 +124,8 @@ void MapConstructor::createBricks() {
         return;
     }
     // Every brick of a theme lies on one texture: drawn unsmoothed, neighbouring bricks meet without dark seams.
-    if (const auto& texture = morvix::pFactory::spriteCreate(model._brickTheme->prefix + kBrickSheetProbe)->getTexture()) {
+    if (const auto& texture =
+            morvix::pFactory::spriteCreate(model._brickTheme->prefix + kBrickSheetProbe)->getTexture()) {
         texture->setAliasTexParameters();
     }
     const BrickPlacement placement{g_zorderCenter->_brickOffset, ZorderCenter::getBrickZorder()};

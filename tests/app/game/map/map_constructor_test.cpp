@@ -83,8 +83,8 @@ TEST_F(MapConstructorTest, TheMaskIsOnePictureMirroredIntoTheFourQuartersAroundT
         seen.push_back({mask->getAnchorPoint(), mask->isFlippedX(), mask->isFlippedY()});
     }
     ASSERT_EQ(seen.size(), 4u);
-    const Quarter expected[] = {{{1, 0}, false, false}, {{0, 0}, true, false}, {{1, 1}, false, true},
-                                {{0, 1}, true, true}};
+    const Quarter expected[] = {
+        {{1, 0}, false, false}, {{0, 0}, true, false}, {{1, 1}, false, true}, {{0, 1}, true, true}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(seen[i].anchor, expected[i].anchor) << i;
         EXPECT_EQ(seen[i].flipX, expected[i].flipX) << i;
