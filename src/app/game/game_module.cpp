@@ -31,6 +31,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<MapConstructor> map;
 };
 
 BattleModules& modules() {
@@ -62,6 +63,9 @@ void initGameModule() {
     g_zorderCenter = held.zorder.get();
     held.decFrame = std::make_unique<DecFrameCenter>();
     g_decFrameCenter = held.decFrame.get();
+    // Last: it picks its theme from the model.
+    held.map = std::make_unique<MapConstructor>();
+    g_mapConstructor = held.map.get();
 }
 
 void exitGameModule() {
@@ -79,6 +83,7 @@ void exitGameModule() {
     release(g_pathFinding);
     release(g_rungameCenter);
     release(g_mapConstructor);
+    held.map.reset();
     release(g_damageMgr);
     release(g_speedMgr);
     release(g_playerInteraction);
