@@ -15,6 +15,7 @@
 #include "engine/core/texture_cache.h"
 #include "morvix/assert.h"
 #include "morvix/data_module.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         morvix::setPathResolver(MyApp::findDataModule);
     }
     void TearDown() override {
-        g_playerDataCenter = nullptr;
+        globals.restore();
         morvix::setPathResolver({});
         morvix::clearDataModuleCache();
     }
@@ -51,12 +52,13 @@ protected:
     void wearDress(int dress) {
         record = std::make_unique<PlayerDataCenter>(PlayerDataCenter::Setup{});
         record->saveKVdata("dress_id", morvix::Value(dress));
-        g_playerDataCenter = record.get();
+        globals.set(g_playerDataCenter, record.get());
     }
 
     eng::TextureCache textures;
     eng::SpriteFrameCache frames{textures};
     std::unique_ptr<PlayerDataCenter> record;
+    test::ScopedGlobals globals;
 };
 
 TEST_F(AssetsManagerTest, TitleToLevelSelectKeepsTheSharedSheets) {
