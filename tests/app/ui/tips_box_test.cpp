@@ -22,7 +22,7 @@ protected:
 TEST_F(TipsBoxTest, ShowsTheTextAsGivenOnTheRunningSceneAtThePromptLayer) {
     const auto box = show({}, {});
     EXPECT_EQ(box->getParent(), scene.get());
-    EXPECT_EQ(box->getLocalZOrder(), modal::kPromptZOrder);
+    EXPECT_EQ(box->getLocalZOrder(), g_tipsUIZorder);
     ASSERT_TRUE(box->_rootwidget);
     EXPECT_EQ(textOf(*box, "miaoshu"), " 你好 ");
     EXPECT_EQ(textOf(*box, "label_queren"), g_getStr(1));

@@ -130,7 +130,7 @@ TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
     const auto prompt = TipPanel::create();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getParent(), hud.get());
-    EXPECT_EQ(prompt->getLocalZOrder(), modal::kPromptZOrder);
+    EXPECT_EQ(prompt->getLocalZOrder(), g_tipsUIZorder);
 }
 
 TEST_F(TipPanelTest, BackdropTouchesDoNothing) {
