@@ -8,6 +8,10 @@ namespace {
 
 constexpr double TIMER_EPSILON = 1e-6;
 
+std::uint64_t keyOf(const void* target) {
+    return reinterpret_cast<std::uintptr_t>(target);
+}
+
 }  // namespace
 
 /* PER-FRAME UPDATES */
@@ -88,7 +92,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
             timer.removed = true;
         }
     }
-    _pausedTargets.erase(target);
+    _pausedTargets.erase(keyOf(target));
     _needsCompact = true;
     if (!_updating) {
         compact();
@@ -113,7 +117,7 @@ void Scheduler::unscheduleAll() {
 /* PAUSE */
 
 void Scheduler::pauseTarget(const void* target) {
-    _pausedTargets.insert(target);
+    _pausedTargets.set(keyOf(target), 1);
     setUpdatesPaused(target, true);
     for (Timer& timer : _timers) {
         if (timer.target == target) {
@@ -123,7 +127,7 @@ void Scheduler::pauseTarget(const void* target) {
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    _pausedTargets.erase(target);
+    _pausedTargets.erase(keyOf(target));
     setUpdatesPaused(target, false);
     for (Timer& timer : _timers) {
         if (timer.target == target) {
@@ -143,7 +147,7 @@ void Scheduler::setUpdatesPaused(const void* target, bool paused) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return _pausedTargets.contains(target);
+    return _pausedTargets.contains(keyOf(target));
 }
 
 /* TIME */

@@ -6,8 +6,9 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <vector>
+
+#include "engine/base/id_table.h"
 
 namespace eng {
 
@@ -77,7 +78,9 @@ private:
     // Updates scheduled while the frame runs; they join `_updates` once it is over.
     std::vector<UpdateEntry> _pendingUpdates;
     std::vector<Timer> _timers;
-    std::unordered_set<const void*> _pausedTargets;
+    // Keyed by address: every node leaves this set when it is cleaned up or destroyed. A table, not a node-based
+    // set, because nodes pause on every exit from the stage and that must not allocate.
+    IdTable _pausedTargets;
     float _timeScale = 1.0f;
     bool _updating = false;
     bool _needsCompact = false;

@@ -20,9 +20,14 @@ std::uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
+std::uint64_t nextNodeId() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 }  // namespace
 
-Node::Node() {
+Node::Node() : _id(nextNodeId()) {
     Director& director = Director::getInstance();
     _actionManager = &director.getActionManager();
     _scheduler = &director.getScheduler();
@@ -252,6 +257,7 @@ void Node::insertChild(const std::shared_ptr<Node>& child, int localZOrder) {
     child->_orderOfArrival = nextOrderOfArrival();
     _children.push_back(child);
     _childrenOrderDirty = true;
+    addSubtreeListeners(child->_subtreeListeners);
     child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
     child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::white());
     if (_running) {
@@ -280,8 +286,24 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     const std::size_t at = indexOfChild(child.get());
     if (at < _children.size()) {
         _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(at));
+        addSubtreeListeners(-child->_subtreeListeners);
     }
     child->_parent = nullptr;
+}
+
+void Node::countListeners(int delta) {
+    _ownListeners += delta;
+    addSubtreeListeners(delta);
+}
+
+void Node::addSubtreeListeners(int delta) {
+    if (delta == 0) {
+        return;
+    }
+    for (Node* n = this; n != nullptr; n = n->_parent) {
+        n->_subtreeListeners += delta;
+    }
+    _eventDispatcher->invalidateListenerOrder();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -315,7 +337,8 @@ void Node::sortChildren() const {
     if (!_childrenOrderDirty) {
         return;
     }
-    std::stable_sort(_children.begin(), _children.end(), [](const auto& l, const auto& r) {
+    // Arrival numbers are unique, so the order is total and the plain sort needs no buffer, unlike a stable one.
+    std::sort(_children.begin(), _children.end(), [](const auto& l, const auto& r) {
         return l->_localZOrder != r->_localZOrder ? l->_localZOrder < r->_localZOrder
                                                   : l->_orderOfArrival < r->_orderOfArrival;
     });
@@ -361,6 +384,9 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     _childrenOrderDirty = true;
+    if (child->_subtreeListeners > 0) {
+        _eventDispatcher->invalidateListenerOrder();
+    }
 }
 
 void Node::forEachDescendant(const std::function<void(Node&)>& visit) const {

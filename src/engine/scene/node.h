@@ -35,6 +35,9 @@ public:
     Node& operator=(const Node&) = delete;
 
     /* IDENTITY */
+    // Unique in the process and never reused, unlike the node's address: bookkeeping keyed by it cannot be
+    // inherited by a node made where a dead one was.
+    std::uint64_t getId() const { return _id; }
     virtual std::string_view getClassName() const { return "Node"; }
     // The visible text of labels and buttons, shown by the scene dump; empty for other nodes.
     virtual std::string getDescriptionText() const { return {}; }
@@ -197,7 +200,12 @@ protected:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
 private:
+    friend class EventDispatcher;
+
     void setRotationSkew(float x, float y);
+    // Moves this node's count of touch and key listeners by `delta`, and every ancestor's count below it.
+    void countListeners(int delta);
+    void addSubtreeListeners(int delta);
     void insertChild(const std::shared_ptr<Node>& child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     std::size_t indexOfChild(const Node* child) const;
@@ -207,6 +215,7 @@ private:
     void propagateColor();
 
     // Identity.
+    std::uint64_t _id;
     int _tag = INVALID_TAG;
     std::string _name;
 
@@ -238,6 +247,10 @@ private:
     mutable bool _childrenOrderDirty = false;
     int _localZOrder = 0;
     std::uint64_t _orderOfArrival = 0;
+    // Listeners bound to this node, and to it and its descendants: only changes to subtrees that hold some can
+    // reorder the listeners, so only those make the dispatcher sort them again.
+    int _ownListeners = 0;
+    int _subtreeListeners = 0;
 
     // Life.
     bool _running = false;
