@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <new>
 #include <vector>
@@ -115,10 +114,12 @@ std::shared_ptr<eng::Action> makeFlight() {
 void BattleFrame(benchmark::State& state) {
     const int actorCount = static_cast<int>(state.range(0));
     Stage stage;
-    std::deque<std::shared_ptr<eng::Node>> actors;
+    // A ring, oldest first from `oldest`: a queue container would allocate blocks of its own as it runs.
+    std::vector<std::shared_ptr<eng::Node>> actors(static_cast<std::size_t>(actorCount));
+    std::size_t oldest = 0;
     int made = 0;
     std::size_t objectAllocations = 0;
-    const auto spawnActor = [&] {
+    const auto spawnActor = [&](std::shared_ptr<eng::Node>& place) {
         const std::size_t before = allocations();
         auto actor = makeActor();
         auto walk = makeWalk(made);
@@ -126,7 +127,7 @@ void BattleFrame(benchmark::State& state) {
         actor->setPosition(static_cast<float>(made * 37 % 1800), static_cast<float>(made * 53 % 1000));
         stage.layer->addChild(actor);
         actor->runAction(walk);
-        actors.push_back(std::move(actor));
+        place = std::move(actor);
         ++made;
     };
     const auto fireShell = [&](int i) {
@@ -140,9 +141,11 @@ void BattleFrame(benchmark::State& state) {
     };
     const auto frame = [&] {
         for (int i = 0; i < KILLS_PER_FRAME; ++i) {
-            actors.front()->removeFromParent();
-            actors.pop_front();
-            spawnActor();
+            std::shared_ptr<eng::Node>& victim = actors[oldest];
+            victim->removeFromParent();
+            victim = nullptr;
+            spawnActor(victim);
+            oldest = (oldest + 1) % actors.size();
         }
         for (int i = 0; i < SHELLS_PER_FRAME; ++i) {
             fireShell(i);
@@ -153,8 +156,8 @@ void BattleFrame(benchmark::State& state) {
         Stage::director().mainLoop(kStep);
         benchmark::DoNotOptimize(stage.layer->getChildren().data());
     };
-    for (int i = 0; i < actorCount; ++i) {
-        spawnActor();
+    for (auto& place : actors) {
+        spawnActor(place);
     }
     // Warm up until shells die as fast as they are made and every buffer has grown to its size.
     for (int i = 0; i < 60; ++i) {
