@@ -29,13 +29,17 @@ public:
     // module's file through the search paths, or nothing.
     static std::optional<std::string> findDataModule(std::string_view name);
 
+    // What the engine is told of the game's files: names from the top of the package ("res/..."), the search
+    // paths, and the system font that labels fall back to.
+    static void setUpResources();
+
     MyApp();
     ~MyApp();
     MyApp(const MyApp&) = delete;
     MyApp& operator=(const MyApp&) = delete;
 
     /* START-UP */
-    // Adds the search paths, then start().
+    // setUpResources(), then start().
     void run();
     // Creates the main controller and runs its start-up.
     void start();

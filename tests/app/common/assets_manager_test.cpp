@@ -37,7 +37,7 @@ protected:
     static void useRoots(std::vector<std::string> roots) {
         eng::FileUtils& files = eng::FileUtils::getInstance();
         files.setResourceRoots(std::move(roots));
-        files.setSearchPaths({"res/", "res/image", "res/audio", "res/shader"});
+        MyApp::setUpResources();
         morvix::clearDataModuleCache();
     }
 

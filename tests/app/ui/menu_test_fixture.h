@@ -10,6 +10,7 @@
 
 #include "app/game/center/player_test_support.h"
 #include "app/game/config/lang_config.h"
+#include "app/my_app.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/render/resource_path.h"
@@ -30,7 +31,7 @@ protected:
         // The checkout as the last root lets module names that begin with "res/" resolve too.
         files.setResourceRoots(
             {std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen", FZ_SOURCE_DIR});
-        files.setSearchPaths({"res/", "res/image", "res/audio"});
+        MyApp::setUpResources();
         eng::setResourcePathResolver(
             [](const std::string& name) { return eng::FileUtils::getInstance().fullPathForFilename(name); });
         player_test::PlayerRecordTest::SetUp();

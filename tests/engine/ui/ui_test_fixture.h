@@ -14,6 +14,7 @@
 #include "engine/ui/timeline_player.h"
 #include "engine/ui/ui_loader.h"
 #include "engine/ui/widget.h"
+#include "engine/support/test_font.h"
 
 namespace eng::ui {
 
