@@ -44,7 +44,8 @@ endif()
 
 if(fz_missing)
   list(JOIN fz_missing ", " fz_missing_text)
-  message(FATAL_ERROR "Missing ${fz_missing_text}: run scripts/install-deps.sh, then configure again.")
+  # One line however long the list: CMake leaves indented messages unwrapped.
+  message(FATAL_ERROR " Run scripts/install-deps.sh first; missing: ${fz_missing_text}")
 endif()
 
 add_library(SDL2::SDL2 ALIAS PkgConfig::SDL2)
