@@ -93,10 +93,12 @@ constexpr int KILLS_PER_FRAME = 20;
 // A shell flies for about ten frames and then removes itself, so as many die as are made each frame.
 constexpr float SHELL_FLIGHT = 10.0f * kStep;
 
-// The objects a battle frame makes: what the game code pays for whatever the engine does with them.
+// The objects a battle frame makes: what the game code pays for whatever the engine does with them. An actor
+// carries its picture as a child, so that leaving the stage walks a family.
 std::shared_ptr<eng::Node> makeActor() {
     auto actor = eng::Node::create();
     actor->setContentSize({40.0f, 40.0f});
+    actor->addChild(eng::Node::create());
     return actor;
 }
 std::shared_ptr<eng::Action> makeWalk(int i) {

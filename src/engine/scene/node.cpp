@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 #include "engine/action/action.h"
@@ -24,6 +25,46 @@ std::uint64_t nextNodeId() {
     static std::uint64_t counter = 0;
     return ++counter;
 }
+
+// A copy of a child list for walks whose visitors may change the tree (a child leaving in its exit callback).
+// The copies live in buffers kept between walks, one per nesting depth, so that nodes entering and leaving the
+// stage allocate nothing once the buffers have grown.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const std::vector<std::shared_ptr<Node>>& children) : _list(pool().acquire()) {
+        _list.assign(children.begin(), children.end());
+    }
+    ~ChildrenSnapshot() {
+        _list.clear();
+        pool().release();
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    auto begin() const { return _list.cbegin(); }
+    auto end() const { return _list.cend(); }
+
+private:
+    struct Pool {
+        // A deque, so that growing it never moves a list that an outer walk is using.
+        std::deque<std::vector<std::shared_ptr<Node>>> lists;
+        std::size_t depth = 0;
+
+        std::vector<std::shared_ptr<Node>>& acquire() {
+            if (depth == lists.size()) {
+                lists.emplace_back();
+            }
+            return lists[depth++];
+        }
+        void release() { --depth; }
+    };
+    static Pool& pool() {
+        static Pool instance;
+        return instance;
+    }
+
+    std::vector<std::shared_ptr<Node>>& _list;
+};
 
 }  // namespace
 
@@ -390,7 +431,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::forEachDescendant(const std::function<void(Node&)>& visit) const {
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         visit(*child);
         child->forEachDescendant(visit);
@@ -404,7 +445,7 @@ void Node::onEnter() {
     if (_onEnterCallback) {
         _onEnterCallback();
     }
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         if (child->_parent == this && !child->_running) {
             child->onEnter();
@@ -422,7 +463,7 @@ void Node::onExit() {
     _scheduler->pauseTarget(this);
     _eventDispatcher->pauseEventListenersForTarget(this);
     _running = false;
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         if (child->_parent == this && child->_running) {
             child->onExit();
@@ -437,7 +478,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     _eventDispatcher->removeEventListenersForTarget(this);
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         child->cleanup();
     }
