@@ -77,7 +77,9 @@ Node::Node() : _id(nextNodeId()) {
 
 Node::~Node() {
     for (const auto& child : _children) {
-        child->_parent = nullptr;
+        if (child) {
+            child->_parent = nullptr;
+        }
     }
     _actionManager->removeAllActionsFromTarget(this);
     _scheduler->unscheduleAllForTarget(this);
@@ -223,7 +225,7 @@ void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
 
 void Node::propagateOpacity() {
     const std::uint8_t passed = _cascadeOpacity ? _displayedOpacity : 255;
-    for (const auto& child : _children) {
+    for (const auto& child : getChildren()) {
         child->updateDisplayedOpacity(passed);
     }
 }
@@ -243,7 +245,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 
 void Node::propagateColor() {
     const Color3B passed = _cascadeColor ? _displayedColor : Color3B::white();
-    for (const auto& child : _children) {
+    for (const auto& child : getChildren()) {
         child->updateDisplayedColor(passed);
     }
 }
@@ -296,6 +298,7 @@ void Node::insertChild(const std::shared_ptr<Node>& child, int localZOrder) {
     child->_parent = this;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
+    child->_indexInParent = _children.size();
     _children.push_back(child);
     _childrenOrderDirty = true;
     addSubtreeListeners(child->_subtreeListeners);
@@ -306,29 +309,29 @@ void Node::insertChild(const std::shared_ptr<Node>& child, int localZOrder) {
     }
 }
 
-std::size_t Node::indexOfChild(const Node* child) const {
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (_children[i].get() == child) {
-            return i;
-        }
-    }
-    return _children.size();
-}
-
-void Node::detachChild(std::size_t index, bool cleanup) {
+void Node::detachChild(Node& leaving, bool cleanup) {
     // Keep the child alive through its exit callbacks even if the tree held the last reference.
-    const std::shared_ptr<Node> child = _children[index];
+    const std::shared_ptr<Node> child = _children[leaving._indexInParent];
     if (child->_running) {
         child->onExit();
     }
     if (cleanup) {
         child->cleanup();
     }
-    const std::size_t at = indexOfChild(child.get());
-    if (at < _children.size()) {
-        _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(at));
-        addSubtreeListeners(-child->_subtreeListeners);
+    // The callbacks may have taken it away already.
+    if (child->_parent != this) {
+        return;
     }
+    // Its place is left empty rather than closed up, which would shift every later sibling: a battle layer loses
+    // dozens of children a frame. The holes go at the next look at the children.
+    const std::size_t at = child->_indexInParent;
+    if (at + 1 == _children.size()) {
+        _children.pop_back();
+    } else {
+        _children[at] = nullptr;
+        ++_childHoles;
+    }
+    addSubtreeListeners(-child->_subtreeListeners);
     child->_parent = nullptr;
 }
 
@@ -348,9 +351,8 @@ void Node::addSubtreeListeners(int delta) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    const std::size_t index = indexOfChild(child);
-    if (index < _children.size()) {
-        detachChild(index, cleanup);
+    if (child != nullptr && child->_parent == this) {
+        detachChild(*child, cleanup);
     }
 }
 
@@ -364,7 +366,12 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 
 void Node::removeAllChildren(bool cleanup) {
     while (!_children.empty()) {
-        detachChild(_children.size() - 1, cleanup);
+        if (_children.back() == nullptr) {
+            _children.pop_back();
+            --_childHoles;
+        } else {
+            detachChild(*_children.back(), cleanup);
+        }
     }
 }
 
@@ -374,20 +381,29 @@ void Node::removeFromParent(bool cleanup) {
     }
 }
 
-void Node::sortChildren() const {
-    if (!_childrenOrderDirty) {
+void Node::tidyChildren() const {
+    if (!_childrenOrderDirty && _childHoles == 0) {
         return;
     }
-    // Arrival numbers are unique, so the order is total and the plain sort needs no buffer, unlike a stable one.
-    std::sort(_children.begin(), _children.end(), [](const auto& l, const auto& r) {
-        return l->_localZOrder != r->_localZOrder ? l->_localZOrder < r->_localZOrder
-                                                  : l->_orderOfArrival < r->_orderOfArrival;
-    });
-    _childrenOrderDirty = false;
+    if (_childHoles > 0) {
+        std::erase(_children, nullptr);
+        _childHoles = 0;
+    }
+    if (_childrenOrderDirty) {
+        // Arrival numbers are unique, so the order is total and the plain sort needs no buffer, unlike a stable one.
+        std::sort(_children.begin(), _children.end(), [](const auto& l, const auto& r) {
+            return l->_localZOrder != r->_localZOrder ? l->_localZOrder < r->_localZOrder
+                                                      : l->_orderOfArrival < r->_orderOfArrival;
+        });
+        _childrenOrderDirty = false;
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->_indexInParent = i;
+    }
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::getChildren() const {
-    sortChildren();
+    tidyChildren();
     return _children;
 }
 
