@@ -70,6 +70,8 @@ private:
     };
 
     void insertUpdate(UpdateEntry entry);
+    void countEntries(const void* target, int delta);
+    bool hasEntries(const void* target) const;
     void setUpdatesPaused(const void* target, bool paused);
     void fire(Timer& timer, float dt);
     void compact();
@@ -81,6 +83,9 @@ private:
     // Keyed by address: every node leaves this set when it is cleaned up or destroyed. A table, not a node-based
     // set, because nodes pause on every exit from the stage and that must not allocate.
     IdTable _pausedTargets;
+    // Live updates and timers of each target: pausing or dropping a target that has none (most nodes, on every
+    // entry to and exit from the stage) skips the walk over everyone's.
+    IdTable _entriesOfTarget;
     float _timeScale = 1.0f;
     bool _updating = false;
     bool _needsCompact = false;
