@@ -54,8 +54,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     if (!hasEntries(target)) {
         return;
     }
-    const auto pending =
-        std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
+    const auto pending = std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
     countEntries(target, -static_cast<int>(pending));
     for (UpdateEntry& entry : _updates) {
         if (entry.target == target && !entry.removed) {

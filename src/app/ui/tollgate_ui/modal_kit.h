@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/types.h"
 #include "app/global_var.h"
+#include "engine/base/types.h"
 #include "engine/scene/layer.h"
 #include "morvix/widget.h"
 
