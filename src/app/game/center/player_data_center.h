@@ -78,11 +78,9 @@ public:
     };
 
     /* CONSTANTS */
-    static constexpr int kTimePerVit = 600;  // seconds per regained vitality point
     static constexpr int normal_vit_max = 10;
     static constexpr int reborn_price_gem = 2000;
     static constexpr int free_pearls_times_day = 15;
-    static constexpr int kGemOpenShellOutputs = 10000;   // range of the shell draw
     static constexpr int kSignInClockOffset = 8 * 3600;  // sign-in days run on UTC+8
     static constexpr int kLevelsPerChapter = 8;
     static constexpr int kFirstHolidayLevel = 10001;

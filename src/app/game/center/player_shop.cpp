@@ -7,6 +7,7 @@
 #include "app/game/center/player_data_hooks.h"
 #include "app/game/center/player_stored_range.h"
 #include "app/game/config/achieve_config.h"
+#include "app/global_var.h"
 #include "morvix/log.h"
 #include "morvix/table.h"
 
@@ -146,7 +147,7 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
     const morvix::Value& table = gem("shell");
     std::vector<morvix::Value> drawn;
     for (std::int64_t i = 0; i < n; ++i) {
-        const int roll = random(1, kGemOpenShellOutputs);
+        const int roll = random(1, g_gemOpenShellOutputs);
         morvix::Value hit;
         for (std::size_t k = 1; k <= table.length(); ++k) {
             if (table[k]["gailv"].asNumber() >= roll) {
