@@ -73,8 +73,9 @@ void LogicCtrl::addWaitStatus(const StateData& packet) {
 }
 
 void LogicCtrl::report(const StateData& packet, const char* what) const {
-    const std::string kind = _object != nullptr && _object->_typeinfo != nullptr ? std::string(_object->_typeinfo->key())
-                                                                                  : std::string("object");
+    const std::string kind = _object != nullptr && _object->_typeinfo != nullptr
+                                 ? std::string(_object->_typeinfo->key())
+                                 : std::string("object");
     morvix::logf("%s %d: state packet \"%s\" of class \"%s\" dropped: the %s %s", kind.c_str(),
                  _object != nullptr ? _object->_objectId : 0, packet.stateText.toString().c_str(),
                  packet.classText.toString().c_str(), packet.stateName == kNoState ? "state" : "class", what);

@@ -78,7 +78,9 @@ public:
     MsgSlot& msgSlot(std::string_view name);
 
     /* STATE MACHINE AND DRAWING */
-    FSMstateType queryFsmTable(StateId curState, StateId newState) const { return _fsmTable->query(curState, newState); }
+    FSMstateType queryFsmTable(StateId curState, StateId newState) const {
+        return _fsmTable->query(curState, newState);
+    }
     // Lower on the screen draws in front; the node's order is touched only when it changes.
     void refreshOrder();
     eng::Vec2 getPosition() const;

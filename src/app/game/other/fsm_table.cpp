@@ -20,7 +20,8 @@ std::vector<std::string_view> splitCells(std::string_view line) {
     std::vector<std::string_view> cells;
     for (std::size_t start = 0;;) {
         const auto comma = line.find(',', start);
-        cells.push_back(trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        cells.push_back(
+            trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos) return cells;
         start = comma + 1;
     }
@@ -75,7 +76,8 @@ public:
 
     void finish() {
         for (int slot = 0; slot < _map.slotCount(); ++slot) {
-            if (!_slotSeen[slot]) report(0, "no table for slot " + quoted(_map.slotName(static_cast<StateSlotId>(slot))));
+            if (!_slotSeen[slot])
+                report(0, "no table for slot " + quoted(_map.slotName(static_cast<StateSlotId>(slot))));
         }
     }
 
@@ -86,7 +88,8 @@ private:
         _inTable = true;
         _slot = _map.findSlot(cells[0]);
         if (_slot == kNoSlot) {
-            report(number, "unknown slot " + quoted(cells[0]) + " (a table begins with its slot, then the running states)");
+            report(number,
+                   "unknown slot " + quoted(cells[0]) + " (a table begins with its slot, then the running states)");
             return;
         }
         if (_slotSeen[_slot]) {
@@ -211,7 +214,8 @@ FsmTable parseFsmTable(std::string_view text, const std::string& file, const Sta
                        std::vector<FsmProblem>& problems) {
     FsmTable table(map.stateCount());
     TableReader reader(table, file, map, problems);
-    forEachLine(text, [&reader](int number, const std::vector<std::string_view>& cells) { reader.line(number, cells); });
+    forEachLine(text,
+                [&reader](int number, const std::vector<std::string_view>& cells) { reader.line(number, cells); });
     reader.finish();
     return table;
 }
@@ -245,7 +249,11 @@ const FsmTables& fsmTables() {
         std::vector<FsmProblem> problems;
         FsmTables loaded = loadFsmTables(readThroughFileLayer, problems);
         for (const FsmProblem& problem : problems) {
-            morvix::logf("%s:%d: %s", problem.file.c_str(), problem.line, problem.what.c_str());
+            if (problem.line > 0) {
+                morvix::logf("%s:%d: %s", problem.file.c_str(), problem.line, problem.what.c_str());
+            } else {
+                morvix::logf("%s: %s", problem.file.c_str(), problem.what.c_str());
+            }
         }
         return loaded;
     }();

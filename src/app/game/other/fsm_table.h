@@ -49,7 +49,8 @@ private:
 class FsmTable {
 public:
     explicit FsmTable(int stateCount = 0)
-        : _stateCount(stateCount), _cells(static_cast<std::size_t>(stateCount * stateCount), FSMstateType::discardNew) {}
+        : _stateCount(stateCount),
+          _cells(static_cast<std::size_t>(stateCount * stateCount), FSMstateType::discardNew) {}
 
     FSMstateType query(StateId running, StateId next) const {
         if (running >= _stateCount || next >= _stateCount) return FSMstateType::discardNew;

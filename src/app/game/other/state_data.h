@@ -22,7 +22,16 @@ enum class StateType : std::uint8_t {
 };
 
 // The kinds of state message.
-enum class StatusMes : std::uint8_t { none = 0, ready = 1, begin = 2, running = 3, pause = 4, finish = 5, stop = 6, discard = 7 };
+enum class StatusMes : std::uint8_t {
+    none = 0,
+    ready = 1,
+    begin = 2,
+    running = 3,
+    pause = 4,
+    finish = 5,
+    stop = 6,
+    discard = 7
+};
 
 struct StateMes {
     std::string_view stateName;  // a name of the state map, which lives for the process

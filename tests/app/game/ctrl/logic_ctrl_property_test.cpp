@@ -12,17 +12,28 @@ using namespace test_actors;
 
 // The controller class that the game's senders name for each state.
 constexpr std::pair<const char*, const char*> kStates[] = {
-    {"chase", "ChaseCtrl"},         {"goToPos", "GoToPosCtrl"},
-    {"catapult", "ThrowCtrl"},      {"devour", "DevourCtrl"},
-    {"imprison", "ImprisonCtrl"},   {"seduce", "SeduceCtrl"},
-    {"slide", "SlideCtrl"},         {"jump", "JumpCtrl"},
-    {"runAway", "RunAwayCtrl"},     {"attack", "AttackCtrl"},
-    {"death", "DeathCtrl"},         {"openBox", "OpenBoxCtrl"},
-    {"chuanSong", "ChuanSongCtrl"}, {"yiWening", "YiWeningCtrl"},
-    {"push", "PushCtrl"},           {"pull", "PullCtrl"},
-    {"inSpike", "InSpikeCtrl"},     {"reborn", "RebornCtrl"},
-    {"inGlueFloor", "InGlueFloorCtrl"}, {"tuiJin", "TuiJinCtrl"},
-    {"inConveyorFloor", "InConveyorFloorCtrl"}, {"speedUp", "SpeedUpCtrl"},
+    {"chase", "ChaseCtrl"},
+    {"goToPos", "GoToPosCtrl"},
+    {"catapult", "ThrowCtrl"},
+    {"devour", "DevourCtrl"},
+    {"imprison", "ImprisonCtrl"},
+    {"seduce", "SeduceCtrl"},
+    {"slide", "SlideCtrl"},
+    {"jump", "JumpCtrl"},
+    {"runAway", "RunAwayCtrl"},
+    {"attack", "AttackCtrl"},
+    {"death", "DeathCtrl"},
+    {"openBox", "OpenBoxCtrl"},
+    {"chuanSong", "ChuanSongCtrl"},
+    {"yiWening", "YiWeningCtrl"},
+    {"push", "PushCtrl"},
+    {"pull", "PullCtrl"},
+    {"inSpike", "InSpikeCtrl"},
+    {"reborn", "RebornCtrl"},
+    {"inGlueFloor", "InGlueFloorCtrl"},
+    {"tuiJin", "TuiJinCtrl"},
+    {"inConveyorFloor", "InConveyorFloorCtrl"},
+    {"speedUp", "SpeedUpCtrl"},
 };
 
 class RunnerPropertyTest : public RunnerTest, public ::testing::WithParamInterface<bool> {
@@ -60,7 +71,9 @@ TEST_P(RunnerPropertyTest, TenThousandRandomPacketsKeepOneControllerPerSlotAndAl
         for (int n = std::uniform_int_distribution<int>(0, 4)(random); n > 0; --n, ++posted) {
             const auto& [state, cls] = kStates[anyState(random)];
             post(actor, state, cls,
-                 record({{"refuse", chance(10)}, {"cannotPause", chance(20)}, {"finishOnRefresh", chance(10)},
+                 record({{"refuse", chance(10)},
+                         {"cannotPause", chance(20)},
+                         {"finishOnRefresh", chance(10)},
                          {"echo", chance(5)}}));
         }
         for (Control* running : actor._logicCtrl->_runningStateSet) {

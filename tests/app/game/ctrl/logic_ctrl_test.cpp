@@ -81,7 +81,8 @@ TEST_F(RunnerTest, DiscardCurStopsTheRunningJobAndDecidesAgainOverTheStackedOne)
     heard();
     post(shark, "devour", "DevourCtrl");
     frame();
-    EXPECT_THAT(heard(), ElementsAre("ThrowCtrl#4 stop", "ChaseCtrl#3 stop", "DevourCtrl#5 init", "DevourCtrl#5 begin"));
+    EXPECT_THAT(heard(),
+                ElementsAre("ThrowCtrl#4 stop", "ChaseCtrl#3 stop", "DevourCtrl#5 init", "DevourCtrl#5 begin"));
     EXPECT_THAT(stack(shark), IsEmpty());
 }
 
@@ -231,8 +232,12 @@ TEST_F(RunnerTest, PacketsNamingNoStateOrNoControllerArePrintedWithTheActorAndDr
     post(shark, "chase", "FlyCtrl");
     post(shark, "chase", "Box");
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_THAT(printed, HasSubstr("shayu 2: state packet \"fly\" of class \"ChaseCtrl\" dropped: the state is not in the state map"));
-    EXPECT_THAT(printed, HasSubstr("shayu 2: state packet \"chase\" of class \"FlyCtrl\" dropped: the class names no controller"));
+    EXPECT_THAT(
+        printed,
+        HasSubstr("shayu 2: state packet \"fly\" of class \"ChaseCtrl\" dropped: the state is not in the state map"));
+    EXPECT_THAT(
+        printed,
+        HasSubstr("shayu 2: state packet \"chase\" of class \"FlyCtrl\" dropped: the class names no controller"));
     EXPECT_THAT(printed, HasSubstr("\"chase\" of class \"Box\" dropped"));
     EXPECT_THAT(shark._logicCtrl->_waitQueue, IsEmpty());
 }

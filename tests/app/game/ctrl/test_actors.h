@@ -52,7 +52,8 @@ public:
     bool pause() override {
         note("pause");
         const std::string_view cls = _typeinfo->key();
-        const bool resumable = cls == "ChaseCtrl" || cls == "GoToPosCtrl" || cls == "RunAwayCtrl" || cls == "SeduceCtrl";
+        const bool resumable =
+            cls == "ChaseCtrl" || cls == "GoToPosCtrl" || cls == "RunAwayCtrl" || cls == "SeduceCtrl";
         if (!resumable || _data["cannotPause"].truthy()) return false;
         setState(StateType::pause);
         return true;

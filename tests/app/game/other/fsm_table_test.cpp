@@ -20,25 +20,44 @@ struct Expectation {
 // Hand-picked cells: the same state again in both sets, the rows of death and devour, the side slots, and the
 // hero's death over a box haul, which ends the haul.
 const Expectation kExpected[] = {
-    {false, "chase", "chase", D::refresh},         {false, "goToPos", "goToPos", D::refresh},
-    {false, "catapult", "catapult", D::refresh},   {false, "imprison", "imprison", D::refresh},
-    {false, "jump", "jump", D::refresh},           {false, "runAway", "runAway", D::refresh},
-    {false, "seduce", "seduce", D::discardCur},    {false, "yiWening", "yiWening", D::discardCur},
-    {false, "push", "push", D::discardCur},        {false, "devour", "devour", D::discardNew},
-    {false, "slide", "slide", D::discardNew},      {false, "attack", "attack", D::discardNew},
-    {false, "death", "death", D::discardNew},      {false, "chuanSong", "chuanSong", D::discardNew},
-    {false, "pull", "pull", D::discardNew},        {false, "inSpike", "inSpike", D::discardNew},
-    {false, "devour", "death", D::wait},           {false, "attack", "death", D::discardNew},
-    {false, "chase", "death", D::replace},         {false, "jump", "death", D::discardCur},
-    {false, "chase", "devour", D::discardCur},     {false, "attack", "devour", D::discardCur},
-    {false, "death", "devour", D::discardNew},     {false, "imprison", "seduce", D::refresh},
-    {false, "chase", "openBox", D::discardNew},    {false, "death", "reborn", D::discardNew},
-    {true, "goToPos", "goToPos", D::refresh},      {true, "catapult", "catapult", D::refresh},
-    {true, "death", "death", D::discardCur},       {true, "openBox", "openBox", D::discardCur},
-    {true, "chuanSong", "chuanSong", D::discardNew}, {true, "devour", "devour", D::discardNew},
-    {true, "reborn", "reborn", D::discardNew},     {true, "death", "reborn", D::discardCur},
-    {true, "goToPos", "reborn", D::discardNew},    {true, "catapult", "goToPos", D::wait},
-    {true, "chuanSong", "goToPos", D::wait},       {true, "openBox", "death", D::discardCur},
+    {false, "chase", "chase", D::refresh},
+    {false, "goToPos", "goToPos", D::refresh},
+    {false, "catapult", "catapult", D::refresh},
+    {false, "imprison", "imprison", D::refresh},
+    {false, "jump", "jump", D::refresh},
+    {false, "runAway", "runAway", D::refresh},
+    {false, "seduce", "seduce", D::discardCur},
+    {false, "yiWening", "yiWening", D::discardCur},
+    {false, "push", "push", D::discardCur},
+    {false, "devour", "devour", D::discardNew},
+    {false, "slide", "slide", D::discardNew},
+    {false, "attack", "attack", D::discardNew},
+    {false, "death", "death", D::discardNew},
+    {false, "chuanSong", "chuanSong", D::discardNew},
+    {false, "pull", "pull", D::discardNew},
+    {false, "inSpike", "inSpike", D::discardNew},
+    {false, "devour", "death", D::wait},
+    {false, "attack", "death", D::discardNew},
+    {false, "chase", "death", D::replace},
+    {false, "jump", "death", D::discardCur},
+    {false, "chase", "devour", D::discardCur},
+    {false, "attack", "devour", D::discardCur},
+    {false, "death", "devour", D::discardNew},
+    {false, "imprison", "seduce", D::refresh},
+    {false, "chase", "openBox", D::discardNew},
+    {false, "death", "reborn", D::discardNew},
+    {true, "goToPos", "goToPos", D::refresh},
+    {true, "catapult", "catapult", D::refresh},
+    {true, "death", "death", D::discardCur},
+    {true, "openBox", "openBox", D::discardCur},
+    {true, "chuanSong", "chuanSong", D::discardNew},
+    {true, "devour", "devour", D::discardNew},
+    {true, "reborn", "reborn", D::discardNew},
+    {true, "death", "reborn", D::discardCur},
+    {true, "goToPos", "reborn", D::discardNew},
+    {true, "catapult", "goToPos", D::wait},
+    {true, "chuanSong", "goToPos", D::wait},
+    {true, "openBox", "death", D::discardCur},
     {true, "goToPos", "chase", D::discardNew},
 };
 
@@ -56,7 +75,8 @@ TEST(FsmTableTest, ShippedTablesLoadCleanAndDecideAsDesigned) {
             return eng::FileUtils::getInstance().getStringFromFile(FZ_SOURCE_DIR "/res/config/" + std::string(name));
         },
         problems);
-    for (const FsmProblem& problem : problems) ADD_FAILURE() << problem.file << ":" << problem.line << ": " << problem.what;
+    for (const FsmProblem& problem : problems)
+        ADD_FAILURE() << problem.file << ":" << problem.line << ": " << problem.what;
     const StateMap& map = tables.stateNameToInfo;
     EXPECT_EQ(map.stateCount(), 22);
     EXPECT_EQ(map.slotName(map.slotOf(map.find("reborn"))), "curJob");
@@ -125,8 +145,8 @@ TEST(FsmTableTest, EachFaultIsNamedWithFileAndLineAndTheRestLoads) {
 TEST(FsmTableTest, EmptyAndMissingCellsReadDiscardNew) {
     std::vector<FsmProblem> problems;
     const StateMap map = parseStateMap(kMap, "map.csv", problems);
-    const FsmTable table = parseFsmTable(" curJob , walk , fall \n walk , , R \nfall,W\n\ninGlueFloor,glue\n", "t.csv",
-                                         map, problems);
+    const FsmTable table =
+        parseFsmTable(" curJob , walk , fall \n walk , , R \nfall,W\n\ninGlueFloor,glue\n", "t.csv", map, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(table.query(map.find("walk"), map.find("walk")), D::discardNew);
     EXPECT_EQ(table.query(map.find("fall"), map.find("walk")), D::replace);
@@ -147,7 +167,7 @@ TEST(FsmTableTest, StateMapFaultsAndMissingFilesAreNamed) {
     EXPECT_EQ(map.stateCount(), 1);
 
     const std::map<std::string, std::string, std::less<>> files{{"fsm_state_map.csv", std::string(kMap)},
-                                                                 {"fsm_enemy.csv", "curJob,walk\nwalk,F\n"}};
+                                                                {"fsm_enemy.csv", "curJob,walk\nwalk,F\n"}};
     problems.clear();
     const FsmTables tables = loadFsmTables(
         [&files](std::string_view name) -> std::optional<std::string> {
