@@ -1,17 +1,24 @@
-// Points the file layer at the checkout's resources before any test of the binary runs, so every object and
-// runner under test decides by the transition tables as shipped.
+// Reads the game's transition tables from the checkout's resources before any test of the binary runs, so every
+// object and runner under test decides by the tables as shipped.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/game/other/fsm_table.h"
-#include "engine/core/file_utils.h"
+#include "morvix/data_module.h"
 
 class ShippedFsmTables : public ::testing::Environment {
 public:
     void SetUp() override {
-        eng::FileUtils::getInstance().addSearchPath(FZ_SOURCE_DIR "/res/", true);
+        morvix::setPathResolver([](std::string_view name) -> std::optional<std::string> {
+            const std::filesystem::path path = std::filesystem::path(FZ_SOURCE_DIR) / name;
+            if (!std::filesystem::is_regular_file(path)) return std::nullopt;
+            return path.string();
+        });
         fsmTables();
+        morvix::setPathResolver({});
     }
 };
 

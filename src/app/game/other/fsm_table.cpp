@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/game/config/default_values.h"
-#include "engine/core/file_utils.h"
+#include "morvix/data_module.h"
 #include "morvix/log.h"
 
 namespace {
@@ -152,8 +152,8 @@ private:
     std::vector<bool> _rowsSeen;
 };
 
-std::optional<std::string> readThroughFileLayer(std::string_view fileName) {
-    return eng::FileUtils::getInstance().getStringFromFile("config/" + std::string(fileName));
+std::optional<std::string> readConfigFile(std::string_view fileName) {
+    return morvix::loadText(std::string(kConfigDir) + std::string(fileName));
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ FsmTables loadFsmTables(const FsmFileReader& read, std::vector<FsmProblem>& prob
 const FsmTables& fsmTables() {
     static const FsmTables tables = [] {
         std::vector<FsmProblem> problems;
-        FsmTables loaded = loadFsmTables(readThroughFileLayer, problems);
+        FsmTables loaded = loadFsmTables(readConfigFile, problems);
         for (const FsmProblem& problem : problems) {
             if (problem.line > 0) {
                 morvix::logf("%s:%d: %s", problem.file.c_str(), problem.line, problem.what.c_str());

@@ -92,8 +92,8 @@ FsmTable parseFsmTable(std::string_view text, const std::string& file, const Sta
 FsmTables loadFsmTables(const FsmFileReader& read, std::vector<FsmProblem>& problems);
 
 /* THE GAME'S TABLES */
-// Read from res/config/ through the file layer on the first call, which the game makes at start-up so that a
-// broken table is printed before any battle; shared by every object afterwards.
+// Read from res/config/ through the data modules' search paths on the first call, which the game makes at start-up so
+// that a broken table is printed before any battle; shared by every object afterwards.
 const FsmTables& fsmTables();
 const FsmTable& getFsmTable(bool isHero);
 // The slot of a state, or kNoSlot for a state outside the map.

@@ -71,9 +71,7 @@ const std::pair<const char*, D> kSideSlots[] = {
 TEST(FsmTableTest, ShippedTablesLoadCleanAndDecideAsDesigned) {
     std::vector<FsmProblem> problems;
     const FsmTables tables = loadFsmTables(
-        [](std::string_view name) {
-            return eng::FileUtils::getInstance().getStringFromFile(FZ_SOURCE_DIR "/res/config/" + std::string(name));
-        },
+        [](std::string_view name) { return morvix::loadText(FZ_SOURCE_DIR "/res/config/" + std::string(name)); },
         problems);
     for (const FsmProblem& problem : problems)
         ADD_FAILURE() << problem.file << ":" << problem.line << ": " << problem.what;
@@ -94,7 +92,7 @@ TEST(FsmTableTest, ShippedTablesLoadCleanAndDecideAsDesigned) {
     EXPECT_EQ(tables.EnemyFsmTable.query(kNoState, map.find("chase")), D::discardNew);
 }
 
-TEST(FsmTableTest, TheGameReadsTheShippedTablesThroughTheFileLayer) {
+TEST(FsmTableTest, TheGameReadsTheShippedTablesThroughTheSearchPaths) {
     const FsmTables& tables = shippedFsmTables();
     const StateMap& map = tables.stateNameToInfo;
     EXPECT_EQ(getFsmTable(true).query(map.find("openBox"), map.find("death")), D::discardCur);
