@@ -57,11 +57,7 @@ TEST_F(RunnerTest, AWaitingPacketIsDecidedAgainEveryFrameBehindTheQueuedOnes) {
 }
 
 TEST_F(RunnerTest, AThrownChaseComesBackAndResumesInTheFrameTheThrowEnds) {
-    TestActor& shark = enemy();
-    post(shark, "chase", "ChaseCtrl");
-    frame();
-    post(shark, "catapult", "ThrowCtrl");
-    frame();
+    TestActor& shark = thrownChaser();
     EXPECT_THAT(heard(), ElementsAre("ChaseCtrl#3 init", "ChaseCtrl#3 begin", "ChaseCtrl#3 pause", "ThrowCtrl#4 init",
                                      "ThrowCtrl#4 begin"));
     running(shark)->setState(StateType::finish);
@@ -73,11 +69,7 @@ TEST_F(RunnerTest, AThrownChaseComesBackAndResumesInTheFrameTheThrowEnds) {
 }
 
 TEST_F(RunnerTest, DiscardCurStopsTheRunningJobAndDecidesAgainOverTheStackedOne) {
-    TestActor& shark = enemy();
-    post(shark, "chase", "ChaseCtrl");
-    frame();
-    post(shark, "catapult", "ThrowCtrl");
-    frame();
+    TestActor& shark = thrownChaser();
     heard();
     post(shark, "devour", "DevourCtrl");
     frame();
@@ -87,13 +79,9 @@ TEST_F(RunnerTest, DiscardCurStopsTheRunningJobAndDecidesAgainOverTheStackedOne)
 }
 
 TEST_F(RunnerTest, ReplaceStopsAControllerThatCannotPause) {
-    TestActor& shark = enemy();
-    post(shark, "chase", "ChaseCtrl", record({{"cannotPause", true}}));
-    frame();
-    heard();
-    post(shark, "catapult", "ThrowCtrl");
-    frame();
-    EXPECT_THAT(heard(), ElementsAre("ChaseCtrl#3 pause", "ChaseCtrl#3 stop", "ThrowCtrl#4 init", "ThrowCtrl#4 begin"));
+    TestActor& shark = thrownChaser(record({{"cannotPause", true}}));
+    EXPECT_THAT(heard(), ElementsAre("ChaseCtrl#3 init", "ChaseCtrl#3 begin", "ChaseCtrl#3 pause", "ChaseCtrl#3 stop",
+                                     "ThrowCtrl#4 init", "ThrowCtrl#4 begin"));
     EXPECT_THAT(stack(shark), IsEmpty());
 }
 
@@ -109,10 +97,7 @@ TEST_F(RunnerTest, AControllerPausedBeforeItBeganIsResumedNeverBegun) {
 }
 
 TEST_F(RunnerTest, ARefusedControllerGivesTheSlotItsStackTopBackAndLeavesTheRegistry) {
-    TestActor& shark = enemy();
-    post(shark, "chase", "ChaseCtrl");
-    frame();
-    heard();
+    TestActor& shark = chaser();
     post(shark, "catapult", "ThrowCtrl", record({{"refuse", true}}));
     frame();
     EXPECT_THAT(heard(), ElementsAre("ChaseCtrl#3 pause", "ThrowCtrl#4 init", "ChaseCtrl#3 resume"));
@@ -122,10 +107,7 @@ TEST_F(RunnerTest, ARefusedControllerGivesTheSlotItsStackTopBackAndLeavesTheRegi
 }
 
 TEST_F(RunnerTest, AControllerThatFinishesWhilePacketsAreDecidedStaysCurrentUntilTheNextFrame) {
-    TestActor& shark = enemy();
-    post(shark, "chase", "ChaseCtrl");
-    frame();
-    heard();
+    TestActor& shark = chaser();
     post(shark, "chase", "ChaseCtrl", record({{"finishOnRefresh", true}}));
     post(shark, "chase", "ChaseCtrl");
     frame();
@@ -138,11 +120,8 @@ TEST_F(RunnerTest, AControllerThatFinishesWhilePacketsAreDecidedStaysCurrentUnti
 }
 
 TEST_F(RunnerTest, DeathEndsEveryControllerSilentlyAndDropsTheQueue) {
-    TestActor& shark = enemy();
+    TestActor& shark = thrownChaser();
     Sender sender;
-    post(shark, "chase", "ChaseCtrl");
-    frame();
-    post(shark, "catapult", "ThrowCtrl");
     post(shark, "inGlueFloor", "InGlueFloorCtrl");
     frame();
     shark._logicCtrl->addWaitStatus(createStateData("pull", "PullCtrl", {}, sender.mesReceiver()));

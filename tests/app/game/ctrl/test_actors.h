@@ -137,6 +137,24 @@ protected:
     TestActor& enemy() { return static_cast<TestActor&>(*_registry.create(TypeInfo::get("shayu"))); }
     TestActor& hero() { return static_cast<TestActor&>(*_registry.create(TypeInfo::get("TestPlayer"))); }
 
+    // An enemy that chases (#3), with the journal of it cleared.
+    TestActor& chaser() {
+        TestActor& shark = enemy();
+        post(shark, "chase", "ChaseCtrl");
+        frame();
+        g_journal.clear();
+        return shark;
+    }
+    // An enemy that chased (#3) and was thrown (#4): the chase waits on the stack, unless chaseData stops it pausing.
+    TestActor& thrownChaser(Value chaseData = {}) {
+        TestActor& shark = enemy();
+        post(shark, "chase", "ChaseCtrl", std::move(chaseData));
+        frame();
+        post(shark, "catapult", "ThrowCtrl");
+        frame();
+        return shark;
+    }
+
     static void post(Object& actor, std::string_view state, std::string_view cls, Value data = {}) {
         actor._logicCtrl->addWaitStatus(createStateData(state, cls, std::move(data)));
     }
