@@ -85,12 +85,16 @@ TEST_P(RunnerPropertyTest, TenThousandRandomPacketsKeepOneControllerPerSlotAndAl
         expectOneRunningControllerPerSlot(actor);
         if (HasFailure()) return;
     }
+    // The actor dies inside its runner's update; the registry frees it in that pass and the runner in the next.
+    const LogicCtrl& runner = *actor._logicCtrl;
+    bool died = false;
+    actor.liveEvent().connect(&died, [&died] { died = true; });
     g_dieOnNextHook = &actor;
     post(actor, "speedUp", "SpeedUpCtrl");
-    for (int guard = 0; actor._isLive && guard < 100; ++guard) frame();
-    ASSERT_FALSE(actor._isLive);
-    for (const std::vector<Control*>& stack : actor._logicCtrl->_stateSlotsStack) EXPECT_TRUE(stack.empty());
-    EXPECT_TRUE(actor._logicCtrl->_waitQueue.empty());
+    for (int guard = 0; !died && guard < 100; ++guard) frame();
+    ASSERT_TRUE(died);
+    for (const std::vector<Control*>& stack : runner._stateSlotsStack) EXPECT_TRUE(stack.empty());
+    EXPECT_TRUE(runner._waitQueue.empty());
     frame();
     EXPECT_EQ(pooled(PoolId::ctrl), 0);
 }
