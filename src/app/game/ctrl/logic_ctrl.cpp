@@ -22,7 +22,7 @@ void LogicCtrl::update(float dt) {
         const Control* running = _runningStateSet[slot];
         if (running == nullptr) continue;
         if (!running->_isLive) {
-            // Ended outside finish and stop: let go before the registry frees it, later in this pass.
+            // Ended outside finish and stop: the registry frees it when its pass reaches it, after this runner.
             _runningStateSet[slot] = nullptr;
             resumeState(static_cast<StateSlotId>(slot));
         } else if (running->_ctrlState == StateType::finish) {
