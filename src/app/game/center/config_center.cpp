@@ -145,6 +145,8 @@ void ConfigCenter::indexTiledProperties(const Value& map) {
         const morvix::Table* objects = layer["objects"].table();
         if (!objects) continue;
         for (const Value& object : objects->arrayPart()) {
+            // A broken map is the data check's to report; what cannot carry a record is left as it is.
+            if (!object.isTable()) continue;
             const Value list = object["properties"];
             const morvix::Table* entries = list.table();
             if (entries && entries->length() == 0) continue;  // already a record
