@@ -18,6 +18,7 @@
 #include "engine/driver/script_runner.h"
 #include "engine/platform/device.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/software_renderer.h"
@@ -72,7 +73,7 @@ bool headlessShot(eng::Director& director, const std::string& path) {
 
 int playHeadless(const LaunchOptions& options, eng::Director& director) {
     if (options.scriptPath.empty()) {
-        while (!director.isEnded()) {
+        while (!director.isEnded() && eng::quitSignal() == 0) {
             director.mainLoop(HEADLESS_STEP);
         }
         return 0;
@@ -159,6 +160,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     if (options.checkData) {
         return checkGameData(options.resDir + "/config", std::cout) > 0 ? 1 : 0;
     }
+    eng::installQuitSignals();
     g_launchOptions = &options;
     setUpFiles(options);
     eng::Device::getInstance().setPlatformId(options.platform);
@@ -166,7 +168,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     const int code = options.headless ? runHeadless(options, director) : runWindowed(options, director);
     director.reset();
     g_launchOptions = nullptr;
-    return code;
+    return eng::quitSignal() != 0 ? eng::quitSignalExitCode() : code;
 }
 
 }  // namespace fz
