@@ -20,6 +20,9 @@ void initCodecsOnce() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
 }
 
+// The largest image file read: a page of the largest side stored without compression fits.
+constexpr std::streamoff MAX_FILE_BYTES = std::streamoff{256} << 20;
+
 std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
     std::uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
@@ -43,7 +46,7 @@ std::optional<ImageSize> jpegSize(const std::uint8_t* p, std::size_t size) {
             continue;
         }
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) return ImageSize{bigEndian(p + at + 7, 2), bigEndian(p + at + 5, 2)};
+        if (frame) return ImageSize{bigEndian(p + at + 7, 2), bigEndian(p + at + 5, 2), ImageSize::Format::JPEG};
         at += 2 + bigEndian(p + at + 2, 2);
     }
     return std::nullopt;
@@ -51,30 +54,46 @@ std::optional<ImageSize> jpegSize(const std::uint8_t* p, std::size_t size) {
 
 std::optional<ImageSize> webpSize(const std::uint8_t* p, std::size_t size) {
     if (size < 30) return std::nullopt;
-    if (std::memcmp(p + 12, "VP8 ", 4) == 0) return ImageSize{littleEndian(p + 26, 2) & 0x3FFF, littleEndian(p + 28, 2) & 0x3FFF};
+    if (std::memcmp(p + 12, "VP8 ", 4) == 0)
+        return ImageSize{littleEndian(p + 26, 2) & 0x3FFF, littleEndian(p + 28, 2) & 0x3FFF, ImageSize::Format::WEBP};
     if (std::memcmp(p + 12, "VP8L", 4) == 0) {
         const std::uint32_t bits = littleEndian(p + 21, 4);
-        return ImageSize{(bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1};
+        return ImageSize{(bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1, ImageSize::Format::WEBP};
     }
-    if (std::memcmp(p + 12, "VP8X", 4) == 0) return ImageSize{littleEndian(p + 24, 3) + 1, littleEndian(p + 27, 3) + 1};
+    if (std::memcmp(p + 12, "VP8X", 4) == 0)
+        return ImageSize{littleEndian(p + 24, 3) + 1, littleEndian(p + 27, 3) + 1, ImageSize::Format::WEBP};
     return std::nullopt;
 }
 
 // Refuses what the decoder would choke on before it allocates for it.
-bool checkDeclaredSize(const void* data, std::size_t size, std::string& error) {
+std::optional<ImageSize> checkDeclaredSize(const void* data, std::size_t size, std::string& error) {
     const std::optional<ImageSize> declared = declaredImageSize(data, size);
     if (!declared) {
         error = "not a PNG, JPEG or WebP image, or its header is cut short";
-        return false;
+        return std::nullopt;
     }
     if (declared->width == 0 || declared->height == 0 || declared->width > MAX_IMAGE_SIDE ||
         declared->height > MAX_IMAGE_SIDE) {
         error = "declares " + std::to_string(declared->width) + " x " + std::to_string(declared->height) +
                 " pixels; at most " + std::to_string(MAX_IMAGE_SIDE) + " x " + std::to_string(MAX_IMAGE_SIDE) +
                 " are read";
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return declared;
+}
+
+// Only the decoder of the checked header: left to guess, the library takes any file holding "<svg" near its start
+// for a drawing (it tries drawings before WebP) and renders it at whatever size the drawing asks.
+SDL_Surface* decodeAs(ImageSize::Format format, SDL_RWops* ops) {
+    switch (format) {
+        case ImageSize::Format::PNG:
+            return IMG_LoadPNG_RW(ops);
+        case ImageSize::Format::JPEG:
+            return IMG_LoadJPG_RW(ops);
+        case ImageSize::Format::WEBP:
+            return IMG_LoadWEBP_RW(ops);
+    }
+    return nullptr;
 }
 
 std::optional<Image> fromSurface(SDL_Surface* loaded, std::string& error) {
@@ -106,27 +125,39 @@ std::optional<ImageSize> declaredImageSize(const void* data, std::size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(data);
     static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size >= 24 && std::memcmp(p, png, sizeof png) == 0 && std::memcmp(p + 12, "IHDR", 4) == 0)
-        return ImageSize{bigEndian(p + 16, 4), bigEndian(p + 20, 4)};
+        return ImageSize{bigEndian(p + 16, 4), bigEndian(p + 20, 4), ImageSize::Format::PNG};
     if (size >= 4 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) return jpegSize(p, size);
     if (size >= 16 && std::memcmp(p, "RIFF", 4) == 0 && std::memcmp(p + 8, "WEBP", 4) == 0) return webpSize(p, size);
     return std::nullopt;
 }
 
 std::optional<Image> decodeImageFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open the file";
         return std::nullopt;
     }
+    if (in.tellg() > MAX_FILE_BYTES) {
+        error = "the file is larger than 256 MB";
+        return std::nullopt;
+    }
+    in.seekg(0);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return decodeImageBytes(bytes.data(), bytes.size(), error);
 }
 
 std::optional<Image> decodeImageBytes(const void* data, std::size_t size, std::string& error) {
-    if (!checkDeclaredSize(data, size, error)) return std::nullopt;
+    if (size > static_cast<std::size_t>(MAX_FILE_BYTES)) {
+        error = "the file is larger than 256 MB";
+        return std::nullopt;
+    }
+    const std::optional<ImageSize> declared = checkDeclaredSize(data, size, error);
+    if (!declared) return std::nullopt;
     initCodecsOnce();
     SDL_RWops* ops = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return fromSurface(IMG_Load_RW(ops, 1), error);
+    SDL_Surface* loaded = decodeAs(declared->format, ops);
+    SDL_RWclose(ops);
+    return fromSurface(loaded, error);
 }
 
 bool writePng(const Image& image, const std::string& path, std::string& error) {

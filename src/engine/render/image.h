@@ -36,6 +36,9 @@ constexpr std::uint32_t MAX_IMAGE_SIDE = 8192;
 struct ImageSize {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    enum class Format { PNG, JPEG, WEBP };
+    // Only this format's decoder reads the file.
+    Format format = Format::PNG;
 };
 
 // The size a PNG, JPEG or WebP file's header declares, read without decoding; nothing for another or cut file.
