@@ -197,18 +197,21 @@ morvix::Value PlayerDataCenter::getAttendanceAward() {
     }
     const std::int64_t ct = now() + kSignInClockOffset;
     const morvix::Value& days = gem("qiandao");
-    int index = state.day;
-    if (index == 1 || index > static_cast<int>(days.length())) {
-        index = 1;
+    const bool newCycle = state.day == 1 || state.day > static_cast<int>(days.length());
+    const int index = newCycle ? 1 : state.day;
+    // Without the day's row (the economy table missing or broken, reported at start-up) there is nothing to grant,
+    // and the streak must not move for a claim that gave nothing.
+    if (!days[index].isTable()) {
+        return {};
+    }
+    if (newCycle) {
         saveKVdata("attend_first_time", ct);
     }
     saveKVdata("attend_last_time", ct);
 
     // The caller gets its own record: the economy table itself is never changed.
     const morvix::Value award = morvix::Value::newTable();
-    if (const morvix::Table* dayRow = days[index].table()) {
-        dayRow->forEach([&](const morvix::Value& key, const morvix::Value& value) { award.set(key, value); });
-    }
+    days[index].table()->forEach([&](const morvix::Value& key, const morvix::Value& value) { award.set(key, value); });
     award.set("id", index);
     return award;
 }
