@@ -277,8 +277,10 @@ int PlayerDataCenter::getAchieveAward(int taskId, bool isQuery) {
         return -2;
     }
     if (!isQuery) {
+        if (!grantAward(task["award"], task["awardNum"], "task " + std::to_string(taskId))) {
+            return -1;
+        }
         addAchieveData(kClaimedFlagType, taskId, 1);
-        addGoodsData(task["award"].asInt(), task["awardNum"].asInt());
     }
     return 0;
 }

@@ -102,13 +102,7 @@ void AttendLayer::showAward(const morvix::Value& data) {
     const morvix::Value& awards = data["award"];
     const morvix::Value& counts = data["awardNum"];
     for (std::size_t i = 1; i <= awards.length(); ++i) {
-        const std::int64_t goods = awards[i].asInt();
-        const std::int64_t count = counts[i].asInt();
-        if (goods == static_cast<int>(GoodsId::vitality)) {
-            g_playerDataCenter->addVit(count);
-        } else {
-            g_playerDataCenter->addGoodsData(goods, count);
-        }
+        g_playerDataCenter->grantAward(awards[i], counts[i], "qiandao day " + data["id"].toString());
     }
     if (awards.length() == 0) return;
     _valid = false;

@@ -216,6 +216,27 @@ TEST_F(PlayerRewardsTest, MedalsPayPearlsOnTheirTimer) {
     }
 }
 
+TEST_F(PlayerRewardsTest, AwardsFromDataAreCheckedAgainstTheGoodsTable) {
+    struct Case {
+        morvix::Value id, count;
+        bool granted;
+    };
+    const Case cases[] = {
+        {7, 3, true},         {99, 3, false},       {7, 0, false},  {7, -5, false},
+        {7, 2.5, false},      {7, 1e300, false},    {"7", 3, false}, {morvix::Value(), 3, false},
+        {7, PlayerDataCenter::kMaxAwardCount, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toString() + " x " + c.count.toString());
+        const std::int64_t before = center->queryGoodsData(7);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(center->grantAward(c.id, c.count, "task 1"), c.granted);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(center->queryGoodsData(7) - before, c.granted ? c.count.asInt() : 0);
+        EXPECT_EQ(printed.find("task 1 awards goods") != std::string::npos, !c.granted) << printed;
+    }
+}
+
 TEST_F(PlayerRewardsTest, AchievementsAreClaimedOnce) {
     EXPECT_EQ(center->getAchieveAward(1), -1);
     center->addAchieveData(1, 1, 9);
