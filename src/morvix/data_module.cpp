@@ -38,6 +38,10 @@ void setPathResolver(PathResolver newResolver) {
     resolver() = newResolver ? std::move(newResolver) : PathResolver(defaultResolve);
 }
 
+std::optional<std::string> resolveDataPath(std::string_view name) {
+    return resolver()(name);
+}
+
 Value loadJson(std::string_view path) {
     const std::optional<std::string> fullPath = resolver()(path);
     if (!fullPath) {
