@@ -32,8 +32,9 @@ std::uint8_t toByte(const nlohmann::json& v, const Fields& where, std::string_vi
 nlohmann::json parseText(std::string_view text) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message carries the line and column of the fault.
+    } catch (const nlohmann::json::exception& e) {
+        // The library's message carries the line and column of the fault. A number too large for a double is no
+        // syntax error to the library, so its own kind of exception, and caught here all the same.
         throw FormatError(std::string("malformed JSON: ") + e.what());
     }
 }
