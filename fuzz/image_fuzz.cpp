@@ -10,8 +10,8 @@
 // SDL keeps a per-thread error text that it allocates the first time a decode fails and keeps for the process; a
 // failing decode up front makes that allocation before the leak check starts counting.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static constexpr std::uint8_t broken[] = {'R', 'I', 'F', 'F', 8, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L',
-                                              4, 0, 0, 0, 0x2F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    static constexpr std::uint8_t broken[] = {'R', 'I', 'F', 'F', 8,    0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L',
+                                              4,   0,   0,   0,   0x2F, 0, 0, 0, 0,   0,   0,   0,   0,   0,   0,   0};
     std::string error;
     (void)eng::decodeImageBytes(broken, sizeof broken, error);
     return 0;
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const auto image = eng::decodeImageBytes(data, size, error);
-    if (image && (image->width > static_cast<int>(eng::MAX_IMAGE_SIDE) ||
-                  image->height > static_cast<int>(eng::MAX_IMAGE_SIDE)))
+    if (image &&
+        (image->width > static_cast<int>(eng::MAX_IMAGE_SIDE) || image->height > static_cast<int>(eng::MAX_IMAGE_SIDE)))
         std::abort();
     return 0;
 }

@@ -77,8 +77,8 @@ std::vector<Cell> pickBesideRoad(MapPlan& m, int count, const std::set<Cell>& ta
 // Road distances from the hero's cell, by cell number - 1 (-1 off the road).
 std::vector<int> distancesFromHero(const MapPlan& m) {
     eng::CellGrid::Reach reach;
-    m.grid.reach(m.grid.number(m.hero), m.grid.cellCount(),
-                 [&m](int no) { return isRoad(m, m.grid.coord(no)); }, reach);
+    m.grid.reach(
+        m.grid.number(m.hero), m.grid.cellCount(), [&m](int no) { return isRoad(m, m.grid.coord(no)); }, reach);
     return std::move(reach.steps);
 }
 

@@ -42,6 +42,19 @@ public:
     MapCheck(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log)
         : _map(map), _instance(instance), _shared(shared), _log(log) {}
 
+    void run() {
+        if (!readShape()) return;
+        readLayers();
+        for (const char* name : kLayers)
+            if (!_objects.count(name)) _log.report(_map.name, std::string("layers.") + name, "the layer is missing");
+        ConfigCenter::indexTiledProperties(_map.root);
+        checkRectangles();
+        checkNames();
+        checkSpawnPoints();
+        checkReach();
+    }
+
+private:
     // False when the map's shape is too broken to check further.
     bool readShape() {
         const Value& root = _map.root;
@@ -50,9 +63,9 @@ public:
         if (!eng::CellGrid::isValidSide(static_cast<long long>(std::clamp(width, -1.0, 1e9))) ||
             !eng::CellGrid::isValidSide(static_cast<long long>(std::clamp(height, -1.0, 1e9))) ||
             width != std::floor(width) || height != std::floor(height)) {
-            _log.report(_map.name, "width",
-                        "width and height must be whole numbers of cells from 1 to " +
-                            std::to_string(eng::CellGrid::MAX_SIDE));
+            _log.report(
+                _map.name, "width",
+                "width and height must be whole numbers of cells from 1 to " + std::to_string(eng::CellGrid::MAX_SIDE));
             return false;
         }
         if (!(tileWidth >= 1 && tileWidth <= kMaxTileSide && tileHeight >= 1 && tileHeight <= kMaxTileSide)) {
@@ -133,23 +146,11 @@ public:
             _log.report(_map.name, path, "lies off the map");
             return std::nullopt;
         }
-        return MapObject{std::move(path), o,
+        return MapObject{std::move(path),
+                         o,
                          {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}};
     }
 
-    void run() {
-        if (!readShape()) return;
-        readLayers();
-        for (const char* name : kLayers)
-            if (!_objects.count(name)) _log.report(_map.name, std::string("layers.") + name, "the layer is missing");
-        ConfigCenter::indexTiledProperties(_map.root);
-        checkRectangles();
-        checkNames();
-        checkSpawnPoints();
-        checkReach();
-    }
-
-private:
     template <typename F>
     void forObjects(const char* layer, F&& visit) const {
         if (const auto found = _objects.find(layer); found != _objects.end())
@@ -158,8 +159,8 @@ private:
 
     // The cell under an object's centre.
     int centreCell(const MapObject& o) const {
-        return _grid.number(_grid.cellAt(_grid.pointOfTiled(o.rect.origin + eng::Vec2(o.rect.size.width / 2,
-                                                                                         o.rect.size.height / 2))));
+        return _grid.number(
+            _grid.cellAt(_grid.pointOfTiled(o.rect.origin + eng::Vec2(o.rect.size.width / 2, o.rect.size.height / 2))));
     }
 
     void checkRectangles() const {
@@ -221,7 +222,8 @@ private:
             for (const char* target : {"tiledTarget", "tiledTarget1", "tiledTarget2", "tiledTarget3", "tiledTarget4"}) {
                 const Value& id = o.value["properties"][target];
                 if (!id.isNil() && !deviceObjects.count(id.asNumber()))
-                    _log.report(_map.name, o.path + ".properties." + target, "object " + id.toString() + " is no device");
+                    _log.report(_map.name, o.path + ".properties." + target,
+                                "object " + id.toString() + " is no device");
             }
         });
         for (const char* layer : {"tower", "trap"})
@@ -278,8 +280,8 @@ private:
         openCells(open);
         const int hero = centreCell(heroes->second.front());
         eng::CellGrid::Reach reach;
-        _grid.reach(hero, _grid.cellCount(), [&open](int no) { return open[static_cast<std::size_t>(no - 1)] != 0; },
-                    reach);
+        _grid.reach(
+            hero, _grid.cellCount(), [&open](int no) { return open[static_cast<std::size_t>(no - 1)] != 0; }, reach);
         if (reach.cells.empty()) {
             _log.report(_map.name, heroes->second.front().path, "the hero does not start on passable road");
             return;
@@ -296,7 +298,7 @@ private:
     ProblemLog& _log;
     eng::CellGrid _grid;
     std::map<std::string, std::vector<MapObject>, std::less<>> _objects;  // layer name -> its sound objects
-    std::map<double, int> _points;  // spawn point id -> the cell under it
+    std::map<double, int> _points;                                        // spawn point id -> the cell under it
 };
 
 }  // namespace

@@ -46,9 +46,12 @@ public:
     int cellCount() const { return _width * _height; }
     bool empty() const { return cellCount() == 0; }
     const Size& cellSize() const { return _cellSize; }
-    Size mapSize() const { return {_cellSize.width * static_cast<float>(_width), _cellSize.height * static_cast<float>(_height)}; }
+    Size mapSize() const {
+        return {_cellSize.width * static_cast<float>(_width), _cellSize.height * static_cast<float>(_height)};
+    }
 
-    /* NUMBERS (numbers of cells off the map keep the arithmetic: column 0 of a row is the last cell of the row below) */
+    /* NUMBERS (numbers of cells off the map keep the arithmetic: column 0 of a row is the last cell of the row below)
+     */
     bool contains(CellCoord c) const { return c.x >= 1 && c.x <= _width && c.y >= 1 && c.y <= _height; }
     bool containsNo(int no) const { return no >= 1 && no <= cellCount(); }
     int number(CellCoord c) const { return c.x + (c.y - 1) * _width; }
@@ -93,8 +96,8 @@ void CellGrid::forCellsUnder(const Rect& tiled, Visit&& visit) const {
     const int rows = boundedFloor(tiled.size.height / _cellSize.height);
     if (columns <= 0 || rows <= 0) return;
     // The centres of the covered cells step a whole cell at a time, so the columns and rows are consecutive.
-    const CellCoord first = cellAt(pointOfTiled(
-        {tiled.origin.x + _cellSize.width / 2, tiled.origin.y + _cellSize.height / 2}));
+    const CellCoord first =
+        cellAt(pointOfTiled({tiled.origin.x + _cellSize.width / 2, tiled.origin.y + _cellSize.height / 2}));
     const int left = first.x < 1 ? 1 : first.x;
     const int right = first.x + columns - 1 > _width ? _width : first.x + columns - 1;
     const int top = first.y > _height ? _height : first.y;

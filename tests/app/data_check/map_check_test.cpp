@@ -78,8 +78,9 @@ TEST(MapCheck, BrokenShapesAndObjectsAreNamed) {
          file + "layers.player[1].properties: is no list of named properties\n" + file +
              "layers.player: needs the hero's start\n"},
         {"a coordinate far off the map", json::json_pointer("/layers/3/objects/0/x"), 1e300,
-         file + "layers.createPoint[1]: lies off the map\n" + "res/config/instance_1.json: stage[1].createPoint[1]: "
-                                                              "spawn point 1 is not on res/config/tollgate_tiled_1.json\n"},
+         file + "layers.createPoint[1]: lies off the map\n" +
+             "res/config/instance_1.json: stage[1].createPoint[1]: "
+             "spawn point 1 is not on res/config/tollgate_tiled_1.json\n"},
         {"a coordinate below the map", json::json_pointer("/layers/8/objects/0/y"), -1e-300,
          file + "layers.player[1]: lies off the map\n" + file + "layers.player: needs the hero's start\n"},
         {"a coordinate in text", json::json_pointer("/layers/8/objects/0/x"), "30",

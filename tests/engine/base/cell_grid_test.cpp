@@ -21,8 +21,8 @@ TEST(CellGrid, SidesOutsideTheLimitMakeAnEmptyGrid) {
 
 TEST(CellGrid, FarAndBrokenPointsLandJustOffTheMap) {
     const float inf = std::numeric_limits<float>::infinity();
-    for (const eng::Vec2 p : {eng::Vec2{1e30f, 5}, eng::Vec2{-inf, 5}, eng::Vec2{std::nanf(""), 5},
-                              eng::Vec2{5, 1e30f}, eng::Vec2{5, -1e30f}}) {
+    for (const eng::Vec2 p : {eng::Vec2{1e30f, 5}, eng::Vec2{-inf, 5}, eng::Vec2{std::nanf(""), 5}, eng::Vec2{5, 1e30f},
+                              eng::Vec2{5, -1e30f}}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_FALSE(grid.contains(grid.cellAt(p)));
     }

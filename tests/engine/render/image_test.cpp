@@ -66,7 +66,8 @@ TEST(ImageSizeGuard, RefusesHugeAndUnreadableHeadersBeforeDecoding) {
 TEST(ImageSizeGuard, OnlyTheDecoderOfTheCheckedHeaderReadsTheFile) {
     // A WebP header whose size field reads "<svg": a guessing decoder hands the file to its drawing reader, which
     // tries drawings before WebP and renders them at any size they ask.
-    const std::string bytes("RIFF<svgWEBPVP8L\x0f\0\0\0\x2f\x0f\xc0\x8e\0\x07\x10\xfd\x8d\xfe\x07\x22\xa2\xff\x01\0", 36);
+    const std::string bytes("RIFF<svgWEBPVP8L\x0f\0\0\0\x2f\x0f\xc0\x8e\0\x07\x10\xfd\x8d\xfe\x07\x22\xa2\xff\x01\0",
+                            36);
     std::string error;
     EXPECT_FALSE(eng::decodeImageBytes(bytes.data(), bytes.size(), error));
     EXPECT_EQ(error.find("SVG"), std::string::npos) << error;

@@ -58,8 +58,8 @@ bool ConfigCenter::levelPassesCheck(int tollgateId) {
         return false;
     }
     std::ostringstream problems;
-    const int count = fz::LevelDataCheck(std::filesystem::path(*mainFile).parent_path().string(), problems)
-                          .check(tollgateId);
+    const int count =
+        fz::LevelDataCheck(std::filesystem::path(*mainFile).parent_path().string(), problems).check(tollgateId);
     if (count > 0) morvix::logf("level %d is not played, its data is broken:\n%s", tollgateId, problems.str().c_str());
     return count == 0;
 }

@@ -222,8 +222,14 @@ TEST_F(PlayerRewardsTest, AwardsFromDataAreCheckedAgainstTheGoodsTable) {
         bool granted;
     };
     const Case cases[] = {
-        {7, 3, true},         {99, 3, false},       {7, 0, false},  {7, -5, false},
-        {7, 2.5, false},      {7, 1e300, false},    {"7", 3, false}, {morvix::Value(), 3, false},
+        {7, 3, true},
+        {99, 3, false},
+        {7, 0, false},
+        {7, -5, false},
+        {7, 2.5, false},
+        {7, 1e300, false},
+        {"7", 3, false},
+        {morvix::Value(), 3, false},
         {7, PlayerDataCenter::kMaxAwardCount, true},
     };
     for (const Case& c : cases) {
