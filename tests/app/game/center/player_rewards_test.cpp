@@ -1,5 +1,7 @@
 #include "player_test_support.h"
 
+#include "morvix/table.h"
+
 namespace player_test {
 namespace {
 
@@ -59,6 +61,28 @@ TEST_F(PlayerRewardsTest, LevelRewardPaysByTheRowThatApplies) {
         }
     }
     EXPECT_FALSE(center->calGameFinishAward(5, 0, 3));
+}
+
+// Level rewards of an absurd size, as a damaged economy table would hold them.
+class AbsurdRewardsTest : public PlayerRewardsTest {
+protected:
+    morvix::Value gemSystem() override {
+        const morvix::Value table = PlayerRewardsTest::gemSystem();
+        table["tollgateAward"].table()->forEach([](const morvix::Value&, const morvix::Value& row) {
+            for (const char* field : {"star1", "sp1"}) row.set(field, 1e300);
+        });
+        return table;
+    }
+};
+
+TEST_F(AbsurdRewardsTest, LevelRewardsStayWithinTheAwardLimit) {
+    heroLevel(2);
+    setPearls(0);
+    const auto award = center->calGameFinishAward(2, 1, 0);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->base_zzNum, PlayerDataCenter::kMaxAwardCount);
+    EXPECT_EQ(award->base_dsNum, PlayerDataCenter::kMaxAwardCount);
+    EXPECT_EQ(pearls(), PlayerDataCenter::kMaxAwardCount);
 }
 
 TEST_F(PlayerRewardsTest, FirstThreeStarWinPaysTwiceAndAddsTheFragmentExtra) {
