@@ -131,3 +131,21 @@ function(fz_add_benchmarks root)
     fz_warnings(bench_${stem})
   endforeach()
 endfunction()
+
+# Each fuzz/<name>_fuzz.cpp also builds with the ordinary compiler as a replayer of the inputs the fuzzers once
+# failed on (fuzz/regressions/<name>/) and of its seeds (fuzz/corpus/<name>/), so ctest keeps mended faults mended.
+function(fz_add_fuzz_replays root)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*_fuzz.cpp")
+  foreach(src ${fuzz_sources})
+    get_filename_component(stem "${src}" NAME_WE)
+    string(REGEX REPLACE "_fuzz$" "" name "${stem}")
+    add_executable(fuzz_replay_${name} ${src} "${CMAKE_SOURCE_DIR}/${root}/replay_main.cpp")
+    target_link_libraries(fuzz_replay_${name} PRIVATE fz_app)
+    target_compile_definitions(fuzz_replay_${name} PRIVATE FZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    fz_warnings(fuzz_replay_${name})
+    add_test(NAME fuzz_replay.${name}
+             COMMAND fuzz_replay_${name} "${CMAKE_SOURCE_DIR}/${root}/regressions/${name}"
+                     "${CMAKE_SOURCE_DIR}/${root}/corpus/${name}"
+             WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+  endforeach()
+endfunction()

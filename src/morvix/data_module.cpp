@@ -53,6 +53,10 @@ std::optional<std::string> loadText(std::string_view path) {
     return readResolved(path, fullPath);
 }
 
+std::optional<std::string> resolveDataPath(std::string_view name) {
+    return resolver()(name);
+}
+
 Value loadJson(std::string_view path) {
     std::string fullPath;
     const std::optional<std::string> text = readResolved(path, fullPath);

@@ -18,6 +18,9 @@ using PathResolver = std::function<std::optional<std::string>(std::string_view n
 // Replaces the resolver; an empty one restores the default, the engine's file layer and its search paths.
 void setPathResolver(PathResolver resolver);
 
+// The full path of the file the readers below would read for that name, or nothing.
+std::optional<std::string> resolveDataPath(std::string_view name);
+
 // The decoded file, or nil when it is missing, holds no text or is not valid JSON (the last with a printed message
 // naming the file, line and column).
 Value loadJson(std::string_view path);

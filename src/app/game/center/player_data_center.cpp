@@ -398,6 +398,19 @@ void PlayerDataCenter::addGoodsData(std::string_view id, std::int64_t n) {
     }
 }
 
+bool PlayerDataCenter::grantAward(const morvix::Value& id, const morvix::Value& count, std::string_view source) {
+    const double n = count.asNumber(-1);
+    if (!id.isNumber() || !gem("goods")[id].isTable() || !(n >= 1 && n <= kMaxAwardCount) || n != std::floor(n)) {
+        morvix::logf(
+            "res/config/gem_system: %.*s awards goods %s x %s, which the goods table does not allow; not "
+            "granted",
+            static_cast<int>(source.size()), source.data(), id.toString().c_str(), count.toString().c_str());
+        return false;
+    }
+    grantGoods(id.asInt(), count.asInt());
+    return true;
+}
+
 std::int64_t PlayerDataCenter::queryGoodsData(std::int64_t id) const {
     const auto found = _goods.find(id);
     return found != _goods.end() ? found->second : 0;
