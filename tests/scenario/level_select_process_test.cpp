@@ -17,8 +17,8 @@ constexpr const char* kToTheMap =
     "wait 11\nexpect-scene start_scene\ntap 100 980\nwait 0.5\ntap 960 600\nwait 3\nexpect-scene tollgate_scene\n";
 // Chapter 1's button on the map, and slots 1 and 2 of the level page, on a 1920 x 1080 screen.
 constexpr const char* kChapterOne = "tap 600 720\nwait 1\n";
-constexpr const char* kSlotOne = "tap 545 610\n";
-constexpr const char* kSlotTwo = "tap 845 610\n";
+constexpr const char* kSlotOne = "tap 545 670\n";
+constexpr const char* kSlotTwo = "tap 845 670\n";
 
 morvix::Value row(std::initializer_list<std::pair<morvix::Value, morvix::Value>> fields) {
     morvix::Value table = morvix::Value::newTable();
