@@ -106,16 +106,31 @@ TEST_F(TollgateSceneTest, EnoughStarsMarkAChapterWhoseTapOpensItWithItsAnimation
     EXPECT_EQ(label(page(), "label_1"), "9");
 }
 
-TEST_F(TollgateSceneTest, TooFewStarsRaiseTheChaptersPearlPrompt) {
+TEST_F(TollgateSceneTest, TooFewStarsRaiseTheChaptersPearlPromptWhosePurchaseOpensIt) {
     enter();
+    setPearls(1000);
     tapChapter(3);
     step();
-    int prompts = 0;
+    TipPanel* prompt = nullptr;
     scene->forEachDescendant([&](eng::Node& node) {
-        if (auto* prompt = dynamic_cast<TipPanel*>(&node)) prompts += prompt->_tid == "83" ? 1 : 0;
+        if (auto* found = dynamic_cast<TipPanel*>(&node); found && found->_tid == "83") prompt = found;
     });
-    EXPECT_EQ(prompts, 1);
+    ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(kv("cur_tollgate_lv"), 1);
+    prompt->buyCbk();
+    EXPECT_EQ(kv("cur_tollgate_lv"), 3);
+    EXPECT_LT(pearls(), 1000);
+    EXPECT_EQ(marksOn(*eng::ui::seekByName(map(), "btn_3"), "jiesuo"), 1);
+}
+
+TEST_F(TollgateSceneTest, RedoingTheUnlockableMarksFollowsTheStarsHeldNow) {
+    enter();
+    eng::Node& second = *eng::ui::seekByName(map(), "btn_2");
+    ASSERT_EQ(marksOn(second, "kejiesuo"), 0);
+    giveStars(1, 6, 3);
+    g_tollgatelUI->updataUnlockBtnStatus();
+    EXPECT_EQ(marksOn(second, "kejiesuo"), 1);
+    EXPECT_EQ(marksOn(*eng::ui::seekByName(map(), "btn_3"), "kejiesuo"), 0);
 }
 
 TEST_F(TollgateSceneTest, AChapterAlreadyOpenedByALaterPurchaseNeitherLowersTheCountNorCostsPearls) {
