@@ -33,6 +33,11 @@ const morvix::Value& levelRow(int level) {
     return table[level];
 }
 
+std::shared_ptr<eng::SkeletonAnimation> levelEffect() {
+    return eng::SkeletonAnimation::createWithFile(std::string(PickLvLayer::kEffect) + ".json",
+                                                  std::string(PickLvLayer::kEffect) + ".atlas");
+}
+
 std::string withSlot(const char* stem, int slot) {
     return stem + std::to_string(slot);
 }
@@ -152,8 +157,7 @@ void PickLvLayer::showSlot(int slot, int level, int number, int stars, tollgate:
         lvBtnCreate(*button, level);
     }
     if (state == State::Current) {
-        _curLvSkeleton = eng::SkeletonAnimation::createWithFile(std::string(kEffect) + ".json",
-                                                                std::string(kEffect) + ".atlas");
+        _curLvSkeleton = levelEffect();
         if (_curLvSkeleton) {
             _curLvSkeleton->setPosition({button->getContentSize().width / 2, button->getContentSize().height / 2});
             _curLvSkeleton->setAnimation(0, "daiji", true);
@@ -323,7 +327,7 @@ void PickLvLayer::shengDanLvJieSuoAct() {
 void PickLvLayer::unlockAct(const char* flagKey, int number) {
     const int slot = tollgate::slotOfLevel(_curTollgate);
     const std::shared_ptr<eng::ui::Widget> button = slotButton(slot);
-    auto effect = eng::SkeletonAnimation::createWithFile(std::string(kEffect) + ".json", std::string(kEffect) + ".atlas");
+    auto effect = levelEffect();
     if (!button || !effect) {
         g_playerDataCenter->saveKVdata(flagKey, "0");
         becomeReady();
@@ -334,10 +338,10 @@ void PickLvLayer::unlockAct(const char* flagKey, int number) {
     const float length = effect->setAnimation(0, "jiesuo", false);
     _curLvSkeleton = effect;
     const int level = _curTollgate;
-    const int stars = 0;
     runAction(eng::Sequence::create({eng::DelayTime::create(kOpenDelay), eng::CallFunc::create([this, slot, level,
-                                                                                                number, stars] {
-                                         showOpen(slot, level, number, stars);
+                                                                                                number] {
+                                         // The stars keep their look from the layout: a level just opened has none.
+                                         showOpen(slot, level, number, 0);
                                          if (auto live = slotButton(slot)) {
                                              if (_shengDan) {
                                                  lvSdBtnCreate(*live, level);

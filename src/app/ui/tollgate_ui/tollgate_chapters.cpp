@@ -130,7 +130,7 @@ void TollgateLayer::runAllStarAct() {
     const int chapter = g_mainModel->_lvAllStarAct;
     g_mainModel->_lvAllStarAct = 0;
     eng::Node* starIcon = seek("xx_" + std::to_string(chapter));
-    auto medal = eng::SkeletonAnimation::createWithFile("skel_manxing.json", "skel_manxing.atlas");
+    auto medal = skeleton("skel_manxing");
     if (starIcon == nullptr || starIcon->getParent() == nullptr || !medal) return;
     const float length = medal->setAnimation(0, "manxing", false);
     setMedal(chapter, *starIcon->getParent(), starIcon->getPosition(), medal);
@@ -170,7 +170,7 @@ void TollgateLayer::initShengDanLv() {
     entry->setName("sheng_dan_level_btn");
     entry->setPosition({300.0f, 500.0f});
     art->addChild(entry);
-    auto tree = eng::SkeletonAnimation::createWithFile("skel_sheng_dan_level.json", "skel_sheng_dan_level.atlas");
+    auto tree = skeleton("skel_sheng_dan_level");
     if (tree) {
         tree->setPosition({140.0f, -10.0f});
         tree->setScale(kHolidayScale);

@@ -78,11 +78,11 @@ std::string firstFrame(const char* pattern) {
     return name;
 }
 
-std::shared_ptr<eng::SkeletonAnimation> skeleton(const std::string& stem) {
+}  // namespace
+
+std::shared_ptr<eng::SkeletonAnimation> TollgateLayer::skeleton(const std::string& stem) {
     return eng::SkeletonAnimation::createWithFile(stem + ".json", stem + ".atlas");
 }
-
-}  // namespace
 
 TollgateLayer::TollgateLayer() {
     for (const char* texture : {"scene_xuanguan.jpg", "scene_xuanguan2.jpg"}) {

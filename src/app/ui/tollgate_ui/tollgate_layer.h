@@ -85,6 +85,7 @@ public:
     std::vector<int> _shengDanList;
 
 private:
+    static std::shared_ptr<eng::SkeletonAnimation> skeleton(const std::string& stem);
     std::shared_ptr<eng::ui::Button> chapterButton(int chapter) const;
     eng::Node* seek(const std::string& name) const;
     eng::Node* artLayer() const;
