@@ -2,6 +2,7 @@
 
 #include "app/app_random.h"
 #include "app/common/scene_manager.h"
+#include "app/game/center/config_center.h"
 #include "app/game/center/audio_center.h"
 #include "app/game/config/lang_config.h"
 #include "app/game/game_module.h"
@@ -46,12 +47,16 @@ void MainCtrl::update(float dt) {
     _updateSlot->fire(dt);
 }
 
-void MainCtrl::enterGame(int tollgateId, bool isRePlay) {
+bool MainCtrl::enterGame(int tollgateId, bool isRePlay) {
+    if (g_configCenter != nullptr && !g_configCenter->levelPassesCheck(tollgateId)) {
+        return false;
+    }
     // First: the battle model reads the level when it is created.
     g_mainModel->_tollgateId = tollgateId;
     initGameModule();
     g_mainModel->_isRePlay = isRePlay;
     g_sceneManager->enterScene("game_scene");
+    return true;
 }
 
 void MainCtrl::scheduleUpdate(const void* target, std::function<void(float)> func) {

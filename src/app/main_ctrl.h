@@ -27,7 +27,9 @@ public:
 
     /* BATTLE */
     // Stores the level, creates the battle singletons and asks for the battle scene through the loading scene.
-    void enterGame(int tollgateId, bool isRePlay = false);
+    // A level whose data fails the data check is refused with the check's lines, and false is returned: the caller
+    // stays where it is.
+    bool enterGame(int tollgateId, bool isRePlay = false);
 
     /* UPDATE SLOT */
     // func is called with dt every frame until unscheduleUpdate(target).

@@ -6,6 +6,7 @@
 #include "app/scenes/loading_scene.h"
 #include "app/scenes/opening_scene.h"
 #include "app/scenes/start_scene.h"
+#include "app/scenes/tollgate_scene.h"
 #include "app/scenes/update_scene.h"
 
 namespace {
@@ -22,6 +23,7 @@ void registerGameScenes() {
     registerPlain<OpeningScene>("opening_scene");
     registerPlain<UpdateScene>("update_scene");
     registerStartScene();
+    registerTollgateScene();
     registerGameScene();
     MyApp::registerScene("loading_scene", [](const std::vector<std::string>& args) {
         return eng::Node::create<LoadingScene>(args.empty() ? std::string() : args.front());

@@ -26,6 +26,22 @@ std::vector<ExportContract> contracts() {
         numberedDays({"day_label_", "jiangli_", "jianglishuliang_label_", "lingqu_biaoqian_", "light_"});
     signIn.push_back("qiandao_linqu_btn");
     const std::vector<std::string> settings{"music_label", "sound_label", "music_switch", "sound_switch"};
+    std::vector<std::string> topBar{"upPanel", "label_zhenzhu", "label_tili", "label_time", "zhenzhu", "tili", "return"};
+    for (const char* button : {"tujian", "chengjiu", "shangdian", "zhujue", "baoxiang"}) {
+        topBar.push_back(button);
+        topBar.push_back(std::string("rd_tip_") + button);
+    }
+    std::vector<std::string> chapterMap{"scrollView", "xunzhang_panel", "chuan", "pingzi"};
+    for (int c = 1; c <= 10; ++c) {
+        for (const char* stem : {"btn_", "xx_", "xx_label_", "label_"}) chapterMap.push_back(stem + std::to_string(c));
+    }
+    std::vector<std::string> levelPage;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string slot = std::to_string(n);
+        for (const char* stem : {"tollgate_panel_", "label_", "lock_", "tiaozhan_"}) levelPage.push_back(stem + slot);
+        levelPage.push_back("bg_" + slot + "_1");
+        for (int k = 1; k <= 3; ++k) levelPage.push_back("xx_" + slot + "_" + std::to_string(k));
+    }
     return {
         {"tiaozhuan_1_ui.ExportJson", {"miaoshu", "turnoff", "btn_queren", "label_queren"}, {}},
         {"tiaozhuan_2_ui.ExportJson", {"miaoshu", "turnoff", "btn_goumai", "label_goumai"}, {}},
@@ -39,6 +55,9 @@ std::vector<ExportContract> contracts() {
         {"shezhi_ios_ui.ExportJson", settings, {"shezhi_open", "shezhi_close"}},
         {"bangzhu_ui.ExportJson", {"miaoshu_label", "guankan_btn"}, {"bangzhu_open", "bangzhu_close"}},
         {"about_ui.ExportJson", {"ms_label", "mz_label", "guankan_btn"}, {"bangzhu_open", "bangzhu_close"}},
+        {"uppanel_ui.ExportJson", topBar, {}},
+        {"tollgate_ui.ExportJson", chapterMap, {}},
+        {"pickoff_ui.ExportJson", levelPage, {"xuanguan", "xuanguan_close"}},
     };
 }
 

@@ -115,6 +115,8 @@ public:
     // The entry as a number: digit texts count as their number, anything else (or absent) as `fallback`.
     double kvNumber(std::string_view key, double fallback = 0) const;
     void setMusicSwitch(std::optional<bool> music, std::optional<bool> sound);
+    // The record's clock in whole seconds, which the screens' countdowns share.
+    std::int64_t clockNow() const { return now(); }
 
     /* STARS */
     void saveXXdata(int levelId, const StarRecord& record);

@@ -3,6 +3,15 @@
 #include "app/game/center/sdk_center.h"
 #include "app/game/config/lang_config.h"
 #include "app/ui/tollgate_ui/tips_box.h"
+#include "app/ui/tollgate_ui/up_panel_layer.h"
+
+void PlayerGameHooks::updateZhenZhu() {
+    if (g_upPanelUI != nullptr) g_upPanelUI->updateZhenZhu();
+}
+
+void PlayerGameHooks::updateVit() {
+    if (g_upPanelUI != nullptr) g_upPanelUI->updateVit();
+}
 
 void PlayerGameHooks::showTips(int textId) {
     if (const auto box = TipsBox::create()) {
