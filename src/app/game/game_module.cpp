@@ -21,6 +21,7 @@
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/map/map_constructor.h"
+#include "app/game/object/skin/skin_classes.h"
 #include "app/game/other/fsm_table.h"
 
 namespace {
@@ -55,6 +56,7 @@ void release(Centre*& global) {
 void loadGameModules() {
     static const bool loaded = [] {
         registerControlClasses(ObjectCenter::classes());
+        registerSkinClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();

@@ -24,7 +24,7 @@ class Node;
 }
 
 class LogicCtrl;
-class Skin;
+class SkinBase;
 
 class Object : public Base {
 public:
@@ -101,7 +101,7 @@ public:
     std::shared_ptr<eng::Node> _node;  // on the world layer; the object holds its node, never the reverse
     bool _isBrick = false;
     double _h = 0.0;
-    Skin* _skin = nullptr;  // set by the skin, an object of the "skin" pool that dies with this object
+    SkinBase* _skin = nullptr;  // set by the skin, an object of the "skin" pool that dies with this object
     std::optional<int> _lastCalcOrder;
 
 private:
