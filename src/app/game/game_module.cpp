@@ -28,6 +28,9 @@ struct BattleModules {
     std::unique_ptr<GameModel> model;
     std::unique_ptr<GameCtrl> ctrl;
     std::unique_ptr<ObjectCenter> objects;
+    std::unique_ptr<PathFinding> pathFinding;
+    std::unique_ptr<DamageMgr> damage;
+    std::unique_ptr<SpeedMgr> speed;
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
@@ -47,6 +50,19 @@ void release(Centre*& global) {
     }
 }
 
+// The same for a centre the module owns, which then goes.
+template <class Centre>
+void release(Centre*& global, std::unique_ptr<Centre>& owner) {
+    release(global);
+    owner.reset();
+}
+
+template <class Centre>
+void own(Centre*& global, std::unique_ptr<Centre>& owner) {
+    owner = std::make_unique<Centre>();
+    global = owner.get();
+}
+
 }  // namespace
 
 void initGameModule() {
@@ -58,10 +74,13 @@ void initGameModule() {
     g_gameCtrl = held.ctrl.get();
     held.objects = std::make_unique<ObjectCenter>();
     g_objectCenter = held.objects.get();
+    own(g_pathFinding, held.pathFinding);
     held.zorder = std::make_unique<ZorderCenter>();
     g_zorderCenter = held.zorder.get();
     held.decFrame = std::make_unique<DecFrameCenter>();
     g_decFrameCenter = held.decFrame.get();
+    own(g_damageMgr, held.damage);
+    own(g_speedMgr, held.speed);
 }
 
 void exitGameModule() {
@@ -76,11 +95,11 @@ void exitGameModule() {
     if (g_supFunction != nullptr) {
         g_supFunction->clear();
     }
-    release(g_pathFinding);
+    release(g_pathFinding, held.pathFinding);
     release(g_rungameCenter);
     release(g_mapConstructor);
-    release(g_damageMgr);
-    release(g_speedMgr);
+    release(g_damageMgr, held.damage);
+    release(g_speedMgr, held.speed);
     release(g_playerInteraction);
     release(g_skillCenter);
     release(g_effectCenter);
