@@ -37,8 +37,8 @@ PathFinding::~PathFinding() = default;
 
 void PathFinding::initPathFinding() {
     const GameModel& model = *g_gameModel;
-    _pathFinding = std::make_unique<qn::PathFinding>(model._mapOfs, model._gridSize, model._gridNum.width,
-                                                     model._gridNum.height);
+    _pathFinding =
+        std::make_unique<qn::PathFinding>(model._mapOfs, model._gridSize, model._gridNum.width, model._gridNum.height);
     for (int no = 1; no <= model.cellCount(); ++no) {
         if (model._pathData[static_cast<std::size_t>(no)] != 1) {
             _pathFinding->setNodeInf(no, false);
@@ -110,7 +110,8 @@ void PathFinding::getRunAwayPathByPos(const eng::Vec2& start, Direction dir, Pat
 }
 
 void PathFinding::mergePathPoint(std::span<const eng::Vec2> points, Path& merged) {
-    merged.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(points.size(), 2)));
+    merged.assign(points.begin(),
+                  points.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(points.size(), 2)));
     for (std::size_t i = 2; i < points.size(); ++i) {
         const std::size_t last = merged.size() - 1;
         if (SupportFunction::pointIsInLine(merged[last - 1], merged[last], points[i])) {

@@ -52,9 +52,9 @@ void DamageMgr::startEnemyHurt(Object& enemy) {
     }
     // The window runs on the enemy's own body, whose actions stop when the enemy leaves the stage, so the enemy
     // outlives every call of it.
-    const auto window = eng::Sequence::create(
-        {eng::DelayTime::create(kHurtTime),
-         eng::CallFunc::create([&enemy] { enemy.setStatus(StatusSlot::inOnDamage, false, true); })});
+    const auto window = eng::Sequence::create({eng::DelayTime::create(kHurtTime), eng::CallFunc::create([&enemy] {
+                                                   enemy.setStatus(StatusSlot::inOnDamage, false, true);
+                                               })});
     window->setTag(kHurtActionTag);
     node->runAction(window);
     enemy.setStatus(StatusSlot::inOnDamage, true, true);
@@ -74,8 +74,7 @@ void DamageMgr::startHeroHurt(TestPlayer& hero) {
     // The grey lasts as long as the hurt animation the behaviour change just started.
     const float half = static_cast<float>(hero._curAniTime > 0.0 ? hero._curAniTime : kHurtTime) / 2.0f;
     const auto reaction = eng::Sequence::create(
-        {eng::TintTo::create(half, 150, 150, 150), eng::TintTo::create(half, 255, 255, 255),
-         eng::CallFunc::create([] {
+        {eng::TintTo::create(half, 150, 150, 150), eng::TintTo::create(half, 255, 255, 255), eng::CallFunc::create([] {
              // The hero is looked up again rather than held: the battle may have ended meanwhile.
              GameModel* const now = g_gameModel;
              if (now == nullptr || now->_player == nullptr) {
