@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3
   nlohmann-json3-dev libpugixml-dev
+  libcurl4-openssl-dev libzip-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   fonts-wqy-microhei
   librsvg2-dev libcairo2-dev libfreetype-dev libjpeg-dev libwebp-dev libmp3lame-dev
@@ -22,7 +23,6 @@ for pkg in "${packages[@]}"; do
 done
 forge_npm="$(dirname "$0")/../tools/asset_forge/install.sh"
 [ ${#missing[@]} -eq 0 ] && exec bash "$forge_npm"
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

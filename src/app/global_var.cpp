@@ -91,8 +91,9 @@ void exitGameTips() {
         return;
     }
     g_exitGameTips = true;
-    box->setData(
-        kExitQuestion, [] { MyApp::exit(); }, [] { g_exitGameTips = false; });
+    // Also when the box goes with its scene: a flag left set would keep the back key from ever asking again.
+    box->onLeave = [] { g_exitGameTips = false; };
+    box->setData(kExitQuestion, [] { MyApp::exit(); });
 }
 
 void listenOnKey(eng::Node& node) {

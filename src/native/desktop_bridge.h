@@ -1,5 +1,5 @@
 // The desktop stand-in of the native side: no native class exists, so every bridge call fails without calling
-// back, and the analytics binding drops what it is given.
+// back, the analytics binding drops what it is given and the video-ad service never has an ad.
 #pragma once
 
 #include "native/native_bridge.h"
@@ -27,6 +27,16 @@ public:
     void missionBegin(const std::string&) override {}
     void missionCompleted(const std::string&) override {}
     void missionFailed(const std::string&, const std::string&) override {}
+};
+
+class DesktopSceneAd final : public SceneAdBinding {
+public:
+    void initialize(const std::string&) override {}
+    void setDebugMode(bool) override {}
+    void preload() override {}
+    bool canShow(const std::string&) override { return false; }
+    void show(const std::string&) override {}
+    void showTestView(const std::string&) override {}
 };
 
 }  // namespace native

@@ -8,8 +8,10 @@ namespace {
 
 DesktopBridge g_desktopBridge;
 DesktopAnalytics g_desktopAnalytics;
+DesktopSceneAd g_desktopSceneAd;
 NativeBridge* g_installedBridge = &g_desktopBridge;
 AnalyticsBinding* g_installedAnalytics = &g_desktopAnalytics;
+SceneAdBinding* g_installedSceneAd = &g_desktopSceneAd;
 
 }  // namespace
 
@@ -27,6 +29,14 @@ AnalyticsBinding& analyticsBinding() {
 
 void installAnalyticsBinding(AnalyticsBinding* binding) {
     g_installedAnalytics = binding ? binding : &g_desktopAnalytics;
+}
+
+SceneAdBinding& sceneAdBinding() {
+    return *g_installedSceneAd;
+}
+
+void installSceneAdBinding(SceneAdBinding* binding) {
+    g_installedSceneAd = binding ? binding : &g_desktopSceneAd;
 }
 
 }  // namespace native

@@ -56,11 +56,28 @@ public:
     virtual void missionFailed(const std::string& missionId, const std::string& cause) = 0;
 };
 
+// The scene-based video-ad service the native host registers for the scripts; it reports what happens by calling
+// the game's receiveSceneAdHandleEvent with an event name.
+class SceneAdBinding {
+public:
+    virtual ~SceneAdBinding() = default;
+
+    virtual void initialize(const std::string& appId) = 0;
+    virtual void setDebugMode(bool on) = 0;
+    virtual void preload() = 0;
+    virtual bool canShow(const std::string& sceneId) = 0;
+    virtual void show(const std::string& sceneId) = 0;
+    // The service's own test view of a scene, shown in place of the ad in debug mode.
+    virtual void showTestView(const std::string& sceneId) = 0;
+};
+
 /* THE INSTALLED SIDE: the desktop stand-in until a caller installs another; the installed object must outlive
    every call, and installing nullptr restores the stand-in. */
 NativeBridge& nativeBridge();
 void installNativeBridge(NativeBridge* bridge);
 AnalyticsBinding& analyticsBinding();
 void installAnalyticsBinding(AnalyticsBinding* binding);
+SceneAdBinding& sceneAdBinding();
+void installSceneAdBinding(SceneAdBinding* binding);
 
 }  // namespace native

@@ -21,6 +21,27 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     return sqlite3_bind_null(statement, index);
 }
 
+// A path as the path part of an SQLite URI: everything but unreserved characters and slashes escaped.
+std::string uriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// SQLite reads a name beginning with "file:" as a URI whatever the flags say; "./" keeps it a file name.
+std::string plainPath(const std::string& path) {
+    return path.starts_with("file:") ? "./" + path : path;
+}
+
 void appendQuoted(std::string& sql, std::string_view identifier) {
     sql += '"';
     sql += identifier;
@@ -33,24 +54,61 @@ SqliteWrapConnect::~SqliteWrapConnect() {
     close();
 }
 
-bool SqliteWrapConnect::initWithDbFile(const std::string& path) {
+bool SqliteWrapConnect::open(const std::string& path, OpenMode mode) {
     close();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode != OpenMode::ReadOnly) {
+        return openFile(plainPath(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && setJournal(mode == OpenMode::Alone);
+    }
+    if (openFile(plainPath(path), SQLITE_OPEN_READONLY) && exec("SELECT count(*) FROM sqlite_master")) {
+        return true;
+    }
+    if (lastErrorIsDamage()) {
+        return false;
+    }
+    // Without its journal files beside it a WAL file can still be read as the file alone holds it.
+    return openFile("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) &&
+           exec("SELECT count(*) FROM sqlite_master");
+}
+
+bool SqliteWrapConnect::openInMemory() {
+    close();
+    return openFile(":memory:", SQLITE_OPEN_READWRITE);
+}
+
+bool SqliteWrapConnect::openFile(const std::string& path, int flags) {
+    close();
+    _walRefused = false;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
-        const int code = _db != nullptr ? sqlite3_errcode(_db) : SQLITE_NOMEM;
+        const int code = _db != nullptr ? sqlite3_extended_errcode(_db) : SQLITE_NOMEM;
         close();
         return fail("cannot open " + path + ": " + message, code);
     }
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
-    // WAL keeps the main file consistent when the process dies mid-write; FULL makes each commit durable.
-    if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")) {
-        std::string message = _lastError;
-        const int code = _lastErrorCode;
-        close();
-        return fail("cannot open " + path + ": " + message, code);
-    }
     return true;
+}
+
+bool SqliteWrapConnect::setJournal(bool alone) {
+    // WAL keeps the main file consistent when the process dies mid-write; FULL makes each commit durable.
+    // Exclusive locking before the first read keeps the WAL index in memory.
+    if ((alone && !exec("PRAGMA locking_mode=EXCLUSIVE")) || !exec("PRAGMA synchronous=FULL")) {
+        close();
+        return false;
+    }
+    auto mode = query("PRAGMA journal_mode=WAL");
+    if (!mode || !mode->fetch()) {
+        const std::string message = mode ? std::string(sqlite3_errmsg(_db)) : _lastError;
+        const int code = mode ? sqlite3_extended_errcode(_db) : _lastErrorCode;
+        mode.reset();
+        close();
+        return fail(message, code);
+    }
+    _walRefused = mode->columnValue(0) != SqlValue(std::string("wal"));
+    return true;
+}
+
+bool SqliteWrapConnect::isReadOnly() const {
+    return _db != nullptr && sqlite3_db_readonly(_db, "main") == 1;
 }
 
 void SqliteWrapConnect::close() {
@@ -220,5 +278,11 @@ bool SqliteWrapConnect::fail(std::string message, int code) {
 }
 
 bool SqliteWrapConnect::lastErrorIsBusy() const {
-    return _lastErrorCode == SQLITE_BUSY || _lastErrorCode == SQLITE_LOCKED;
+    const int primary = _lastErrorCode & 0xff;
+    return _lastErrorCode >= 0 && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+}
+
+bool SqliteWrapConnect::lastErrorIsDamage() const {
+    const int primary = _lastErrorCode & 0xff;
+    return _lastErrorCode >= 0 && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
 }

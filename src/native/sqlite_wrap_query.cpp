@@ -19,6 +19,9 @@ bool SqliteWrapQuery::fetch() {
     const int rc = sqlite3_step(_statement);
     _hasRow = rc == SQLITE_ROW;
     _failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    if (_failed) {
+        _error = sqlite3_errmsg(sqlite3_db_handle(_statement));
+    }
     return _hasRow;
 }
 

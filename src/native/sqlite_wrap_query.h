@@ -32,6 +32,8 @@ public:
     bool fetch(SqlRow& row);
     // The step failed (as opposed to reaching the end).
     bool failed() const { return _failed; }
+    // What the failed step reported.
+    const std::string& error() const { return _error; }
 
     /* READING THE CURRENT ROW */
     // The named column's value; NULL when there is no current row or no such column.
@@ -47,4 +49,5 @@ private:
     std::vector<std::string> _columns;
     bool _hasRow = false;
     bool _failed = false;
+    std::string _error;
 };

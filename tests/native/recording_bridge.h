@@ -1,5 +1,5 @@
-// A stand-in for the phone's native side in tests: records every bridge and analytics call in order, keeps the
-// callbacks it was handed so a test can answer them later, and replies as a test sets it up. Installs itself on
+// A stand-in for the phone's native side in tests: records every bridge, analytics and video-ad call in order, keeps
+// the callbacks it was handed so a test can answer them later, and replies as a test sets it up. Installs itself on
 // construction and restores the desktop stand-in when destroyed.
 #pragma once
 
@@ -12,9 +12,11 @@
 
 namespace test {
 
-class RecordingBridge final : public native::NativeBridge, public native::AnalyticsBinding {
+class RecordingBridge final : public native::NativeBridge,
+                              public native::AnalyticsBinding,
+                              public native::SceneAdBinding {
 public:
-    enum class Form { Typed, Named, Json, Analytics };
+    enum class Form { Typed, Named, Json, Analytics, SceneAd };
     struct Call {
         Form form;
         std::string className;  // empty for analytics calls
@@ -26,10 +28,12 @@ public:
     RecordingBridge() {
         native::installNativeBridge(this);
         native::installAnalyticsBinding(this);
+        native::installSceneAdBinding(this);
     }
     ~RecordingBridge() override {
         native::installNativeBridge(nullptr);
         native::installAnalyticsBinding(nullptr);
+        native::installSceneAdBinding(nullptr);
     }
     RecordingBridge(const RecordingBridge&) = delete;
     RecordingBridge& operator=(const RecordingBridge&) = delete;
@@ -38,6 +42,7 @@ public:
     // What a method answers; unset methods succeed with no result.
     void reply(const std::string& method, native::BridgeReply answer) { _replies[method] = std::move(answer); }
     bool analyticsStarts = true;
+    bool adAvailable = false;
 
     /* WHAT HAPPENED */
     std::vector<Call> calls;
@@ -96,11 +101,22 @@ public:
         record("missionFailed", {missionId, cause});
     }
 
-    // The analytics calls as "method a b c" lines, for compact expectations.
-    std::vector<std::string> analyticsLines() const {
+    /* SCENE-AD BINDING */
+    void initialize(const std::string& appId) override { record("initialize", {appId}, Form::SceneAd); }
+    void setDebugMode(bool on) override { record("debugMode", {on ? "on" : "off"}, Form::SceneAd); }
+    void preload() override { record("preload", {}, Form::SceneAd); }
+    bool canShow(const std::string& sceneId) override {
+        record("canShow", {sceneId}, Form::SceneAd);
+        return adAvailable;
+    }
+    void show(const std::string& sceneId) override { record("show", {sceneId}, Form::SceneAd); }
+    void showTestView(const std::string& sceneId) override { record("testView", {sceneId}, Form::SceneAd); }
+
+    // The analytics (or video-ad) calls as "method a b c" lines, for compact expectations.
+    std::vector<std::string> analyticsLines(Form form = Form::Analytics) const {
         std::vector<std::string> lines;
         for (const Call& call : calls) {
-            if (call.form != Form::Analytics) continue;
+            if (call.form != form) continue;
             std::string line = call.method;
             for (const native::BridgeValue& arg : call.args) line += " " + std::get<std::string>(arg);
             lines.push_back(line);
@@ -114,9 +130,9 @@ private:
             if (const auto* callback = std::get_if<native::BridgeCallback>(&arg)) callbacks.push_back(*callback);
         }
     }
-    void record(const std::string& method, const std::vector<std::string>& texts) {
+    void record(const std::string& method, const std::vector<std::string>& texts, Form form = Form::Analytics) {
         std::vector<native::BridgeValue> values(texts.begin(), texts.end());
-        calls.push_back({Form::Analytics, {}, method, std::move(values), {}});
+        calls.push_back({form, {}, method, std::move(values), {}});
     }
     native::BridgeReply answerFor(std::string_view method) const {
         const auto found = _replies.find(std::string(method));

@@ -1,9 +1,7 @@
 #include "app/SDK/channel_interface.h"
 
-#include <stdexcept>
-
 #include "app/SDK/sdk_settings.h"
-#include "morvix/json_reader.h"
+#include "app/SDK/service_call.h"
 #include "morvix/log.h"
 
 native::BridgeReply ChannelInterface::call(const char* method, const std::vector<native::BridgeValue>& args,
@@ -39,12 +37,5 @@ native::BridgeValue ChannelInterface::extend(const std::string& data, int count,
 
 bool ChannelInterface::answerQuits(const std::string& answer) {
     morvix::logf("channel exit answer: %s", answer.c_str());
-    morvix::JsonError error;
-    const std::optional<morvix::Value> decoded = morvix::parseJson(answer, error);
-    if (!decoded) {
-        throw std::runtime_error("channel exit answer is not JSON (line " + std::to_string(error.line) + ", column " +
-                                 std::to_string(error.column) + ": " + error.message + "): " + answer);
-    }
-    if (!decoded->isTable()) throw std::runtime_error("channel exit answer is not a JSON object: " + answer);
-    return (*decoded)["result"] == morvix::Value("exit");
+    return service_call::decodeAnswer(answer, "channel exit answer")["result"] == morvix::Value("exit");
 }

@@ -33,6 +33,9 @@ SdkSettings SdkSettings::read(std::string_view moduleName) {
     readText(module, moduleName, "analyticsChannelId", settings.analyticsChannelId);
     readText(module, moduleName, "videoAdAppId", settings.videoAdAppId);
     readText(module, moduleName, "publisherId", settings.publisherId);
+    readText(module, moduleName, "freePearlsSceneId", settings.freePearlsSceneId);
+    readText(module, moduleName, "freeVitalitySceneId", settings.freeVitalitySceneId);
+    readText(module, moduleName, "interstitialSceneId", settings.interstitialSceneId);
     readText(module, moduleName, "channelAdapterClass", settings.channelAdapterClass);
     readText(module, moduleName, "nativeBridgeClass", settings.nativeBridgeClass);
     return settings;

@@ -9,10 +9,13 @@
 struct SdkSettings {
     static constexpr std::string_view kModule = "res/config/sdk_settings";
 
-    std::string analyticsAppId;       // 32 upper-case hexadecimal digits
-    std::string analyticsChannelId;   // a short word naming the publisher
-    std::string videoAdAppId;         // the scene-based ad service's app id
-    std::string publisherId;          // the publisher-id ad service's id
+    std::string analyticsAppId;      // 32 upper-case hexadecimal digits
+    std::string analyticsChannelId;  // a short word naming the publisher
+    std::string videoAdAppId;        // the scene-based ad service's app id
+    std::string publisherId;         // the publisher-id ad service's id
+    std::string freePearlsSceneId;   // the scene-based ad service's scenes, 19 letters and digits each
+    std::string freeVitalitySceneId;
+    std::string interstitialSceneId;
     std::string channelType;          // the build's channel, g_channelType: "aggregator", "portal" or "carrier"
     std::string channelAdapterClass;  // the aggregator's adapter, a class path written with slashes
     std::string nativeBridgeClass;    // the game's own native class, a class path written with dots

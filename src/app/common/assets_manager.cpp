@@ -153,6 +153,7 @@ void AssetsManager::computeDifference(const std::string& sceneName) {
             state = kHeld;
         }
     }
+    ++_batch;
     _texLoadedNum = 0;
     _texCountNum = static_cast<int>(_needLoadRes.size());
 }
@@ -171,15 +172,20 @@ void AssetsManager::loadAsync(const std::string& name) {
     const std::weak_ptr<const bool> alive = _alive;
     const bool sheet = isPlist(name);
     _textures.addImageAsync(sheet ? sheetTexture(name) : name,
-                            [this, alive, name, sheet](const std::shared_ptr<eng::Texture>& texture) {
+                            [this, alive, name, sheet, batch = _batch](const std::shared_ptr<eng::Texture>& texture) {
                                 if (alive.expired()) {
                                     return;
                                 }
-                                if (sheet && texture) {
-                                    _frames.addSpriteFramesWithFile(name, texture);
+                                // A failed load is not held, so the next scene that lists it tries again.
+                                if (texture) {
+                                    if (sheet) {
+                                        _frames.addSpriteFramesWithFile(name, texture);
+                                    }
+                                    _loadInfos[name] = kHeld;
                                 }
-                                _loadInfos[name] = kHeld;
-                                ++_texLoadedNum;
+                                if (batch == _batch) {
+                                    ++_texLoadedNum;
+                                }
                             });
 }
 
@@ -192,12 +198,11 @@ double AssetsManager::getLoadProgress() const {
 
 void AssetsManager::loadNow(const std::string& sceneName) {
     for (const std::string& name : _resData.at(sceneName)) {
-        if (isPlist(name)) {
-            _frames.addSpriteFramesWithFile(name, sheetTexture(name));
-        } else {
-            _textures.addImage(name);
+        const bool loaded = isPlist(name) ? _frames.addSpriteFramesWithFile(name, sheetTexture(name))
+                                          : _textures.addImage(name) != nullptr;
+        if (loaded) {
+            _loadInfos[name] = kHeld;
         }
-        _loadInfos[name] = kHeld;
     }
 }
 

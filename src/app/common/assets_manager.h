@@ -51,6 +51,8 @@ public:
     std::unordered_map<std::string, int> _loadInfos;
     int _texLoadedNum = 0;
     int _texCountNum = 0;
+    // Numbers the batches, so that a completion counts only towards the batch that asked for it.
+    int _batch = 0;
     std::string _sceneName;
     morvix::Value _autoPackPlist;
     morvix::Value _autoPackImage;

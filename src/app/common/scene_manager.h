@@ -23,6 +23,8 @@ public:
 private:
     // The first scene after start-up: the opening on the first run, else the title screen, loaded at once.
     void enterFirstScene(const std::string& name);
+    // Why the loading scene cannot load for `name` and enter it, or null when it can.
+    const char* whyNotLoadable(const std::string& name) const;
 };
 
 inline SceneManager* g_sceneManager = nullptr;

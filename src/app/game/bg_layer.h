@@ -3,8 +3,15 @@
 
 #include "engine/scene/layer.h"
 
+namespace eng {
+class Sprite;
+}
+
 class BgLayer : public eng::Layer {
 public:
     BgLayer();
     std::string_view getClassName() const override { return "BgLayer"; }
+
+    // The map's water, owned by this layer.
+    eng::Sprite* _bgSprite = nullptr;
 };

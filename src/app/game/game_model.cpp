@@ -7,6 +7,7 @@
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/task_center.h"
 #include "app/game/center/zorder_center.h"
+#include "app/game/config/brick_config.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/object/object.h"
@@ -17,6 +18,7 @@
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "engine/core/director.h"
 #include "morvix/data_module.h"
+#include "morvix/log.h"
 #include "morvix/table.h"
 
 namespace {
@@ -46,8 +48,14 @@ int joinDigits(int a, int b) {
 
 GameModel::GameModel()
     : _brickThemeIndex(g_mainModel != nullptr && g_mainModel->_tollgateId > kHolidayLevelsAbove ? "XD" : "ST"),
+      _brickTheme(BrickConfig::shipped().theme(_brickThemeIndex)),
       _curTouchBeginPoint(),
-      _curTouchPoint() {}
+      _curTouchPoint() {
+    if (_brickTheme == nullptr) {
+        morvix::logf("%s: BrickTheme has no theme %s; the roads are not drawn", BrickConfig::kModule.data(),
+                     _brickThemeIndex.c_str());
+    }
+}
 
 GameModel::~GameModel() = default;
 

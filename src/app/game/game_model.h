@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/game/map/brick_codes.h"
 #include "app/game/other/support_function.h"
 #include "engine/base/size.h"
 #include "engine/base/vec2.h"
@@ -25,6 +26,7 @@ class Node;
 class Touch;
 }  // namespace eng
 
+struct BrickTheme;
 class BgLayer;
 class FgLayer;
 class GameLayer;
@@ -32,17 +34,6 @@ class GameUiLayer;
 class Object;
 class TestPlayer;
 class WaterBox;
-
-// Brick codes of the per-cell brick table.
-enum BrickCode : int {
-    kNoBrick = 0,
-    NormalBrick = 101,
-    NarrowBrick = 102,
-    SpawnBrick = 103,
-    MergedNormalBrick = 104,
-    DeviceCell = 105,
-    MergedNarrowBrick = 106,
-};
 
 class GameModel {
 public:
@@ -136,6 +127,9 @@ public:
 
     /* BRICK THEME */
     std::string _brickThemeIndex;  // "XD" on holiday levels (ids above 10000), else "ST"
+    // The theme's picture prefix, variant counts and pick weights in one record (the brick table's entries under
+    // _brickThemeIndex); null, with the table's message, when the table lacks the theme.
+    const BrickTheme* _brickTheme = nullptr;
 
     /* PER-CELL TABLES, index 0 unused */
     std::vector<int> _pathData;   // -1 no road, 1 passable, 0 blocked

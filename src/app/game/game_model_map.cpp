@@ -43,7 +43,7 @@ void GameModel::initMapData() {
     const auto size = static_cast<std::size_t>(cellCount()) + 1;
     _pathData.assign(size, -1);
     _tabData.assign(size, -1);
-    _brickData.assign(size, kNoBrick);
+    _brickData.assign(size, NoBrick);
     _garnishData.clear();
 
     const Value& roads = layerObjects("road");

@@ -34,6 +34,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<MapConstructor> map;
 };
 
 BattleModules& modules() {
@@ -81,6 +82,8 @@ void initGameModule() {
     g_decFrameCenter = held.decFrame.get();
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
+    // Last: it picks its theme from the model.
+    own(g_mapConstructor, held.map);
 }
 
 void exitGameModule() {
@@ -97,7 +100,7 @@ void exitGameModule() {
     }
     release(g_pathFinding, held.pathFinding);
     release(g_rungameCenter);
-    release(g_mapConstructor);
+    release(g_mapConstructor, held.map);
     release(g_damageMgr, held.damage);
     release(g_speedMgr, held.speed);
     release(g_playerInteraction);

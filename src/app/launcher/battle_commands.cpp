@@ -1,14 +1,19 @@
 #include "app/launcher/battle_commands.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/game/center/object_center.h"
 #include "app/game/center/rungame_center.h"
+#include "app/game/center/zorder_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/main_ctrl.h"
+#include "engine/core/sprite_frame_cache.h"
+#include "engine/scene/sprite.h"
 
 namespace {
 
@@ -72,10 +77,45 @@ void printCell(int no, std::ostream& out) {
     out << line;
 }
 
+// A road cell is one the road layer covers, but for a device's cell off the passable road, which has at most a rim.
+bool needsBrick(const GameModel& model, int no) {
+    const int path = model._pathData[static_cast<std::size_t>(no)];
+    return path != -1 && !(path != 1 && model._brickData[static_cast<std::size_t>(no)] == DeviceCell);
+}
+
+// Reads the brick pictures off the world layer (its sprites at the brick z value, pedestals aside), so it sees what
+// the map builder really drew.
+void printBricks(std::ostream& out) {
+    const GameModel* model = g_gameModel;
+    if (model == nullptr || model->_gameLayer == nullptr) {
+        out << "bricks none\n";
+        return;
+    }
+    const auto pedestal = eng::SpriteFrameCache::getInstance().getSpriteFrameByName("pedestal_little_1.png");
+    std::vector<eng::Rect> pictures;
+    for (const auto& child : model->_gameLayer->getChildren()) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
+        if (sprite != nullptr && sprite->getLocalZOrder() == ZorderCenter::getBrickZorder() &&
+            !sprite->isFrameDisplayed(pedestal.get())) {
+            pictures.push_back(sprite->getBoundingBox());
+        }
+    }
+    int road = 0;
+    std::string bare;
+    for (int no = 1; no <= model->cellCount(); ++no) {
+        if (!needsBrick(*model, no)) continue;
+        ++road;
+        const eng::Vec2 centre = g_supFunction->getCenterPointByNo(no);
+        if (std::none_of(pictures.begin(), pictures.end(), [&](const eng::Rect& r) { return r.containsPoint(centre); }))
+            bare += (bare.empty() ? "" : ",") + std::to_string(no);
+    }
+    out << "bricks road=" << road << " bare=" << (bare.empty() ? "none" : bare) << "\n";
+}
+
 }  // namespace
 
 std::vector<eng::ScriptExtension> battleScriptCommands() {
-    return {{"level", 1, "level N"}, {"battle", 0, "battle"}, {"cell", 1, "cell N"}};
+    return {{"level", 1, "level N"}, {"battle", 0, "battle"}, {"cell", 1, "cell N"}, {"bricks", 0, "bricks"}};
 }
 
 void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out) {
@@ -86,5 +126,7 @@ void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out
         printBattle(out);
     } else if (command.text == "cell") {
         printCell(number, out);
+    } else if (command.text == "bricks") {
+        printBricks(out);
     }
 }

@@ -1,5 +1,6 @@
 // The play-script commands of the battle, for tests and tools: `level N` enters battle N from whatever scene runs,
-// `battle` prints one line of the battle's state, `cell N` prints the design-space centre of map cell N.
+// `battle` prints one line of the battle's state, `cell N` prints the design-space centre of map cell N, `bricks`
+// prints how many road cells the map has and those that no brick picture covers.
 #pragma once
 
 #include <ostream>

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -147,6 +148,8 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
         return checkGameData(options.resDir + "/config", std::cout) > 0 ? 1 : 0;
     }
     g_launchOptions = &options;
+    // A file-size limit must fail the write that passes it, as a full disk does, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     setUpFiles(options);
     eng::Device::getInstance().setPlatformId(options.platform);
     eng::Director& director = eng::Director::getInstance();

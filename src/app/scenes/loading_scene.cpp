@@ -7,6 +7,7 @@
 #include "app/common/scene_manager.h"
 #include "app/game/config/lang_config.h"
 #include "app/my_app.h"
+#include "app/trackback.h"
 #include "app/scenes/screen_place.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/motion_actions.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "morvix/log.h"
 #include "morvix/package_factory.h"
 
 namespace {
@@ -142,9 +144,23 @@ void LoadingScene::update(float /*dt*/) {
     }
     const double progress = g_assetsManager->getLoadProgress();
     _percent->setString(percentText(progress));
-    if (progress >= 1.0) {
-        _hasIn = true;
-        g_app->enterScene(_sceneName);
+    if (progress < 1.0) {
+        return;
+    }
+    _hasIn = true;
+    bool entered = false;
+    protectedCall([&] { entered = g_app->enterScene(_sceneName); });
+    if (entered) {
         g_sceneManager->setCurScene(_sceneName);
+        return;
+    }
+    // Back to the scene that asked (the title screen when that is the one that failed), through a new loading
+    // scene that loads its textures again.
+    const std::string& asker = g_sceneManager->getCurScene();
+    const std::string back = asker != _sceneName ? asker : _sceneName != SceneManager::kStartScene ? SceneManager::kStartScene : "";
+    morvix::logf("loading scene: entering %s failed (printed above); %s", _sceneName.c_str(),
+                 back.empty() ? "there is no scene to go back to" : ("back to " + back).c_str());
+    if (!back.empty()) {
+        g_sceneManager->enterScene(back);
     }
 }

@@ -20,12 +20,19 @@ SdkSettings testSettings(const std::string& channelType = "aggregator") {
 
 class RecordingAdPort final : public VideoAdPort {
 public:
-    void initialize(const std::string& appId) override { steps.push_back("initialize " + appId); }
-    void awardCallback(std::function<void()> award) override {
+    bool initialize(const std::optional<std::string>& appId) override {
+        steps.push_back("initialize " + appId.value_or("?"));
+        return true;
+    }
+    bool awardCallback(std::function<void()> award) override {
         reward = std::move(award);
         steps.push_back("awardCallback");
+        return true;
     }
-    void showAdWithSceneType(int sceneType) override { steps.push_back("show " + std::to_string(sceneType)); }
+    bool showAdWithSceneType(std::optional<int> sceneType) override {
+        steps.push_back("show " + std::to_string(sceneType.value_or(0)));
+        return true;
+    }
     void showBusySpinner() override { steps.push_back("spinner"); }
 
     std::vector<std::string> steps;

@@ -135,13 +135,32 @@ TEST_F(AssetsManagerTest, ANameListedTwiceIsLoadedTwiceAndReleasedOnce) {
     EXPECT_EQ(std::count(assets->_needUnloadRes.begin(), assets->_needUnloadRes.end(), "tujian2px.png"), 1);
 }
 
-TEST_F(AssetsManagerTest, MissingFilesCountAsCompleted) {
+TEST_F(AssetsManagerTest, FailedLoadsCountAsCompletedAndAreTriedAgain) {
     const auto assets = make();
     assets->_resData["tollgate_scene"] = {"fz_absent_one.png", "fz_absent_two.plist"};
     assets->startLoadRes("tollgate_scene");
     drain();
     EXPECT_DOUBLE_EQ(assets->getLoadProgress(), 1.0);
-    EXPECT_EQ(assets->_loadInfos.at("fz_absent_two.plist"), AssetsManager::kHeld);
+    EXPECT_TRUE(assets->_loadInfos.empty()) << "nothing that failed is held";
+    assets->startLoadRes("tollgate_scene");
+    EXPECT_EQ(assets->_needLoadRes.size(), 2u) << "so the next change asks for them again";
+
+    assets->_resData["start_scene"] = {"fz_absent_three.png"};
+    assets->loadStartSceneRes();
+    EXPECT_FALSE(assets->_loadInfos.contains("fz_absent_three.png"));
+}
+
+TEST_F(AssetsManagerTest, CompletionsOfAnAbandonedBatchDoNotCountForTheNext) {
+    const auto assets = make();
+    assets->_resData["tollgate_scene"] = {"fz_absent_one.png", "fz_absent_two.png", "fz_absent_three.png"};
+    assets->_resData["game_scene"] = {"fz_absent_four.png"};
+    assets->startLoadRes("tollgate_scene");
+    // A second change asked for before the first batch called back: its own two loads (with the hero skin).
+    assets->startLoadRes("game_scene");
+    ASSERT_EQ(assets->_texCountNum, 2);
+    drain();
+    EXPECT_EQ(assets->_texLoadedNum, 2);
+    EXPECT_DOUBLE_EQ(assets->getLoadProgress(), 1.0);
 }
 
 TEST_F(AssetsManagerTest, AndroidListsHoldTheOtherScenesSheets) {

@@ -130,9 +130,17 @@ TEST_F(GlobalState, BackKeyOpensOneExitConfirmationAtATime) {
     frames(1);
     EXPECT_EQ(openTipsBoxes(), 0);
 
+    // A box that goes with its scene lets the next back key ask again.
+    releaseKey(eng::KeyCode::Back);
+    frames(1);
+    ASSERT_EQ(openTipsBoxes(), 1);
+    g_app->enterScene("start_scene");
+    frames(1);
+    EXPECT_FALSE(g_exitGameTips);
     releaseKey(eng::KeyCode::Back);
     frames(1);
     EXPECT_EQ(openTipsBoxes(), 1);
+
     tapNode("btn_queren");
     frames(1);
     EXPECT_TRUE(eng::Director::getInstance().isEnded());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/common/assets_manager.h"
 #include "app/common/scene_manager.h"
@@ -175,6 +176,47 @@ TEST_F(SceneFlow, UnknownSceneIsPrintedAndChangesNothing) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("stack traceback:"), std::string::npos);
+}
+
+TEST_F(SceneFlow, ATargetThatCannotBeEnteredLeavesTheAskerWhereItIs) {
+    start(LangConfig::kEnglish);
+    start(LangConfig::kEnglish);
+    ASSERT_EQ(sceneName(), "start_scene");
+    // No scene module, or a module but no texture list: refused before anything is released or loaded.
+    MyApp::registerScene("fz_flow_unlisted", [](const std::vector<std::string>&) {
+        return eng::Node::create<eng::Scene>();
+    });
+    for (const char* name : {"fz_flow_nowhere", "fz_flow_unlisted"}) {
+        // Held, so that the new title screen cannot take its address.
+        const std::shared_ptr<eng::Node> asker = eng::Director::getInstance().getRunningScene()->shared_from_this();
+        testing::internal::CaptureStdout();
+        g_sceneManager->enterScene(name);
+        frames(1);
+        const std::string between = sceneName();
+        const bool back = runUntilScene("start_scene");
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(between, "loading_scene") << name;
+        EXPECT_TRUE(back) << name;
+        EXPECT_NE(eng::Director::getInstance().getRunningScene(), asker.get()) << "a new title screen, whole again";
+        EXPECT_NE(out.find(std::string("scene ") + name + " cannot be entered"), std::string::npos) << out;
+    }
+
+    // A scene whose building fails: printed, and the loading scene goes back to the scene that asked.
+    MyApp::registerScene("fz_flow_broken", [](const std::vector<std::string>&) -> std::shared_ptr<eng::Scene> {
+        throw std::runtime_error("fz_flow_broken cannot be built");
+    });
+    g_assetsManager->_resData["fz_flow_broken"] = {};
+    testing::internal::CaptureStdout();
+    g_sceneManager->enterScene("fz_flow_broken");
+    frames(1);
+    const std::string first = sceneName();
+    const bool back = runUntilScene("start_scene");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(first, "loading_scene");
+    EXPECT_TRUE(back);
+    EXPECT_EQ(g_sceneManager->getCurScene(), "start_scene");
+    EXPECT_NE(out.find("fz_flow_broken cannot be built"), std::string::npos) << out;
+    EXPECT_NE(out.find("entering fz_flow_broken failed"), std::string::npos) << out;
 }
 
 }  // namespace

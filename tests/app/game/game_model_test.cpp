@@ -34,12 +34,12 @@ TEST_F(GameModelTest, CellTablesFollowTheLayersInTheirOrder) {
         int no, path, tab, brick;
     };
     const Cell cells[] = {
-        {1, 1, -1, SpawnBrick},                                                  // a spawn point on the road
-        {2, 1, -1, NarrowBrick}, {3, 1, 3, NormalBrick},                         // a trap place on the road
-        {4, 1, 7, NarrowBrick},                                                  // a place of an unknown kind
-        {5, 1, 1, NarrowBrick},  {6, 1, -1, SpawnBrick},  {7, -1, 2, kNoBrick},  // tower places lay no brick
-        {8, -1, 4, kNoBrick},    {9, 0, -1, NarrowBrick},                        // a blocked road
-        {13, -1, -1, kNoBrick},
+        {1, 1, -1, SpawnBrick},                                                 // a spawn point on the road
+        {2, 1, -1, NarrowBrick}, {3, 1, 3, NormalBrick},                        // a trap place on the road
+        {4, 1, 7, NarrowBrick},                                                 // a place of an unknown kind
+        {5, 1, 1, NarrowBrick},  {6, 1, -1, SpawnBrick},  {7, -1, 2, NoBrick},  // tower places lay no brick
+        {8, -1, 4, NoBrick},     {9, 0, -1, NarrowBrick},                       // a blocked road
+        {13, -1, -1, NoBrick},
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.no);
@@ -60,8 +60,8 @@ TEST_F(GameModelTest, RotatingBridgesReserveTheCellsTheyCoverWhenTurned) {
     for (const int no : {17, 23, 29, 22, 24}) EXPECT_EQ(brick(no), DeviceCell) << no;
     // Any other device keeps to its own cell.
     EXPECT_EQ(brick(11), DeviceCell);
-    EXPECT_EQ(brick(10), kNoBrick);
-    EXPECT_EQ(brick(12), kNoBrick);
+    EXPECT_EQ(brick(10), NoBrick);
+    EXPECT_EQ(brick(12), NoBrick);
 }
 
 TEST_F(GameModelTest, ATallLuckLevelSitsBelowTheScreenTopAndDrawsItsLuckData) {

@@ -129,8 +129,21 @@ TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
     scene->addChild(hud);
     const auto prompt = TipPanel::create();
     ASSERT_NE(prompt, nullptr);
+    prompt->autoRun(1);
     EXPECT_EQ(prompt->getParent(), hud.get());
     EXPECT_EQ(prompt->getLocalZOrder(), modal::kPromptZOrder);
+}
+
+TEST_F(TipPanelTest, ATipIdOfNoPromptTypeIsPrintedAndAttachesNothing) {
+    for (const char* tid : {"3", "0", "x1"}) {
+        ::testing::internal::CaptureStdout();
+        const auto prompt = raise(tid);
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->getParent(), nullptr) << tid;
+        EXPECT_NE(printed.find(std::string("prompt ") + tid + ": no prompt type"), std::string::npos) << printed;
+    }
+    EXPECT_EQ(topPrompt(), nullptr);
 }
 
 TEST_F(TipPanelTest, BackdropTouchesDoNothing) {

@@ -30,6 +30,24 @@ TEST_F(TitlePanels, OnlyOnePanelAtATimeAndTheNextAfterTheCloseHasEnded) {
     EXPECT_TRUE(open<HelpLayer>()->isBuilt());
 }
 
+TEST_F(TitlePanels, EachPanelsGlobalIsClearedWhenThePanelLeaves) {
+    const auto leave = [this](const auto& panel) {
+        panel->close();
+        waitSeconds(0.3f);
+        EXPECT_FALSE(onStage(panel));
+    };
+    const auto settings = open<SetingLayer>();
+    leave(settings);
+    EXPECT_EQ(g_setingLayerUI, nullptr);
+    const auto help = open<HelpLayer>();
+    ASSERT_EQ(g_helpLayerUI, help.get());
+    leave(help);
+    EXPECT_EQ(g_helpLayerUI, nullptr);
+    const auto about = open<AboutLayer>();
+    leave(about);
+    EXPECT_EQ(g_aboutLayerUI, nullptr);
+}
+
 TEST_F(TitlePanels, BackdropClosesAtReleaseButNotWhileOpening) {
     const auto help = open<HelpLayer>(false);
     tap(backdrop());

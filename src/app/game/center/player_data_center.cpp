@@ -1,11 +1,16 @@
 #include "app/game/center/player_data_center.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <exception>
 #include <random>
 
 #include "app/game/center/player_clock.h"
 #include "app/game/center/player_data_hooks.h"
 #include "app/game/center/player_numbered_keys.h"
+#include "app/game/center/player_stored_range.h"
 #include "app/game/other/sqlite.h"
 #include "morvix/log.h"
 #include "morvix/table.h"
@@ -18,6 +23,7 @@ constexpr const char* kTblHandbook = "tbl_handbook";
 constexpr const char* kTblAchieve = "tbl_achieve";
 constexpr const char* kTblGoods = "tbl_goods";
 constexpr const char* kTblMedal = "tbl_medal";
+constexpr std::array<const char*, 6> kTables{kTblTollgate, kTblKv, kTblHandbook, kTblAchieve, kTblGoods, kTblMedal};
 
 const PlayerClock& systemClock() {
     static const PlayerClock clock;
@@ -34,12 +40,26 @@ PlayerDataCenter::UniformDraw defaultDraw() {
     return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
 }
 
-// A stored id column: numbers as they are, digit texts as their number.
+// A stored id column: whole numbers as they are, digit texts as their number.
 std::optional<std::int64_t> idOf(const morvix::Value& value) {
     if (value.isNumber()) {
+        const double n = value.asNumber();
+        if (std::trunc(n) != n || std::abs(n) >= 9.0e18) {
+            return std::nullopt;
+        }
         return value.asInt();
     }
     return player_keys::parseDigits(value.asString());
+}
+
+// The stored number within its range; out of it, the nearest number in it, printed with where it was read.
+double checked(const morvix::Value& value, stored_range::Range range, const std::string& where) {
+    if (const auto held = stored_range::outOfRange(value, range)) {
+        morvix::logf("%s: %s holds %s, out of range; read as %s", std::string(SqliteConn::kDbFileName).c_str(),
+                     where.c_str(), value.toString().c_str(), morvix::Value(*held).toString().c_str());
+        return *held;
+    }
+    return stored_range::numberOf(value).value_or(0);
 }
 
 }  // namespace
@@ -53,8 +73,10 @@ PlayerDataCenter::PlayerDataCenter(Setup setup)
       _clock(setup.clock != nullptr ? setup.clock : &systemClock()),
       _random(setup.random ? std::move(setup.random) : defaultDraw()),
       _hooks(setup.hooks != nullptr ? setup.hooks : &silentHooks()) {
-    createSchemaOnFirstRun();
+    const Change startUp = change();
+    createSchemaWhenMissing();
     loadRecord();
+    checkKvRanges();
     applyStartDefaults();
     updateDress();
     saveKVdata("vit_max", normal_vit_max);
@@ -67,20 +89,46 @@ PlayerDataCenter::PlayerDataCenter(Setup setup)
     _buffValue[goodsNo(GoodsId::speedCard)] = goodsData(goodsNo(GoodsId::speedCard));
 }
 
+/* CHANGES OF SEVERAL ROWS */
+
+PlayerDataCenter::Change::Change(PlayerDataCenter& center)
+    : _center(center), _exceptions(std::uncaught_exceptions()) {
+    if (_center._changeDepth++ == 0 && _center._conn != nullptr) {
+        _center._changeOpen = _center._conn->begin();
+    }
+}
+
+PlayerDataCenter::Change::~Change() {
+    if (--_center._changeDepth > 0 || !_center._changeOpen) {
+        return;
+    }
+    _center._changeOpen = false;
+    SqliteConn& conn = *_center._conn;
+    // A change cut off by an error is not stored half made.
+    if (std::uncaught_exceptions() > _exceptions) {
+        conn.rollback();
+    } else if (!conn.commit()) {
+        morvix::logf("%s: storing a change failed (%s); it holds for this run only", conn.path().string().c_str(),
+                     conn.lastError().c_str());
+        conn.rollback();
+    }
+}
+
 /* START-UP */
 
-void PlayerDataCenter::createSchemaOnFirstRun() {
-    if (_conn == nullptr || _conn->tableExists(kTblKv)) {
+void PlayerDataCenter::createSchemaWhenMissing() {
+    // The script only adds what is missing, so a table lost on its own comes back without touching the others.
+    if (_conn == nullptr ||
+        std::all_of(kTables.begin(), kTables.end(), [this](const char* table) { return _conn->tableExists(table); })) {
         return;
     }
     if (_schemaSql.empty()) {
         morvix::log("shader/fizzlemoor.sql: missing or empty; the player record cannot be created");
         return;
     }
-    // One transaction, so a start killed halfway leaves no half-made schema that would never be completed.
-    if (!_conn->begin() || !_conn->exec(_schemaSql) || !_conn->commit()) {
+    // Inside the start-up's transaction, so a start killed halfway leaves no half-made schema.
+    if (!_conn->exec(_schemaSql)) {
         morvix::logf("shader/fizzlemoor.sql: creating the player record failed: %s", _conn->lastError().c_str());
-        _conn->rollback();
     }
 }
 
@@ -88,43 +136,102 @@ void PlayerDataCenter::loadRecord() {
     if (_conn == nullptr) {
         return;
     }
-    const auto eachRow = [this](const char* table, const auto& take) {
+    const std::string db(SqliteConn::kDbFileName);
+    const auto eachRow = [&](const char* table, const auto& take) {
         auto cursor = _conn->selectAll(table);
         while (cursor && cursor->fetch()) {
             take(*cursor);
         }
+        if (!cursor || cursor->failed()) {
+            if (cursor) {
+                morvix::logf("%s: reading table %s failed part-way: %s", db.c_str(), table, cursor->error().c_str());
+            }
+            morvix::logf("%s: table %s is not written in this run, so the rows that could not be read are kept",
+                         db.c_str(), table);
+            _unreadTables.insert(table);
+        }
     };
-    const auto eachIdRow = [&](const char* table, const auto& take) {
+    // Ids of levels and chapters are ints; the others take any whole number.
+    const auto eachIdRow = [&](const char* table, const auto& take, bool intIds = false) {
         eachRow(table, [&](const SqliteConn::Cursor& cursor) {
-            if (const auto id = idOf(cursor.getField("id"))) {
-                take(*id, cursor);
+            const morvix::Value id = cursor.getField("id");
+            const auto number = idOf(id);
+            if (number && (!intIds || (*number >= INT_MIN && *number <= INT_MAX))) {
+                take(*number, cursor, std::string("table ") + table + ", id " + id.toString() + ", ");
             } else {
-                morvix::logf("%s: table %s has a row with a bad id; row skipped",
-                             std::string(SqliteConn::kDbFileName).c_str(), table);
+                morvix::logf("%s: table %s has a row with a bad id; row skipped", db.c_str(), table);
             }
         });
     };
-    eachIdRow(kTblTollgate, [this](std::int64_t id, const SqliteConn::Cursor& c) {
-        const morvix::Value xx = c.getField("xx");
-        _xx_num[static_cast<int>(id)] = {
-            xx.isNumber() ? std::optional<int>(static_cast<int>(xx.asInt())) : std::nullopt,
-            static_cast<int>(c.getField("time").asInt())};
-    });
+    const auto field = [](const SqliteConn::Cursor& c, const char* column, stored_range::Range range,
+                          const std::string& where) { return checked(c.getField(column), range, where + column); };
+    const auto intField = [&](const SqliteConn::Cursor& c, const char* column, stored_range::Range range,
+                              const std::string& where) { return static_cast<int>(field(c, column, range, where)); };
+    const auto countField = [&](const SqliteConn::Cursor& c, const char* column, const std::string& where) {
+        return static_cast<std::int64_t>(field(c, column, stored_range::kCount, where));
+    };
+    eachIdRow(
+        kTblTollgate,
+        [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
+            const bool hasStars = c.getField("xx").isNumber();
+            _xx_num[static_cast<int>(id)] = {
+                hasStars ? std::optional<int>(intField(c, "xx", stored_range::kStars, where)) : std::nullopt,
+                intField(c, "time", stored_range::kWhole, where)};
+        },
+        true);
     eachRow(kTblKv, [this](const SqliteConn::Cursor& c) {
         const morvix::Value key = c.getField("key");
         if (key.isString()) {
             _kv[std::string(key.asString())] = c.getField("val");
         }
     });
-    eachIdRow(kTblHandbook, [this](std::int64_t id, const SqliteConn::Cursor&) { _handbook[id] = id; });
-    eachIdRow(kTblAchieve,
-              [this](std::int64_t id, const SqliteConn::Cursor& c) { _achieve[id] = c.getField("val").asInt(); });
-    eachIdRow(kTblGoods,
-              [this](std::int64_t id, const SqliteConn::Cursor& c) { _goods[id] = c.getField("num").asInt(); });
-    eachIdRow(kTblMedal, [this](std::int64_t id, const SqliteConn::Cursor& c) {
-        _medal[static_cast<int>(id)] = {c.getField("time").asInt(), static_cast<int>(c.getField("aw_id").asInt()),
-                                        static_cast<int>(c.getField("aw_num").asInt())};
+    eachIdRow(kTblHandbook,
+              [this](std::int64_t id, const SqliteConn::Cursor&, const std::string&) { _handbook[id] = id; });
+    eachIdRow(kTblAchieve, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
+        _achieve[id] = countField(c, "val", where);
     });
+    eachIdRow(kTblGoods, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
+        _goods[id] = countField(c, "num", where);
+    });
+    eachIdRow(
+        kTblMedal,
+        [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
+            _medal[static_cast<int>(id)] = {static_cast<std::int64_t>(field(c, "time", stored_range::kTime, where)),
+                                            intField(c, "aw_id", stored_range::kWhole, where),
+                                            intField(c, "aw_num", stored_range::kWhole, where)};
+        },
+        true);
+}
+
+void PlayerDataCenter::checkKvRanges() {
+    using namespace stored_range;
+    const Range dresses{1, std::max(1.0, static_cast<double>(_playerTable.length()))};
+    const std::pair<const char*, Range> ranges[] = {
+        {"vit", kStock},
+        {"vit_max", kStock},
+        {"last_time", kTime},
+        {"free_vit_time", kTime},
+        {"level", kWhole},
+        {"dress_id", dresses},
+        {"music", kFlag},
+        {"sound", kFlag},
+        {"is_first_run", kFlag},
+        {"cur_tollgate", kLevelId},
+        {"cur_tollgate_lv", kLevelId},
+        {"unlock_act", kFlag},
+        {"sheng_dan_lv", kLevelId},
+        {"sheng_dan_lv_unlock_act", kFlag},
+        {"attend_first_time", kTime},
+        {"attend_last_time", kTime},
+        {"get_free_pearls_times", kStock},
+        {"get_free_pearls_last_time", kTime},
+    };
+    for (const auto& [key, range] : ranges) {
+        const auto found = _kv.find(key);
+        if (found != _kv.end() && outOfRange(found->second, range)) {
+            found->second = checked(found->second, range, std::string("table tbl_kv, key ") + key);
+        }
+    }
 }
 
 void PlayerDataCenter::applyStartDefaults() {
@@ -161,7 +268,7 @@ void PlayerDataCenter::writeKv(const std::string& key) {
 
 void PlayerDataCenter::writeRow(const char* table,
                                 std::initializer_list<std::pair<const char*, morvix::Value>> fields) {
-    if (_conn == nullptr) {
+    if (_conn == nullptr || _unreadTables.contains(table)) {
         return;
     }
     const morvix::Value stored = morvix::Value::newTable();
@@ -184,6 +291,7 @@ double PlayerDataCenter::kvNumber(std::string_view key, double fallback) const {
 }
 
 void PlayerDataCenter::setMusicSwitch(std::optional<bool> music, std::optional<bool> sound) {
+    const Change both = change();
     if (music) {
         saveKVdata("music", *music ? 1 : 0);
     }
@@ -260,7 +368,7 @@ void PlayerDataCenter::addAchieveData2(std::string_view recordNumber, std::int64
 }
 
 void PlayerDataCenter::addAchieveRecord(std::int64_t recordNumber, std::int64_t n) {
-    const std::int64_t count = (_achieve[recordNumber] += n);
+    const std::int64_t count = (_achieve[recordNumber] = stored_range::addCounts(_achieve[recordNumber], n));
     writeRow(kTblAchieve, {{"id", recordNumber}, {"val", count}});
 }
 
@@ -274,7 +382,7 @@ std::optional<std::int64_t> PlayerDataCenter::queryAchieveData(int type, std::in
 }
 
 void PlayerDataCenter::addGoodsData(std::int64_t id, std::int64_t n) {
-    const std::int64_t stock = (_goods[id] += n);
+    const std::int64_t stock = (_goods[id] = stored_range::addCounts(_goods[id], n));
     writeRow(kTblGoods, {{"id", id}, {"num", stock}});
     if (id == goodsNo(GoodsId::pearl)) {
         _hooks->updateZhenZhu();
@@ -308,15 +416,24 @@ void PlayerDataCenter::updateDress() {
     }
 }
 
+void PlayerDataCenter::grantGoods(std::int64_t goodsId, std::int64_t n) {
+    if (goodsId == goodsNo(GoodsId::vitality)) {
+        addVit(n);
+    } else {
+        addGoodsData(goodsId, n);
+    }
+}
+
 void PlayerDataCenter::addVit(std::int64_t n) {
     if (n == 0) {
         return;
     }
+    const Change vitAndTime = change();
     const double vit = kvNumber("vit");
     if (n < 0 && vit >= kvNumber("vit_max", normal_vit_max)) {
         saveKVdata("last_time", now());
     }
-    saveKVdata("vit", std::max(0.0, vit + static_cast<double>(n)));
+    saveKVdata("vit", std::clamp(vit + static_cast<double>(n), 0.0, stored_range::kStock.hi));
     _hooks->updateVit();
 }
 
@@ -326,6 +443,7 @@ void PlayerDataCenter::autoCalVit() {
     if (elapsed < kTimePerVit) {
         return;
     }
+    const Change vitAndTime = change();
     // Whole points only: the seconds already spent toward the next point carry over in last_time.
     const auto points = static_cast<std::int64_t>(elapsed / kTimePerVit);
     _kv["last_time"] = lastTime + static_cast<double>(points * kTimePerVit);

@@ -1,6 +1,7 @@
 // The player's whole saved record (settings, progress, goods, stars, handbook, achievements, medals, vitality),
-// held in memory and written through to the database one row per change, with the economy rules that grant and
-// spend through it. One instance lives for the process (g_playerDataCenter).
+// held in memory and written through to the database at each change (a change of several rows in one
+// transaction), with the economy rules that grant and spend through it. One instance lives for the process
+// (g_playerDataCenter).
 #pragma once
 
 #include <cstdint>
@@ -89,11 +90,27 @@ public:
     static constexpr int kRebornAnalyticsId = 14;
     static constexpr int kNoFreePearlsTextId = 79;
 
-    /* CONSTRUCTION: creates the schema on the first start, loads the record and adds the vitality regained */
+    // While one lives, the record's writes go into one transaction of the database, committed when the outermost
+    // one ends: a change of several rows is stored whole or not at all. The centre must outlive it.
+    class Change {
+    public:
+        explicit Change(PlayerDataCenter& center);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        PlayerDataCenter& _center;
+        int _exceptions;  // in flight when the change began; one more at its end rolls it back
+    };
+
+    /* CONSTRUCTION: creates the schema when a table is missing, loads the record and adds the vitality regained */
     explicit PlayerDataCenter(Setup setup);
     PlayerDataCenter(const PlayerDataCenter&) = delete;
     PlayerDataCenter& operator=(const PlayerDataCenter&) = delete;
     void init() {}
+
+    [[nodiscard]] Change change() { return Change(*this); }
 
     /* KEY-VALUE ENTRIES */
     void saveKVdata(const std::string& key, const morvix::Value& value);
@@ -120,6 +137,9 @@ public:
     void addGoodsData(std::string_view id, std::int64_t n);
     std::int64_t queryGoodsData(std::int64_t id) const;
     std::int64_t queryGoodsData(std::string_view id) const;
+
+    // Vitality (goods id 10) through addVit, every other goods id through addGoodsData.
+    void grantGoods(std::int64_t goodsId, std::int64_t n);
 
     /* VITALITY */
     void updateDress();
@@ -162,6 +182,9 @@ public:
     Attendance queryAttendance() const;
     // The day's sign-in row with its day number as `id`, or nil when there is nothing to claim.
     morvix::Value getAttendanceAward();
+    // Claims the day's sign-in and grants every goods of its row, as one change: the day is never stored as
+    // claimed without its reward. The row as getAttendanceAward gives it.
+    morvix::Value claimAttendance();
     // Flags of the top bar's buttons: characters, shop, achievements, shells, handbook.
     std::vector<bool> calRedPoint();
 
@@ -180,8 +203,10 @@ public:
 
 private:
     /* START-UP */
-    void createSchemaOnFirstRun();
+    void createSchemaWhenMissing();
     void loadRecord();
+    // Each stored key-value number brought into its key's range (printed when it was not).
+    void checkKvRanges();
     void applyStartDefaults();
 
     /* HELPERS */
@@ -201,7 +226,6 @@ private:
     // Every pearl purchase: 0 when the pearls reach the price (then, unless a query, takes them and runs
     // `grant`), -1 otherwise, before anything is written.
     int payPearls(std::int64_t price, bool isQuery, const std::function<void()>& grant);
-    void grantShellRow(const morvix::Value& row);
     std::int64_t signInDay(std::int64_t signInSeconds) const;
 
     SqliteConn* _conn;
@@ -212,6 +236,11 @@ private:
     const PlayerClock* _clock;
     UniformDraw _random;
     PlayerDataHooks* _hooks;
+    // Tables whose reading failed: their rows in memory are partial, and writing them could store counts over the
+    // ones that were not read.
+    std::set<std::string, std::less<>> _unreadTables;
+    int _changeDepth = 0;
+    bool _changeOpen = false;
 };
 
 inline PlayerDataCenter* g_playerDataCenter = nullptr;

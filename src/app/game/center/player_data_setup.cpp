@@ -23,23 +23,20 @@ morvix::Value moduleTable(const char* module, const char* section) {
     return morvix::copy(table);
 }
 
-bool insideDirectory(const std::filesystem::path& file, const std::filesystem::path& dir) {
-    if (dir.empty()) {
-        return false;
-    }
-    const auto relative =
-        std::filesystem::weakly_canonical(file).lexically_relative(std::filesystem::weakly_canonical(dir));
-    return !relative.empty() && *relative.begin() != "..";
+bool sameDirectory(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return !b.empty() && std::filesystem::equivalent(a, b, error);
 }
 
-// The schema comes only from the shipped resource trees, never from a search path that reaches the writable
-// directory (where downloads land): nothing written there may stand in for it.
+// The schema comes only from the shipped resource trees, never from the writable directory (where downloads
+// land) searched as a root: nothing written there may stand in for it. A shipped tree that happens to lie inside
+// the writable directory is still shipped.
 std::string schemaScript() {
     const eng::FileUtils& files = eng::FileUtils::getInstance();
     for (const std::string& root : files.getResourceRoots()) {
         const std::filesystem::path path = std::filesystem::path(root) / kSchemaScript;
         std::error_code error;
-        if (std::filesystem::is_regular_file(path, error) && !insideDirectory(path, files.getWritablePath())) {
+        if (std::filesystem::is_regular_file(path, error) && !sameDirectory(root, files.getWritablePath())) {
             return files.getStringFromFile(path.string()).value_or("");
         }
     }

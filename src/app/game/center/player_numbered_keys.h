@@ -18,9 +18,4 @@ inline std::optional<std::int64_t> join(std::int64_t head, std::int64_t tail) {
     return join(head, std::to_string(tail));
 }
 
-// The goods id that holds whether dress d is owned.
-inline std::int64_t dressGoodsId(std::int64_t dress) {
-    return join(10, dress).value_or(0);
-}
-
 }  // namespace player_keys

@@ -43,7 +43,9 @@ PlayerDataCenter::AddAttr PlayerDataCenter::calPlayerLvAttr(std::optional<int> l
     const int heroLevel = lv.value_or(static_cast<int>(kvNumber("level")));
     AddAttr sum;
     const morvix::Value& rows = gem("playerLevel");
-    for (int i = 1; i <= heroLevel; ++i) {
+    // Levels past the table add nothing, so the walk stops at its end.
+    const int last = std::min(heroLevel, static_cast<int>(rows.length()));
+    for (int i = 1; i <= last; ++i) {
         const morvix::Value& levelRow = rows[i];
         sum.gemAdd += levelRow["gemAddition"].asNumber();
         sum.shellAdd += levelRow["shellAddition"].asNumber();
@@ -116,6 +118,7 @@ std::optional<PlayerDataCenter::FinishAward> PlayerDataCenter::calGameFinishAwar
     award.fs3_dsNum = award.first_star3 ? starField(rewardRow, "sp", 3) : 0;
     award.base_slNum = std::min(goldShells, static_cast<int>(std::floor(_addAttr.shellAdd)));
 
+    const Change reward = change();
     const int totalPearls = award.base_zzNum + award.fs3_zzNum + award.buff3_zzNum + award.buff5_zzNum;
     const int totalFragments = award.base_dsNum + award.dslv_dsNum + award.fs3_dsNum;
     for (const auto& [goods, count] :
@@ -216,6 +219,7 @@ int PlayerDataCenter::unlockTollgateLvByZZ(int chapter, bool isQuery) {
 }
 
 void PlayerDataCenter::openChapter(int chapter) {
+    const Change unlock = change();
     saveKVdata("cur_tollgate_lv", chapter);
     const int firstLevel = (chapter - 1) * kLevelsPerChapter + 1;
     if (kvNumber("cur_tollgate") < firstLevel) {
@@ -255,6 +259,7 @@ std::optional<PlayerDataCenter::MedalRow> PlayerDataCenter::getMedalAward(int ch
         return std::nullopt;
     }
     if (!isQuery) {
+        const Change claim = change();
         addGoodsData(medal->aw_id, medal->aw_num);
         saveMedalData(chapter);
     }
@@ -277,6 +282,7 @@ int PlayerDataCenter::getAchieveAward(int taskId, bool isQuery) {
         return -2;
     }
     if (!isQuery) {
+        const Change claim = change();
         addAchieveData(kClaimedFlagType, taskId, 1);
         addGoodsData(task["award"].asInt(), task["awardNum"].asInt());
     }

@@ -5,6 +5,7 @@
 #include "app/game/center/player_clock.h"
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/player_data_hooks.h"
+#include "app/game/center/player_stored_range.h"
 #include "app/game/config/achieve_config.h"
 #include "morvix/log.h"
 #include "morvix/table.h"
@@ -27,6 +28,7 @@ int PlayerDataCenter::payPearls(std::int64_t price, bool isQuery, const std::fun
         return kNotEnough;
     }
     if (!isQuery) {
+        const Change purchase = change();
         addGoodsData(goodsNo(GoodsId::pearl), -price);
         grant();
     }
@@ -94,8 +96,9 @@ int PlayerDataCenter::buyVit(int offerId, bool isQuery, std::function<void()> ca
             addVit(data);
         } else {
             // A running period is extended from its end; otherwise a new one starts now.
-            const auto freeUntil = static_cast<std::int64_t>(kvNumber("free_vit_time"));
-            saveKVdata("free_vit_time", std::max(freeUntil, now()) + data * kSecondsPerHour);
+            const double freeUntil = std::max(kvNumber("free_vit_time"), static_cast<double>(now()));
+            saveKVdata("free_vit_time", std::min(freeUntil + static_cast<double>(data) * kSecondsPerHour,
+                                                 static_cast<double>(stored_range::kMaxTime)));
             _hooks->updateVit();
         }
         _hooks->buyGoods(goodsNo(GoodsId::vitality), static_cast<int>(data), static_cast<int>(price));
@@ -114,6 +117,7 @@ void PlayerDataCenter::buyGem(int offerId, bool /*isQuery*/, std::function<void(
     }
     const std::int64_t data = offer["data"].asInt();
     _hooks->playAdVideo(kPearlVideoScene, [this, data, callback = std::move(callback)] {
+        const Change reward = change();
         addGoodsData(goodsNo(GoodsId::pearl), data);
         _hooks->buyGoods(goodsNo(GoodsId::pearl), static_cast<int>(data), 0);
         saveKVdata("get_free_pearls_times", kvNumber("get_free_pearls_times") + 1);
@@ -134,6 +138,7 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
     if (isQuery) {
         return kOk;
     }
+    const Change opening = change();
     const std::int64_t n = isTen ? std::min<std::int64_t>(stock, 10) : 1;
     addGoodsData(goodsNo(GoodsId::goldShell), -n);
     _hooks->useItem(goodsNo(GoodsId::goldShell), static_cast<int>(n));
@@ -150,21 +155,11 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
             }
         }
         if (hit.isTable()) {
-            grantShellRow(hit);
+            grantGoods(hit["goodsId"].asInt(), hit["num"].asInt());
         }
         drawn.push_back(hit);
     }
     return drawn;
-}
-
-void PlayerDataCenter::grantShellRow(const morvix::Value& row) {
-    const std::int64_t goods = row["goodsId"].asInt();
-    const std::int64_t num = row["num"].asInt();
-    if (goods == goodsNo(GoodsId::vitality)) {
-        addVit(num);
-    } else {
-        addGoodsData(goods, num);
-    }
 }
 
 /* SEVEN-DAY SIGN-IN */
@@ -211,6 +206,17 @@ morvix::Value PlayerDataCenter::getAttendanceAward() {
     }
     award.set("id", index);
     return award;
+}
+
+morvix::Value PlayerDataCenter::claimAttendance() {
+    const Change claim = change();
+    const morvix::Value row = getAttendanceAward();
+    const morvix::Value& awards = row["award"];
+    const morvix::Value& counts = row["awardNum"];
+    for (std::size_t i = 1; i <= awards.length(); ++i) {
+        grantGoods(awards[i].asInt(), counts[i].asInt());
+    }
+    return row;
 }
 
 /* RED POINTS */

@@ -9,6 +9,7 @@
 #include "app/SDK/channel_interface.h"
 #include "app/SDK/platform_switch.h"
 #include "app/SDK/portal_sdk_helper.h"
+#include "app/SDK/scene_bundle_ad.h"
 #include "app/SDK/video_ad_port.h"
 #include "app/game/config/lang_config.h"
 #include "app/ui/tollgate_ui/tips_panel.h"
@@ -29,7 +30,7 @@ constexpr std::string_view kChannelCarrier = "carrier";
 
 }  // namespace
 
-SdkCenter::SdkCenter() : SdkCenter(Switches{}, SdkSettings::shipped()) {}
+SdkCenter::SdkCenter() : SdkCenter(Switches{}, SdkSettings::shipped(), &SceneBundleAd::getInstance()) {}
 
 SdkCenter::SdkCenter(const Switches& switches, const SdkSettings& settings, VideoAdPort* adPort, PromptFn prompt)
     : _openSdk(switches.openSdk),

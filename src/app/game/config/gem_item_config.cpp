@@ -2,8 +2,9 @@
 
 #include <array>
 
-int dressGoodsId(int dressId) {
-    int scale = 10;
+std::int64_t dressGoodsId(int dressId) {
+    // Wide enough for "10" before the digits of any int.
+    std::int64_t scale = 10;
     while (scale <= dressId) scale *= 10;
     return 10 * scale + dressId;
 }

@@ -1,6 +1,7 @@
 // Goods ids of the player's stock and their icons: the sprite-sheet frame drawn wherever a goods item is shown.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 enum class GoodsId : int {
@@ -20,7 +21,7 @@ enum class GoodsId : int {
 };
 
 // Dress n is held as the goods id written "10" followed by the digits of n (dress 3 is 103, dress 12 is 1012).
-int dressGoodsId(int dressId);
+std::int64_t dressGoodsId(int dressId);
 
 struct GemItemRes {
     // The icon frame of goods 1 to 13; empty for any other id, dresses included.

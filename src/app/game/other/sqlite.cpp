@@ -88,30 +88,92 @@ void SqliteConn::Cursor::getRow(const morvix::Value& table) const {
 
 std::unique_ptr<SqliteConn> SqliteConn::getDefaultConn(const std::filesystem::path& dataDir) {
     auto conn = std::make_unique<SqliteConn>();
+    if (dataDir.empty()) {
+        conn->keepInMemory();
+        return conn;
+    }
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
+    if (!error && !std::filesystem::is_directory(dataDir, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
     if (error) {
-        morvix::logf("%s: cannot create the data directory (%s); the record will not be saved",
+        morvix::logf("%s: cannot be used as the data directory (%s); progress of this run will not be saved",
                      dataDir.string().c_str(), error.message().c_str());
+        conn->keepInMemory();
+        return conn;
     }
-    conn->_path = dataDir / kDbFileName;
-    if (!conn->openChecked()) {
-        if (conn->lastErrorIsBusy()) {
-            // Another running copy of the game holds the file: it is sound, and must not be moved away under it.
-            morvix::logf("%s is in use by another process (%s); progress of this run may not be saved",
-                         conn->_path.string().c_str(), conn->lastError().c_str());
-            return conn;
-        }
-        if (conn->moveAside(conn->lastError()) && !conn->initWithDbFile(conn->_path.string())) {
-            morvix::logf("%s: %s; the record will not be saved", conn->_path.string().c_str(),
-                         conn->lastError().c_str());
-        }
-    }
+    conn->_path = std::filesystem::absolute(dataDir, error) / kDbFileName;
+    conn->openRecordFile();
     return conn;
 }
 
-bool SqliteConn::openChecked() {
-    return initWithDbFile(_path.string()) && integrityCheck();
+SqliteConn::Outcome SqliteConn::openChecked(OpenMode mode) {
+    if (open(_path.string(), mode) && integrityCheck()) {
+        return Outcome::Opened;
+    }
+    close();
+    return lastErrorIsDamage() ? Outcome::Damaged : Outcome::Failed;
+}
+
+void SqliteConn::openRecordFile() {
+    std::string failure;
+    for (const OpenMode mode : {OpenMode::Shared, OpenMode::Alone, OpenMode::ReadOnly}) {
+        const Outcome outcome = openChecked(mode);
+        if (outcome == Outcome::Opened) {
+            reportOpened(mode, failure);
+            return;
+        }
+        if (outcome == Outcome::Damaged) {
+            replaceDamaged();
+            return;
+        }
+        if (lastErrorIsBusy()) {
+            // Another running copy of the game holds the file: it is sound, and must not be moved away under it.
+            morvix::logf("%s is in use by another process (%s); progress of this run will not be saved",
+                         _path.string().c_str(), lastError().c_str());
+            keepInMemory();
+            return;
+        }
+        if (failure.empty()) {
+            failure = lastError();
+        }
+    }
+    morvix::logf("%s cannot be read (%s); it is left as it is, and progress of this run will not be saved",
+                 _path.string().c_str(), failure.c_str());
+    keepInMemory();
+}
+
+void SqliteConn::reportOpened(OpenMode mode, const std::string& failure) {
+    const std::string path = _path.string();
+    const char* file = path.c_str();
+    _readOnly = mode == OpenMode::ReadOnly || isReadOnly();
+    if (_readOnly) {
+        morvix::logf("%s cannot be written (%s); the record is read from it, and progress of this run will not be "
+                     "saved",
+                     file, failure.empty() ? "the file is read-only" : failure.c_str());
+    } else if (mode == OpenMode::Alone) {
+        morvix::logf("%s: %s; the file is kept as it is and opened for this run alone, and progress is saved as far "
+                     "as the disk allows",
+                     file, failure.c_str());
+    } else if (walRefused()) {
+        morvix::logf("%s: the write-ahead journal cannot be set up; the file keeps its own journal, and a write cut "
+                     "off by a crash may be lost",
+                     file);
+    }
+}
+
+void SqliteConn::replaceDamaged() {
+    if (!moveAside(lastError())) {
+        keepInMemory();
+    } else if (openChecked(OpenMode::Shared) != Outcome::Opened) {
+        morvix::logf("%s: %s; progress of this run will not be saved", _path.string().c_str(), lastError().c_str());
+        keepInMemory();
+    }
+}
+
+void SqliteConn::keepInMemory() {
+    _inMemory = openInMemory();
 }
 
 bool SqliteConn::moveAside(const std::string& reason) {
@@ -182,6 +244,10 @@ void SqliteConn::write(WriteKind kind, std::string_view tableName, const morvix:
         }
         stored.emplace_back(std::move(column), std::move(*storedValue));
     });
+    if (_readOnly) {
+        // Said once when the file was opened.
+        return;
+    }
     const bool written = kind == WriteKind::Replace ? SqliteWrapConnect::updateRow(tableName, stored)
                                                     : SqliteWrapConnect::insertRow(tableName, stored);
     if (!written) {

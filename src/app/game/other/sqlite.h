@@ -25,6 +25,9 @@ public:
         Cursor(std::unique_ptr<SqliteWrapQuery> query, std::string source);
 
         bool fetch();
+        // The last step failed, as opposed to reaching the end.
+        bool failed() const { return _query->failed(); }
+        const std::string& error() const { return _query->error(); }
         // Steps and fills `table` with the new current row.
         bool fetch(const morvix::Value& table);
         morvix::Value getField(std::string_view column) const;
@@ -39,11 +42,16 @@ public:
     };
 
     /* OPENING */
-    // Opens "fizzlemoor.db" in the writable directory, creating both when missing. A file that cannot be opened or
-    // fails the integrity check is moved aside as "fizzlemoor.db.damaged-<UTC time>" (printed) and a new file is
-    // started, so a damaged record is kept for rescue instead of being written over.
+    // Opens "fizzlemoor.db" in the writable directory, creating both when missing. Only a file SQLite finds to be
+    // no database or corrupt is moved aside, as "fizzlemoor.db.damaged-<UTC time>" (printed), for a new one to
+    // start; a damaged record is kept for rescue instead of being written over. Any other failure leaves the file
+    // as it is and prints one line: a file that cannot be shared is kept for this process alone, one that cannot
+    // be written is read and never written, one that cannot be read at all is left for a record in memory. An
+    // unusable directory (printed) or an empty one (the caller has said why) also gives a record in memory.
     static std::unique_ptr<SqliteConn> getDefaultConn(const std::filesystem::path& dataDir);
     const std::filesystem::path& path() const { return _path; }
+    // Writes reach the file: false for a file that takes no writes and for a record in memory.
+    bool savesProgress() const { return !_readOnly && !_inMemory; }
 
     /* ROWS (a failed write is printed with its table and key) */
     // `row` maps column names to values; positional fields take their names from `columns`. Fields that are false
@@ -67,11 +75,19 @@ private:
     enum class WriteKind { Replace, Insert };
     void write(WriteKind kind, std::string_view tableName, const morvix::Value& row,
                std::span<const std::string> columns);
-    bool openChecked();
+    enum class Outcome { Opened, Damaged, Failed };
+    Outcome openChecked(OpenMode mode);
+    void openRecordFile();
+    // Reports how the file was opened after `failure` (empty when the first way worked).
+    void reportOpened(OpenMode mode, const std::string& failure);
+    void replaceDamaged();
+    void keepInMemory();
     // Renames the file and its journal aside; false when that failed and the file must be left alone.
     bool moveAside(const std::string& reason);
 
     std::filesystem::path _path;
+    bool _readOnly = false;
+    bool _inMemory = false;
 };
 
 inline SqliteConn* g_sqlConn = nullptr;

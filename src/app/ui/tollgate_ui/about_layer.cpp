@@ -14,7 +14,7 @@ std::string AboutLayer::factsText() {
 }
 
 void AboutLayer::initContent() {
-    g_aboutLayerUI = this;
+    recordIn(g_aboutLayerUI);
     modal::setText(*_rootwidget, "ms_label", factsText());
     modal::setText(*_rootwidget, "mz_label", modal::padded(MenuSettings::shipped().disclaimer));
     modal::onTouchUp(*_rootwidget, watch_button::kName, [this] { moreGames(); });

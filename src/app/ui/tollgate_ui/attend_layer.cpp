@@ -45,7 +45,7 @@ int AttendLayer::panelDay(int claimable, int day) {
 }
 
 void AttendLayer::initContent() {
-    g_attendLayerUI = this;
+    recordIn(g_attendLayerUI);
     initItem();
 }
 
@@ -89,7 +89,7 @@ void AttendLayer::lqCbk() {
     }
     _claimState = 0;
     TitleShell::instance().playSound(kButtonSound);
-    const morvix::Value claimed = g_playerDataCenter ? g_playerDataCenter->getAttendanceAward() : morvix::Value();
+    const morvix::Value claimed = g_playerDataCenter ? g_playerDataCenter->claimAttendance() : morvix::Value();
     showAward(claimed);
     const morvix::widget& root = *_rootwidget;
     if (eng::Node* light = root.seekByName(numbered("light_", _day))) light->stopAllActions();
@@ -100,19 +100,7 @@ void AttendLayer::lqCbk() {
 }
 
 void AttendLayer::showAward(const morvix::Value& data) {
-    if (!data.isTable() || !g_playerDataCenter) return;
-    const morvix::Value& awards = data["award"];
-    const morvix::Value& counts = data["awardNum"];
-    for (std::size_t i = 1; i <= awards.length(); ++i) {
-        const std::int64_t goods = awards[i].asInt();
-        const std::int64_t count = counts[i].asInt();
-        if (goods == static_cast<int>(GoodsId::vitality)) {
-            g_playerDataCenter->addVit(count);
-        } else {
-            g_playerDataCenter->addGoodsData(goods, count);
-        }
-    }
-    if (awards.length() == 0) return;
+    if (data["award"].length() == 0) return;
     _valid = false;
     eng::Vec2 from = modal::screenCentre();
     if (eng::Node* icon = (*_rootwidget).seekByName(numbered("jiangli_", data["id"].asInt()))) {
@@ -164,9 +152,4 @@ void AttendLayer::enableBtn() {
 void AttendLayer::disenableBtn() {
     if (!_rootwidget) return;
     if (auto button = (*_rootwidget).seek<eng::ui::Widget>(kClaimButton)) button->setTouchEnabled(false);
-}
-
-void AttendLayer::onExit() {
-    TitlePanel::onExit();
-    if (g_attendLayerUI == this) g_attendLayerUI = nullptr;
 }

@@ -26,12 +26,11 @@ public:
     static int panelDay(int claimable, int day);
 
     void initItem();
-    // Grants a claimed row ({award, awardNum, id}) and flies its goods up; nothing for a nil row.
+    // Flies the goods of a claimed row ({award, awardNum, id}), granted with the claim, up; nothing for a nil row.
     void showAward(const morvix::Value& data);
 
     void enableBtn() override;
     void disenableBtn() override;
-    void onExit() override;
 
     /* STATE read when built */
     int _claimState = 0;  // 1 while today's reward waits

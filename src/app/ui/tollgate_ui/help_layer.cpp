@@ -38,7 +38,7 @@ std::string evenlyPadded(const std::string& text) {
 HelpLayer::HelpLayer() : TitlePanel({"bangzhu_ui.ExportJson", "bangzhu_open", "bangzhu_close"}) {}
 
 void HelpLayer::initContent() {
-    g_helpLayerUI = this;
+    recordIn(g_helpLayerUI);
     modal::setText(*_rootwidget, "miaoshu_label", evenlyPadded(g_getStr(kCreditsTextId)));
     modal::onTouchUp(*_rootwidget, watch_button::kName, [this] { watchOpening(); });
 }

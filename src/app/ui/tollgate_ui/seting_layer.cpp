@@ -38,7 +38,7 @@ std::string SetingLayer::jsonName() {
 SetingLayer::SetingLayer() : TitlePanel({jsonName(), "shezhi_open", "shezhi_close"}), _jsonName(jsonName()) {}
 
 void SetingLayer::initContent() {
-    g_setingLayerUI = this;
+    recordIn(g_setingLayerUI);
     const morvix::widget& root = *_rootwidget;
     modal::setText(root, "music_label", g_getStr(kMusicTextId));
     modal::setText(root, "sound_label", g_getStr(kSoundTextId));

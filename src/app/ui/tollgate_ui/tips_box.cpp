@@ -52,4 +52,5 @@ void TipsBox::onEnter() {
 void TipsBox::onExit() {
     modal::ModalLayer::onExit();
     if (touchFix) touchFix(false);
+    if (onLeave) onLeave();
 }

@@ -33,6 +33,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Runs whenever the box leaves the stage: closed, confirmed, or taken away with its scene.
+    std::function<void()> onLeave;
+
     /* STATE, read by tests and callers */
     std::string _tips;
     std::function<void()> _okFunc;

@@ -47,7 +47,11 @@ const morvix::Value& langTable(morvix::Value LangConfig::*table) {
 }  // namespace
 
 std::shared_ptr<TipPanel> TipPanel::create() {
-    return attachTo<TipPanel>(modal::promptParent());
+    eng::Node* const parent = modal::promptParent();
+    if (parent == nullptr) return nullptr;
+    auto prompt = eng::Node::create<TipPanel>();
+    prompt->_parent = parent->shared_from_this();
+    return prompt;
 }
 
 std::optional<int> TipPanel::boardOf(int tipsType) {
@@ -77,11 +81,14 @@ TipPanel& TipPanel::autoRun(const std::string& tid, Data data, std::function<voi
     _data = std::move(data);
     _okfunc = std::move(okfunc);
     _tp = leadingDigit(_tid);
-    if (const std::optional<int> board = boardOf(_tp)) {
-        initUi(*board);
-    } else {
-        morvix::logf("prompt %s: no prompt type %d", _tid.c_str(), _tp);
+    const std::optional<int> board = boardOf(_tp);
+    // Checked before the prompt is attached: its backdrop would take every touch with no board to close it.
+    if (!board) {
+        morvix::logf("prompt %s: no prompt type %d; nothing is shown", _tid.c_str(), _tp);
+        return *this;
     }
+    if (const std::shared_ptr<eng::Node> parent = _parent.lock()) parent->addChild(shared_from_this(), modal::kPromptZOrder);
+    initUi(*board);
     return *this;
 }
 

@@ -33,13 +33,14 @@ public:
                                               "tiaozhuan_3_ui.ExportJson", "tiaozhuan_4_ui.ExportJson"};
 
     /* CONSTRUCTION */
-    // The prompt with its backdrop, attached at the prompt layer to the level-select scene or the battle
-    // interface; null (nothing shown) when neither exists.
+    // The prompt with its backdrop, for the level-select scene or the battle interface; null (nothing shown) when
+    // neither exists. autoRun attaches it there at the prompt layer once the tip id names a prompt type.
     static std::shared_ptr<TipPanel> create();
     TipPanel() = default;
     std::string_view getClassName() const override { return "TipPanel"; }
 
-    // Stores the arguments, works out the type and builds its board; gives the prompt itself.
+    // Stores the arguments, works out the type, attaches the prompt and builds its board; gives the prompt itself.
+    // A tip id of no prompt type is printed and shows nothing.
     TipPanel& autoRun(const std::string& tid, Data data = {}, std::function<void()> okfunc = {});
     TipPanel& autoRun(int tid, Data data = {}, std::function<void()> okfunc = {});
     void initUi(int idx);
@@ -63,6 +64,9 @@ public:
 
 private:
     void removePrompt();
+
+    // Where autoRun attaches the prompt.
+    std::weak_ptr<eng::Node> _parent;
 };
 
 // Raises the typed prompt of that tip id where one can be shown.

@@ -50,4 +50,5 @@ void TitlePanel::timelineEnded(bool open) {
 void TitlePanel::onExit() {
     eng::Layer::onExit();
     if (g_curPanelLayerUI == this) g_curPanelLayerUI = nullptr;
+    if (_forget) _forget();
 }

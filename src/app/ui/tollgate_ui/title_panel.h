@@ -3,6 +3,7 @@
 // refuses to close, and the title's own buttons hidden while it is open.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,14 @@ public:
 
 protected:
     explicit TitlePanel(Names names) : _names(std::move(names)) {}
+    // Points the panel's own global at it until it leaves the stage.
+    template <class T>
+    void recordIn(T*& global) {
+        global = static_cast<T*>(this);
+        _forget = [&global, self = global] {
+            if (global == self) global = nullptr;
+        };
+    }
     // The panel's own content, built after its export; it also records the panel in its own global.
     virtual void initContent() = 0;
 
@@ -59,4 +68,5 @@ private:
 
     Names _names;
     bool _built = false;
+    std::function<void()> _forget;
 };

@@ -61,8 +61,22 @@ TEST_F(PlayerDataSetupTest, SchemaComesOnlyFromTheShippedResources) {
     ::testing::internal::CaptureStdout();
     const auto setup = loadPlayerDataSetup(nullptr);
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(setup.schemaSql.empty()) << "a resource root inside the writable directory is refused";
+    EXPECT_TRUE(setup.schemaSql.empty()) << "the writable directory as a resource root is refused";
     EXPECT_NE(printed.find("shader/fizzlemoor.sql"), std::string::npos) << printed;
+}
+
+TEST_F(PlayerDataSetupTest, AResourceTreeInsideTheDataDirectoryStillGivesTheSave) {
+    fs::create_directories(dir / "res" / "shader");
+    fs::copy_file(std::string(FZ_SOURCE_DIR) + "/res/shader/fizzlemoor.sql", dir / "res" / "shader" / "fizzlemoor.sql");
+    eng::FileUtils::getInstance().setResourceRoots({(dir / "res").string(), FZ_SOURCE_DIR});
+    auto conn = SqliteConn::getDefaultConn(dir);
+    PlayerDataCenter center(loadPlayerDataSetup(conn.get()));
+    center.addGoodsData(1, 30);
+    conn->close();
+    conn = SqliteConn::getDefaultConn(dir);
+    PlayerDataCenter again(loadPlayerDataSetup(conn.get()));
+    EXPECT_EQ(again.queryGoodsData(1), 30);
+    EXPECT_EQ(again.kvNumber("vit"), 10);
 }
 
 }  // namespace

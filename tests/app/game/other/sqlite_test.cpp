@@ -178,16 +178,42 @@ TEST_F(SqliteConnTest, EveryDamagedCopyIsKept) {
     }
 }
 
-TEST_F(SqliteConnTest, AnUnusableDataDirectoryLeavesTheGameRunning) {
-    fs::create_directories(dir);
+TEST_F(SqliteConnTest, AnUnusableDataDirectoryIsNamedAndNothingIsWrittenElsewhere) {
+    fs::create_directories(dir / "cwd");
     std::ofstream(dir / "file") << "not a directory";
-    ::testing::internal::CaptureStdout();
-    auto unusable = SqliteConn::getDefaultConn(dir / "file" / "sub");
-    unusable->updateRow("t", table({{"id", 1}}));
-    EXPECT_FALSE(unusable->selectAll("t"));
-    const std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(unusable->isOpen());
-    EXPECT_NE(printed.find("cannot create the data directory"), std::string::npos) << printed;
+    const fs::path unusable[] = {dir / "file", dir / "file" / "sub", "/dev/null", dir / std::string(300, 'n')};
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "cwd");
+    for (const fs::path& dataDir : unusable) {
+        ::testing::internal::CaptureStdout();
+        auto inMemory = SqliteConn::getDefaultConn(dataDir);
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find(dataDir.string() + ": cannot be used as the data directory"), std::string::npos)
+            << printed;
+        EXPECT_FALSE(inMemory->savesProgress());
+        // The game plays on: the record works, in memory only.
+        ASSERT_TRUE(inMemory->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, a)"));
+        inMemory->updateRow("t", table({{"id", 1}, {"a", "kept"}}));
+        auto cursor = inMemory->selectAll("t");
+        ASSERT_TRUE(cursor && cursor->fetch());
+        EXPECT_EQ(cursor->getField("a").asString(), "kept");
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "cwd")) << "nothing is written into the working directory";
+    fs::current_path(before);
+}
+
+TEST_F(SqliteConnTest, ADataDirectoryNamedLikeAUriIsAPlainPath) {
+    const fs::path before = fs::current_path();
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    {
+        auto uriLike = SqliteConn::getDefaultConn("file:record?mode=memory");
+        ASSERT_TRUE(uriLike->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, a)"));
+        uriLike->updateRow("t", table({{"id", 1}, {"a", "on disk"}}));
+        EXPECT_TRUE(uriLike->savesProgress());
+    }
+    EXPECT_TRUE(fs::exists(dir / "file:record?mode=memory" / "fizzlemoor.db"));
+    fs::current_path(before);
 }
 
 TEST_F(SqliteConnTest, AFileHeldByAnotherProcessIsNotMovedAside) {

@@ -1,0 +1,7 @@
+#include "app/SDK/ad_screen.h"
+
+#include "app/ui/tollgate_ui/tips_box.h"
+
+void GameAdScreen::showTips(const std::string& text, std::function<void()> okFunc) {
+    if (const auto box = TipsBox::create()) box->setData(text, std::move(okFunc));
+}
