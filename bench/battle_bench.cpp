@@ -12,7 +12,6 @@
 #include "app/game/center/config_center.h"
 #include "app/game/center/dec_frame_center.h"
 #include "app/game/center/object_center.h"
-#include "app/game/center/zorder_center.h"
 #include "app/game/config/lang_config.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
@@ -34,7 +33,7 @@ constexpr float kStep = 1.0f / 60.0f;
 // The layer the walkers stand on while a benchmark runs.
 eng::Layer* s_world = nullptr;
 
-// An enemy that walks a little every frame and keeps its node's draw order, as the actors do.
+// An enemy that walks a little every frame; the object base keeps its node's draw order, as for the actors.
 class Walker : public Object {
 public:
     void init(const morvix::Value&) override {
@@ -49,14 +48,8 @@ public:
         p.y += _dir * 60.0f * dt;
         if (p.y < 0.0f || p.y > 1000.0f) _dir = -_dir;
         _node->setPosition(p);
-        const int z = g_zorderCenter->getZorder(p.y);
-        if (z != _node->getLocalZOrder()) _node->setLocalZOrder(z);
         _scans += g_decFrameCenter->objIsUpdate(_objectId) ? 1 : 0;
     }
-    morvix::Value getPropValue(std::string_view) const override { return {}; }
-    const morvix::Value& getStatus(StatusSlot slot) const override { return StatusSlotDefault::get(slot); }
-    void setStatus(StatusSlot, const morvix::Value&, bool) override {}
-    void die() override { _isLive = false; }
 
 private:
     float _dir = 1.0f;

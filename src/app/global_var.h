@@ -38,18 +38,19 @@ inline constexpr double g_nanshouRefreshLimt = 0.5;
 inline constexpr int g_touchRoadErrorRange = 60;
 inline constexpr int g_mainCfgMaxn = 80;
 inline constexpr bool g_tollgatelAllowScroll = true;
-inline constexpr int g_timePerVit = 600;
+inline constexpr int g_timePerVit = 600;  // seconds per regained vitality point
 inline constexpr int g_timeSubVit = 10;
 inline constexpr int g_lvMaxTime = 6000;
 inline constexpr int g_luckGoodsActionTime = 10;
 inline constexpr int g_luckRevocationBuildTime = 5;
-inline constexpr int g_gemOpenShellOutputs = 10000;
+inline constexpr int g_gemOpenShellOutputs = 10000;  // range of the shell draw
 // "aggregator", "portal" or "carrier".
 inline constexpr std::string_view g_channelType = "aggregator";
 
 /* DRAW LAYERS */
 inline constexpr int g_tollgatelUIZorder = 10;
 inline constexpr int g_upPanelUIZorder = 10000;
+// Message boxes and prompts, above the level map, its panels and its top bar.
 inline constexpr int g_tipsUIZorder = 100001;
 
 /* GLOBALS OF THIS MODULE */

@@ -29,6 +29,7 @@ void MainCtrl::start() {
     const fz::LaunchOptions* options = fz::g_launchOptions;
     appRandom::seed(options != nullptr && options->seed ? *options->seed : appRandom::processorTimeSeed());
     _globals = std::make_unique<GlobalVar>();
+    loadGameModules();
     _langConfig = std::make_unique<LangConfig>(g_langType);
     g_langConfig = _langConfig.get();
     _updateSlot = std::make_unique<morvix::EventSlot<float>>();

@@ -10,12 +10,16 @@
 #include "app/trackback.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
+#include "engine/render/ttf_text.h"
 #include "engine/scene/scene.h"
 #include "morvix/data_module.h"
 
 namespace {
 
 constexpr std::string_view kPackageTop = "res/";
+// Debian's fonts-wqy-microhei: a forged or artist's copy among the resources first, else the installed one.
+constexpr const char* kFontFile = "wqy-microhei.ttc";
+constexpr const char* kSystemFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 std::unordered_map<std::string, MyApp::SceneFactory>& sceneModules() {
     static std::unordered_map<std::string, MyApp::SceneFactory> modules;
@@ -59,8 +63,15 @@ MyApp::~MyApp() {
     }
 }
 
+void MyApp::setUpResources() {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setPackagePrefix(std::string(kPackageTop));
+    files.setSearchPaths(searchPaths(g_langType));
+    eng::setDefaultFontFiles({kFontFile, kSystemFontPath});
+}
+
 void MyApp::run() {
-    eng::FileUtils::getInstance().setSearchPaths(searchPaths(g_langType));
+    setUpResources();
     morvix::setPathResolver(findDataModule);
     start();
 }

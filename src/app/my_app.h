@@ -32,13 +32,17 @@ public:
     // ("res/image/zh", "res/image/en"), searched before the pictures every build shares.
     static std::vector<std::string> searchPaths(int langType);
 
+    // What the engine is told of the game's files: names from the top of the package ("res/..."), the search
+    // paths, and the system font that labels fall back to.
+    static void setUpResources();
+
     MyApp();
     ~MyApp();
     MyApp(const MyApp&) = delete;
     MyApp& operator=(const MyApp&) = delete;
 
     /* START-UP */
-    // Adds the search paths, then start().
+    // setUpResources(), then start().
     void run();
     // Creates the main controller and runs its start-up.
     void start();

@@ -28,6 +28,16 @@ std::unordered_map<std::string, Value>& moduleCache() {
     return cache;
 }
 
+// The text of the file the resolver finds for path, which it names in fullPath.
+std::optional<std::string> readResolved(std::string_view path, std::string& fullPath) {
+    const std::optional<std::string> found = resolver()(path);
+    if (!found) {
+        return std::nullopt;
+    }
+    fullPath = *found;
+    return eng::FileUtils::getInstance().getStringFromFile(fullPath);
+}
+
 bool holdsNoText(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
@@ -38,19 +48,25 @@ void setPathResolver(PathResolver newResolver) {
     resolver() = newResolver ? std::move(newResolver) : PathResolver(defaultResolve);
 }
 
+std::optional<std::string> loadText(std::string_view path) {
+    std::string fullPath;
+    return readResolved(path, fullPath);
+}
+
+std::optional<std::string> resolveDataPath(std::string_view name) {
+    return resolver()(name);
+}
+
 Value loadJson(std::string_view path) {
-    const std::optional<std::string> fullPath = resolver()(path);
-    if (!fullPath) {
-        return {};
-    }
-    const std::optional<std::string> text = eng::FileUtils::getInstance().getStringFromFile(*fullPath);
+    std::string fullPath;
+    const std::optional<std::string> text = readResolved(path, fullPath);
     if (!text || holdsNoText(*text)) {
         return {};
     }
     JsonError error;
     std::optional<Value> value = parseJson(*text, error);
     if (!value) {
-        logf("%s:%zu:%zu: malformed JSON, file ignored: %s", fullPath->c_str(), error.line, error.column,
+        logf("%s:%zu:%zu: malformed JSON, file ignored: %s", fullPath.c_str(), error.line, error.column,
              error.message.c_str());
         return {};
     }

@@ -38,13 +38,10 @@ protected:
         };
         shell.exitApp = TitleShell::shipped().exitApp;
         shell.listenOnKey = TitleShell::shipped().listenOnKey;
+        globals.set(g_exitGameTips, false);
         auto title = eng::Node::create<StartScene>();
         scene = title;
         director().replaceScene(title);
-    }
-    void TearDown() override {
-        g_exitGameTips = false;
-        TitlePanelTest::TearDown();
     }
 
     // Runs the script; gives the driver's exit code, with its output in `out`.
@@ -116,7 +113,8 @@ TEST_F(TitleFlow, OnAndroidTheBackKeyAsksTheChannelAndOnlyAnExitAnswerQuits) {
     test::RecordingBridge native;
     test::PlatformGuard phone("android");
     SdkCenter services({}, SdkSettings::shipped(), nullptr, [](int) {});
-    g_sdkCenter = &services;
+    test::ScopedGlobals scoped;
+    scoped.set(g_sdkCenter, &services);
     native.calls.clear();
     EXPECT_EQ(play("wait 0.5\nkey back\n"), eng::ScriptRunner::EXIT_OK);
     EXPECT_EQ(native.methods(), std::vector<std::string>{"onExit"});
@@ -129,7 +127,6 @@ TEST_F(TitleFlow, OnAndroidTheBackKeyAsksTheChannelAndOnlyAnExitAnswerQuits) {
     EXPECT_EQ(native.callbacks.size(), 2u);
     native.answerLast(R"({"result":"exit"})");
     EXPECT_TRUE(director().isEnded());
-    g_sdkCenter = nullptr;
 }
 
 TEST_F(TitleFlow, QuitButtonEndsTheGameAtOnceOnTheDesktop) {
@@ -162,7 +159,7 @@ protected:
 
     void SetUp() override {
         TitleFlow::SetUp();
-        g_audioCenter = &audio;
+        globals.set(g_audioCenter, &audio);
         TitleShell::instance().playSound = TitleShell::shipped().playSound;
         TitleShell::instance().playBGM = TitleShell::shipped().playBGM;
         TitleShell::instance().isPlayingBGM = TitleShell::shipped().isPlayingBGM;
@@ -175,11 +172,7 @@ protected:
         setup.random = [](int lo, int) { return lo; };
         setup.hooks = &audioHooks;
         center = std::make_unique<PlayerDataCenter>(std::move(setup));
-        g_playerDataCenter = center.get();
-    }
-    void TearDown() override {
-        g_audioCenter = nullptr;
-        TitleFlow::TearDown();
+        globals.set(g_playerDataCenter, center.get());
     }
     int count(const std::string& what) const {
         return static_cast<int>(std::count(engine.played.begin(), engine.played.end(), what));

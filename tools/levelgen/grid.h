@@ -1,17 +1,14 @@
-// Cell coordinates of a level map: columns and rows counted from 1 at the bottom-left, as the game numbers cells.
+// Cell coordinates of a level map as the recipes write them ("x,y", counted from 1 at the bottom-left).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/base/cell_grid.h"
+
 namespace levelgen {
 
-struct Cell {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Cell&) const = default;
-    auto operator<=>(const Cell&) const = default;
-};
+using Cell = eng::CellCoord;
 
 // How a shared layout is mirrored for one level.
 struct Flip {
@@ -19,14 +16,14 @@ struct Flip {
     bool y = false;
 };
 
-struct Grid {
-    int width = 20;
-    int height = 11;
-    int tile = 96;
+// A level map's cells at the size the tool draws its tiles.
+class Grid : public eng::CellGrid {
+public:
+    static constexpr int kTile = 96;
 
-    int number(Cell c) const { return c.x + (c.y - 1) * width; }
-    bool contains(Cell c) const { return c.x >= 1 && c.x <= width && c.y >= 1 && c.y <= height; }
-    Cell flipped(Cell c, Flip f) const { return {f.x ? width + 1 - c.x : c.x, f.y ? height + 1 - c.y : c.y}; }
+    explicit Grid(int width = 20, int height = 11) : eng::CellGrid(width, height, {kTile, kTile}) {}
+    int tile() const { return kTile; }
+    Cell flipped(Cell c, Flip f) const { return {f.x ? width() + 1 - c.x : c.x, f.y ? height() + 1 - c.y : c.y}; }
 };
 
 // "x,y"; throws std::runtime_error naming the text when it is not a cell.

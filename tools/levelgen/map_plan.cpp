@@ -1,7 +1,6 @@
 #include "map_plan.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 #include <stdexcept>
 
@@ -52,8 +51,8 @@ std::vector<Cell> pickBesideRoad(MapPlan& m, int count, const std::set<Cell>& ta
     for (int n = 0; n < count; ++n) {
         int bestScore = -1000;
         Cell best;
-        for (int y = 2; y < m.grid.height; ++y)
-            for (int x = 1; x <= m.grid.width; ++x) {
+        for (int y = 2; y < m.grid.height(); ++y)
+            for (int x = 1; x <= m.grid.width(); ++x) {
                 const Cell c{x, y};
                 if (m.pathAt(c) != -1 || m.tabAt(c) != -1 || taken.count(c)) continue;
                 int sides = 0;
@@ -75,22 +74,12 @@ std::vector<Cell> pickBesideRoad(MapPlan& m, int count, const std::set<Cell>& ta
     return chosen;
 }
 
-// Road distances from the hero's cell.
+// Road distances from the hero's cell, by cell number - 1 (-1 off the road).
 std::vector<int> distancesFromHero(const MapPlan& m) {
-    std::vector<int> dist(m.path.size(), -1);
-    std::deque<Cell> open{m.hero};
-    dist[m.grid.number(m.hero) - 1] = 0;
-    while (!open.empty()) {
-        const Cell c = open.front();
-        open.pop_front();
-        for (const Cell s : kSides) {
-            const Cell n{c.x + s.x, c.y + s.y};
-            if (!isRoad(m, n) || dist[m.grid.number(n) - 1] >= 0) continue;
-            dist[m.grid.number(n) - 1] = dist[m.grid.number(c) - 1] + 1;
-            open.push_back(n);
-        }
-    }
-    return dist;
+    eng::CellGrid::Reach reach;
+    m.grid.reach(
+        m.grid.number(m.hero), m.grid.cellCount(), [&m](int no) { return isRoad(m, m.grid.coord(no)); }, reach);
+    return std::move(reach.steps);
 }
 
 // Trap places on the way from the spawn points to the hero, spread out along each way and never right at
@@ -154,15 +143,15 @@ void requireRoad(const MapPlan& m, Cell c, const std::string& what) {
 std::vector<Garnish> planGarnish(const MapPlan& m, int levelId) {
     const Grid& g = m.grid;
     std::vector<Garnish> out{{11, {2, 2}, false},
-                             {12, {g.width - 1, 2}, false},
-                             {13, {2, g.height - 1}, false},
-                             {14, {g.width - 1, g.height - 1}, false},
-                             {21, {1, g.height / 2 + 2}, false},
-                             {22, {g.width, g.height / 2}, false}};
+                             {12, {g.width() - 1, 2}, false},
+                             {13, {2, g.height() - 1}, false},
+                             {14, {g.width() - 1, g.height() - 1}, false},
+                             {21, {1, g.height() / 2 + 2}, false},
+                             {22, {g.width(), g.height() / 2}, false}};
     const std::set<Cell> taken = takenCells(m);
     std::vector<Cell> open;
-    for (int y = 2; y < g.height; ++y)
-        for (int x = 3; x < g.width - 1; ++x) {
+    for (int y = 2; y < g.height(); ++y)
+        for (int x = 3; x < g.width() - 1; ++x) {
             const Cell c{x, y};
             bool clear = true;
             for (int dy = -1; dy <= 1 && clear; ++dy)
@@ -204,8 +193,8 @@ MapPlan planMap(const Layout& layout, const Level& level) {
     const Flip f = level.flip;
     MapPlan m;
     m.grid = g;
-    m.path.assign(g.width * g.height, -1);
-    m.tab.assign(g.width * g.height, -1);
+    m.path.assign(g.width() * g.height(), -1);
+    m.tab.assign(g.width() * g.height(), -1);
     for (const auto& stroke : layout.blocked)
         for (const Cell c : stroke) {
             requireInside(g, g.flipped(c, f), "closed road");
@@ -281,7 +270,7 @@ MapPlan planMap(const Layout& layout, const Level& level) {
     for (const Cell c : chosenTowers) m.tabAt(c) = 2;
     addVeterans(m, chosenTowers, campaignPower(level));
     for (const Cell c : pickBesideRoad(m, special.count, taken, true)) m.tabAt(c) = 4;
-    for (int i = 0; i < g.width * g.height; ++i)
+    for (int i = 0; i < g.width() * g.height(); ++i)
         if (m.path[i] != -1 && m.tab[i] == -1) m.tab[i] = 1;
     if (!level.noGarnish) m.garnish = planGarnish(m, level.id);
     return m;

@@ -4,13 +4,13 @@ namespace levelgen {
 
 std::string previewText(const MapPlan& map) {
     const Grid& g = map.grid;
-    std::vector<std::string> rows(g.height, std::string(g.width, '~'));
+    std::vector<std::string> rows(g.height(), std::string(g.width(), '~'));
     const auto put = [&](Cell c, char ch) {
-        if (g.contains(c)) rows[g.height - c.y][c.x - 1] = ch;
+        if (g.contains(c)) rows[g.height() - c.y][c.x - 1] = ch;
     };
     for (const auto& d : map.garnish) put(d.at, '.');
-    for (int y = 1; y <= g.height; ++y)
-        for (int x = 1; x <= g.width; ++x) {
+    for (int y = 1; y <= g.height(); ++y)
+        for (int x = 1; x <= g.width(); ++x) {
             const Cell c{x, y};
             if (map.pathAt(c) != -1) put(c, map.pathAt(c) == 1 ? '#' : '=');
             if (map.tabAt(c) == 2) put(c, 'T');
@@ -26,7 +26,7 @@ std::string previewText(const MapPlan& map) {
     for (size_t i = 0; i < map.spawns.size(); ++i) put(map.spawns[i], static_cast<char>('1' + i % 9));
     put(map.hero, 'H');
     std::string text;
-    for (int r = 0; r < g.height; ++r) text += rows[r] + "\n";
+    for (int r = 0; r < g.height(); ++r) text += rows[r] + "\n";
     return text;
 }
 

@@ -61,8 +61,8 @@ json extraProps(const json& node, const std::set<std::string>& known) {
 Layout readLayout(const json& node) {
     Layout layout;
     if (node.contains("size")) {
-        layout.grid.width = node.at("size").at(0).get<int>();
-        layout.grid.height = node.at("size").at(1).get<int>();
+        layout.grid = Grid(node.at("size").at(0).get<int>(), node.at("size").at(1).get<int>());
+        if (layout.grid.empty()) throw std::runtime_error("a layout's size must be 1 to 1024 cells a side");
     }
     for (const auto& s : node.value("roads", json::array())) layout.roads.push_back(parseStroke(s.get<std::string>()));
     for (const auto& s : node.value("blocked", json::array()))

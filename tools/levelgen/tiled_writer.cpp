@@ -65,7 +65,7 @@ public:
                               {"x", 0},
                               {"y", 0}});
         return {{"compressionlevel", -1},
-                {"height", _map.grid.height},
+                {"height", _map.grid.height()},
                 {"infinite", false},
                 {"layers", layers},
                 {"nextlayerid", layerId + 1},
@@ -73,12 +73,12 @@ public:
                 {"orientation", "orthogonal"},
                 {"renderorder", "right-down"},
                 {"tiledversion", "1.8.2"},
-                {"tileheight", _map.grid.tile},
+                {"tileheight", _map.grid.tile()},
                 {"tilesets", json::array()},
-                {"tilewidth", _map.grid.tile},
+                {"tilewidth", _map.grid.tile()},
                 {"type", "map"},
                 {"version", "1.8"},
-                {"width", _map.grid.width}};
+                {"width", _map.grid.width()}};
     }
 
 private:
@@ -86,11 +86,11 @@ private:
     template <typename Keep>
     void addRuns(const std::vector<int>& values, const char* layer, const char* prop, Keep keep) {
         const Grid& g = _map.grid;
-        for (int y = g.height; y >= 1; --y)
-            for (int x = 1; x <= g.width;) {
+        for (int y = g.height(); y >= 1; --y)
+            for (int x = 1; x <= g.width();) {
                 const int v = values[g.number({x, y}) - 1];
                 int end = x;
-                while (end < g.width && values[g.number({end + 1, y}) - 1] == v) ++end;
+                while (end < g.width() && values[g.number({end + 1, y}) - 1] == v) ++end;
                 if (keep(v)) add(layer, {{x, y}, {end, y}}, {{prop, v}});
                 x = end + 1;
             }
@@ -104,15 +104,15 @@ private:
             x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
             y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
         }
-        json object = {{"height", (y1 - y0 + 1) * g.tile},
+        json object = {{"height", (y1 - y0 + 1) * g.tile()},
                        {"id", _nextId},
                        {"name", ""},
                        {"rotation", 0},
                        {"type", ""},
                        {"visible", true},
-                       {"width", (x1 - x0 + 1) * g.tile},
-                       {"x", (x0 - 1) * g.tile},
-                       {"y", (g.height - y1) * g.tile}};
+                       {"width", (x1 - x0 + 1) * g.tile()},
+                       {"x", (x0 - 1) * g.tile()},
+                       {"y", (g.height() - y1) * g.tile()}};
         if (!props.empty()) {
             json list = json::array();
             for (const auto& [name, value] : props.items()) list.push_back(property(name, value));  // sorted by name

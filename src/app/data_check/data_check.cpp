@@ -42,23 +42,37 @@ std::string keyPath(const morvix::Value& key) {
 
 }  // namespace data_check
 
-int checkGameData(const std::string& configDir, std::ostream& out) {
-    using namespace data_check;
-    ProblemLog log(out);
-    SharedData shared{readDataFile(configDir, "common.json", log), readDataFile(configDir, "images_list.json", log)};
-    checkObjectTables(shared, log);
-    const DataFile main = readDataFile(configDir, "main.json", log);
-    const morvix::Table* levels = main.root["main"].table();
-    if (main.root.isTable() && !levels) log.report(main.name, "main", "the level list is missing");
+LevelDataCheck::LevelDataCheck(std::string configDir, std::ostream& out)
+    : _configDir(std::move(configDir)),
+      _log(out),
+      _shared{data_check::readDataFile(_configDir, "common.json", _log),
+              data_check::readDataFile(_configDir, "images_list.json", _log)},
+      _main(data_check::readDataFile(_configDir, "main.json", _log)) {}
+
+int LevelDataCheck::check(int levelId) {
+    const int before = _log.count();
+    const morvix::Value id(levelId);
+    data_check::checkLevel(_configDir, id, _main.root["main"][id], _shared, _log);
+    return _log.count() - before;
+}
+
+int LevelDataCheck::checkAll() {
+    data_check::checkObjectTables(_shared, _log);
+    const morvix::Table* levels = _main.root["main"].table();
+    if (_main.root.isTable() && !levels) _log.report(_main.name, "main", "the level list is missing");
     if (levels) {
         // Level order for readable output: the walk order of a table is not defined.
         std::vector<std::pair<morvix::Value, morvix::Value>> rows;
         levels->forEach([&](const morvix::Value& id, const morvix::Value& row) { rows.emplace_back(id, row); });
         std::sort(rows.begin(), rows.end(),
                   [](const auto& a, const auto& b) { return a.first.asNumber(1e300) < b.first.asNumber(1e300); });
-        for (const auto& [id, row] : rows) checkLevel(configDir, id, row, shared, log);
+        for (const auto& [id, row] : rows) data_check::checkLevel(_configDir, id, row, _shared, _log);
     }
-    return log.count();
+    return _log.count();
+}
+
+int checkGameData(const std::string& configDir, std::ostream& out) {
+    return LevelDataCheck(configDir, out).checkAll();
 }
 
 }  // namespace fz

@@ -2,14 +2,16 @@
 // reaches the hero over the road.
 #include "app/data_check/map_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "app/game/center/config_center.h"
+#include "engine/base/cell_grid.h"
 #include "morvix/table.h"
 #include "morvix/table_functions.h"
 
@@ -25,30 +27,14 @@ constexpr std::array<const char*, 9> kLayers = {"road",  "tab",   "garnish", "cr
 const std::set<std::string_view> kOpeningDevices = {"drawbridge", "flexbridge", "rotatebridge1", "conveyor",
                                                     "throwdevice"};
 
-struct Grid {
-    int width = 0;
-    int height = 0;
-    double tileWidth = 0;
-    double tileHeight = 0;
+// The largest tile side a map may have, in pixels: far above any drawn tile.
+constexpr double kMaxTileSide = 4096;
 
-    bool contains(int x, int y) const { return x >= 1 && x <= width && y >= 1 && y <= height; }
-    int number(int x, int y) const { return x + (y - 1) * width; }
-    // The cell under an object's centre, counted from 1 at the bottom-left.
-    std::pair<int, int> centre(const Value& o) const {
-        const double cx = o["x"].asNumber() + o["width"].asNumber() / 2;
-        const double cy = o["y"].asNumber() + o["height"].asNumber() / 2;
-        return {static_cast<int>(std::floor(cx / tileWidth)) + 1,
-                height - static_cast<int>(std::floor(cy / tileHeight))};
-    }
-    template <typename F>
-    void forCells(const Value& o, F&& visit) const {
-        const int x0 = static_cast<int>(std::floor(o["x"].asNumber() / tileWidth)) + 1;
-        const int x1 = static_cast<int>(std::floor((o["x"].asNumber() + o["width"].asNumber()) / tileWidth));
-        const int top = static_cast<int>(std::floor(o["y"].asNumber() / tileHeight));
-        const int bottom = static_cast<int>(std::floor((o["y"].asNumber() + o["height"].asNumber()) / tileHeight));
-        for (int r = top; r < bottom; ++r)
-            for (int x = x0; x <= x1; ++x) visit(x, height - r);
-    }
+// An object of a layer that passed the reader's checks: a table with its geometry on the map.
+struct MapObject {
+    std::string path;
+    Value value;
+    eng::Rect rect;
 };
 
 class MapCheck {
@@ -57,17 +43,11 @@ public:
         : _map(map), _instance(instance), _shared(shared), _log(log) {}
 
     void run() {
-        _grid = {static_cast<int>(_map.root["width"].asInt()), static_cast<int>(_map.root["height"].asInt()),
-                 _map.root["tilewidth"].asNumber(), _map.root["tileheight"].asNumber()};
-        if (_grid.width < 1 || _grid.height < 1 || _grid.tileWidth <= 0 || _grid.tileHeight <= 0) {
-            _log.report(_map.name, "width", "the map needs width, height, tilewidth and tileheight");
-            return;
-        }
-        _layers = Value::newTable();
-        if (const morvix::Table* layers = _map.root["layers"].table())
-            for (const Value& layer : layers->arrayPart()) _layers.set(layer["name"], layer["objects"]);
+        if (!readShape()) return;
+        readLayers();
         for (const char* name : kLayers)
-            if (!_layers[name].isTable()) _log.report(_map.name, std::string("layers.") + name, "the layer is missing");
+            if (!_objects.count(name)) _log.report(_map.name, std::string("layers.") + name, "the layer is missing");
+        ConfigCenter::indexTiledProperties(_map.root);
         checkRectangles();
         checkNames();
         checkSpawnPoints();
@@ -75,19 +55,121 @@ public:
     }
 
 private:
+    // False when the map's shape is too broken to check further.
+    bool readShape() {
+        const Value& root = _map.root;
+        const double width = root["width"].asNumber(-1), height = root["height"].asNumber(-1);
+        const double tileWidth = root["tilewidth"].asNumber(-1), tileHeight = root["tileheight"].asNumber(-1);
+        if (!eng::CellGrid::isValidSide(static_cast<long long>(std::clamp(width, -1.0, 1e9))) ||
+            !eng::CellGrid::isValidSide(static_cast<long long>(std::clamp(height, -1.0, 1e9))) ||
+            width != std::floor(width) || height != std::floor(height)) {
+            _log.report(
+                _map.name, "width",
+                "width and height must be whole numbers of cells from 1 to " + std::to_string(eng::CellGrid::MAX_SIDE));
+            return false;
+        }
+        if (!(tileWidth >= 1 && tileWidth <= kMaxTileSide && tileHeight >= 1 && tileHeight <= kMaxTileSide)) {
+            _log.report(_map.name, "tilewidth",
+                        "tilewidth and tileheight must be from 1 to " + std::to_string(static_cast<int>(kMaxTileSide)) +
+                            " pixels");
+            return false;
+        }
+        _grid = eng::CellGrid(static_cast<int>(width), static_cast<int>(height),
+                              {static_cast<float>(tileWidth), static_cast<float>(tileHeight)});
+        return true;
+    }
+
+    // Sorts the objects by layer, reporting every layer, object and property that is not what the battle reads.
+    void readLayers() {
+        const morvix::Table* layers = _map.root["layers"].table();
+        if (!layers) {
+            _log.report(_map.name, "layers", "is no list of layers");
+            return;
+        }
+        for (std::size_t l = 1; l <= layers->length(); ++l) {
+            const Value& layer = layers->arrayPart()[l - 1];
+            const std::string layerPath = "layers[" + std::to_string(l) + "]";
+            if (!layer.isTable() || !layer["name"].isString()) {
+                _log.report(_map.name, layerPath, "is no layer with a name");
+                continue;
+            }
+            const std::string name(layer["name"].asString());
+            if (!std::count(kLayers.begin(), kLayers.end(), name)) continue;
+            if (_objects.count(name)) {
+                _log.report(_map.name, "layers." + name, "the layer is there twice");
+                continue;
+            }
+            std::vector<MapObject>& kept = _objects[name];
+            const morvix::Table* objects = layer["objects"].table();
+            if (!objects) {
+                _log.report(_map.name, "layers." + name, "is no list of objects");
+                continue;
+            }
+            for (std::size_t i = 1; i <= objects->length(); ++i) {
+                std::string path = "layers." + name + "[" + std::to_string(i) + "]";
+                if (std::optional<MapObject> object = readObject(std::move(path), objects->arrayPart()[i - 1]))
+                    kept.push_back(std::move(*object));
+            }
+        }
+    }
+
+    std::optional<MapObject> readObject(std::string path, const Value& o) const {
+        if (!o.isTable()) {
+            _log.report(_map.name, path, "is no object");
+            return std::nullopt;
+        }
+        const Value& properties = o["properties"];
+        if (!properties.isNil()) {
+            const morvix::Table* list = properties.table();
+            bool sound = list != nullptr && list->keyedPart().empty();
+            for (std::size_t i = 1; sound && i <= list->length(); ++i)
+                sound = list->arrayPart()[i - 1]["name"].isString();
+            if (!sound) {
+                _log.report(_map.name, path + ".properties", "is no list of named properties");
+                return std::nullopt;
+            }
+        }
+        for (const char* field : {"x", "y"})
+            if (!o[field].isNumber()) {
+                _log.report(_map.name, path + "." + field, "must be a number");
+                return std::nullopt;
+            }
+        for (const char* field : {"width", "height"})
+            if (!o[field].isNil() && !(o[field].asNumber(-1) >= 0)) {
+                _log.report(_map.name, path + "." + field, "must be a number from 0");
+                return std::nullopt;
+            }
+        const double x = o["x"].asNumber(), y = o["y"].asNumber();
+        const double w = o["width"].asNumber(), h = o["height"].asNumber();
+        const eng::Size map = _grid.mapSize();
+        if (x < 0 || y < 0 || x + w > map.width || y + h > map.height) {
+            _log.report(_map.name, path, "lies off the map");
+            return std::nullopt;
+        }
+        return MapObject{std::move(path),
+                         o,
+                         {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}};
+    }
+
     template <typename F>
     void forObjects(const char* layer, F&& visit) const {
-        if (const morvix::Table* objects = _layers[layer].table())
-            for (std::size_t i = 1; i <= objects->length(); ++i)
-                visit(std::string("layers.") + layer + "[" + std::to_string(i) + "]", objects->arrayPart()[i - 1]);
+        if (const auto found = _objects.find(layer); found != _objects.end())
+            for (const MapObject& o : found->second) visit(o);
+    }
+
+    // The cell under an object's centre.
+    int centreCell(const MapObject& o) const {
+        return _grid.number(
+            _grid.cellAt(_grid.pointOfTiled(o.rect.origin + eng::Vec2(o.rect.size.width / 2, o.rect.size.height / 2))));
     }
 
     void checkRectangles() const {
         for (const char* layer : {"road", "tab", "envDev", "award"})
-            forObjects(layer, [&](const std::string& path, const Value& o) {
-                const double w = o["width"].asNumber(), h = o["height"].asNumber();
-                if (w <= 0 || h <= 0 || std::fmod(w, _grid.tileWidth) != 0 || std::fmod(h, _grid.tileHeight) != 0)
-                    _log.report(_map.name, path, "must be a rectangle of whole cells");
+            forObjects(layer, [&](const MapObject& o) {
+                const eng::Size cell = _grid.cellSize();
+                const float w = o.rect.size.width, h = o.rect.size.height;
+                if (w <= 0 || h <= 0 || std::fmod(w, cell.width) != 0 || std::fmod(h, cell.height) != 0)
+                    _log.report(_map.name, o.path, "must be a rectangle of whole cells");
             });
     }
 
@@ -97,55 +179,67 @@ private:
                         "id " + key.toString() + " is not in " + field + " of " + _instance.name);
     }
 
-    void checkNames() const {
-        std::set<double> deviceObjects;
-        forObjects("envDev", [&](const std::string&, const Value& o) { deviceObjects.insert(o["id"].asNumber()); });
-        forObjects("envDev", [&](const std::string& path, const Value& o) {
-            requireEntry(path, "envDevice", o["properties"]["id"]);
-            for (const char* target : {"tiledTarget", "tiledTarget1", "tiledTarget2", "tiledTarget3", "tiledTarget4"}) {
-                const Value& id = o["properties"][target];
-                if (!id.isNil() && !deviceObjects.count(id.asNumber()))
-                    _log.report(_map.name, path + ".properties." + target, "object " + id.toString() + " is no device");
-            }
+    // The stage an award object appears in; absent means from the start, the first stage.
+    static double stageOf(const Value& props) { return props["stage"].asNumber(1); }
+
+    void checkAwards() const {
+        std::map<double, double> boxStages;  // box id -> its stage
+        forObjects("award", [&](const MapObject& o) {
+            const Value& props = o.value["properties"];
+            if (!props["toBox"].isNil()) return;
+            boxStages[props["id"].asNumber()] = stageOf(props);
+            requireEntry(o.path, "box", props["id"]);
         });
-        forObjects("tower", [&](const std::string& path, const Value& o) {
-            requireEntry(path, "tower", o["properties"]["id"]);
-        });
-        forObjects("trap",
-                   [&](const std::string& path, const Value& o) { requireEntry(path, "trap", o["properties"]["id"]); });
-        std::set<double> boxes;
-        forObjects("award", [&](const std::string& path, const Value& o) {
-            if (!o["properties"]["toBox"].isNil()) return;
-            boxes.insert(o["properties"]["id"].asNumber());
-            requireEntry(path, "box", o["properties"]["id"]);
-        });
-        forObjects("award", [&](const std::string& path, const Value& o) {
-            const Value& props = o["properties"];
+        forObjects("award", [&](const MapObject& o) {
+            const Value& props = o.value["properties"];
             if (props["toBox"].isNil()) return;
-            if (!boxes.count(props["toBox"].asNumber()))
-                _log.report(_map.name, path + ".properties.toBox",
+            // The battle hands sealed objects only to a box made in the same stage and drops the rest.
+            const auto box = boxStages.find(props["toBox"].asNumber());
+            if (box == boxStages.end())
+                _log.report(_map.name, o.path + ".properties.toBox",
                             "box " + props["toBox"].toString() + " does not exist");
+            else if (box->second != stageOf(props))
+                _log.report(_map.name, o.path + ".properties.toBox",
+                            "box " + props["toBox"].toString() + " appears in stage " + Value(box->second).toString() +
+                                ", not in this object's stage " + Value(stageOf(props)).toString());
             const std::int64_t type = props["type"].isNil() ? 1 : props["type"].asInt();
             if (type == 1)
-                requireEntry(path, "tower", props["id"]);
+                requireEntry(o.path, "tower", props["id"]);
             else if (type == 2)
-                requireEntry(path, "envDevice", props["id"]);
+                requireEntry(o.path, "envDevice", props["id"]);
             else if (type == 3)
-                requireEntry(path, "trap", props["id"]);
+                requireEntry(o.path, "trap", props["id"]);
             else if (type != 4 && type != 5)
-                _log.report(_map.name, path + ".properties.type", "must be 1 to 5");
+                _log.report(_map.name, o.path + ".properties.type", "must be 1 to 5");
         });
-        const morvix::Table* heroes = _layers["player"].table();
-        if (heroes && heroes->length() == 0) _log.report(_map.name, "layers.player", "needs the hero's start");
+    }
+
+    void checkNames() const {
+        std::set<double> deviceObjects;
+        forObjects("envDev", [&](const MapObject& o) { deviceObjects.insert(o.value["id"].asNumber()); });
+        forObjects("envDev", [&](const MapObject& o) {
+            requireEntry(o.path, "envDevice", o.value["properties"]["id"]);
+            for (const char* target : {"tiledTarget", "tiledTarget1", "tiledTarget2", "tiledTarget3", "tiledTarget4"}) {
+                const Value& id = o.value["properties"][target];
+                if (!id.isNil() && !deviceObjects.count(id.asNumber()))
+                    _log.report(_map.name, o.path + ".properties." + target,
+                                "object " + id.toString() + " is no device");
+            }
+        });
+        for (const char* layer : {"tower", "trap"})
+            forObjects(layer, [&](const MapObject& o) { requireEntry(o.path, layer, o.value["properties"]["id"]); });
+        checkAwards();
+        if (const auto heroes = _objects.find("player"); heroes != _objects.end() && heroes->second.empty())
+            _log.report(_map.name, "layers.player", "needs the hero's start");
     }
 
     void checkSpawnPoints() {
-        forObjects("createPoint", [&](const std::string& path, const Value& o) {
-            const Value& id = o["properties"]["pointId"];
+        forObjects("createPoint", [&](const MapObject& o) {
+            const Value& id = o.value["properties"]["pointId"];
             if (!id.isNumber())
-                _log.report(_map.name, path + ".properties.pointId", "missing");
+                _log.report(_map.name, o.path + ".properties.pointId", "missing");
             else
-                _points[id.asNumber()] = _grid.centre(o);
+                _points[id.asNumber()] = centreCell(o);
         });
         const morvix::Table* stages = _instance.root["stage"].table();
         for (std::size_t s = 1; stages && s <= stages->length(); ++s)
@@ -158,57 +252,42 @@ private:
     }
 
     void openCells(std::vector<char>& open) const {
-        forObjects("road", [&](const std::string&, const Value& o) {
-            const bool passable = o["properties"]["isSafe"].asInt() == 1;
-            _grid.forCells(o, [&](int x, int y) {
-                if (_grid.contains(x, y)) open[_grid.number(x, y) - 1] = passable;
-            });
+        forObjects("road", [&](const MapObject& o) {
+            const bool passable = o.value["properties"]["isSafe"].asInt() == 1;
+            _grid.forCellsUnder(o.rect, [&](int no) { open[static_cast<std::size_t>(no - 1)] = passable; });
         });
-        forObjects("envDev", [&](const std::string&, const Value& o) {
-            const Value& entry = _instance.root["envDevice"][o["properties"]["id"]];
+        forObjects("envDev", [&](const MapObject& o) {
+            const Value& entry = _instance.root["envDevice"][o.value["properties"]["id"]];
             const Value& device = _shared.common.root["EnvDevice"][entry["deviceId"]][entry["deviceLevel"]];
             if (!kOpeningDevices.count(device["name"].asString())) return;
-            _grid.forCells(o, [&](int x, int y) {
-                if (_grid.contains(x, y)) open[_grid.number(x, y) - 1] = 1;
-            });
+            _grid.forCellsUnder(o.rect, [&](int no) { open[static_cast<std::size_t>(no - 1)] = 1; });
             if (device["name"].asString() == "rotatebridge1") {
                 // Turned, the bridge lies across its middle cell.
-                const auto [x, y] = _grid.centre(o);
-                const bool alongX = o["properties"]["dir"].asInt() == 1;
+                const eng::CellCoord middle = _grid.coord(centreCell(o));
+                const bool alongX = o.value["properties"]["dir"].asInt() == 1;
                 for (const int d : {-1, 1}) {
-                    const int nx = alongX ? x + d : x, ny = alongX ? y : y + d;
-                    if (_grid.contains(nx, ny)) open[_grid.number(nx, ny) - 1] = 1;
+                    const eng::CellCoord side{alongX ? middle.x + d : middle.x, alongX ? middle.y : middle.y + d};
+                    if (_grid.contains(side)) open[static_cast<std::size_t>(_grid.number(side) - 1)] = 1;
                 }
             }
         });
     }
 
     void checkReach() const {
-        const morvix::Table* heroes = _layers["player"].table();
-        if (!heroes || heroes->length() == 0) return;
-        std::vector<char> open(static_cast<std::size_t>(_grid.width) * _grid.height, 0);
+        const auto heroes = _objects.find("player");
+        if (heroes == _objects.end() || heroes->second.empty()) return;
+        std::vector<char> open(static_cast<std::size_t>(_grid.cellCount()), 0);
         openCells(open);
-        const auto [hx, hy] = _grid.centre(heroes->arrayPart()[0]);
-        if (!_grid.contains(hx, hy) || !open[_grid.number(hx, hy) - 1]) {
-            _log.report(_map.name, "layers.player[1]", "the hero does not start on passable road");
+        const int hero = centreCell(heroes->second.front());
+        eng::CellGrid::Reach reach;
+        _grid.reach(
+            hero, _grid.cellCount(), [&open](int no) { return open[static_cast<std::size_t>(no - 1)] != 0; }, reach);
+        if (reach.cells.empty()) {
+            _log.report(_map.name, heroes->second.front().path, "the hero does not start on passable road");
             return;
         }
-        std::vector<char> seen(open.size(), 0);
-        std::deque<std::pair<int, int>> queue{{hx, hy}};
-        seen[_grid.number(hx, hy) - 1] = 1;
-        while (!queue.empty()) {
-            const auto [x, y] = queue.front();
-            queue.pop_front();
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (!_grid.contains(nx, ny) || !open[_grid.number(nx, ny) - 1] || seen[_grid.number(nx, ny) - 1])
-                    continue;
-                seen[_grid.number(nx, ny) - 1] = 1;
-                queue.emplace_back(nx, ny);
-            }
-        }
         for (const auto& [id, cell] : _points)
-            if (!_grid.contains(cell.first, cell.second) || !seen[_grid.number(cell.first, cell.second) - 1])
+            if (!reach.reached(cell))
                 _log.report(_map.name, "layers.createPoint",
                             "spawn point " + Value(id).toString() + " cannot reach the hero over passable road");
     }
@@ -217,15 +296,14 @@ private:
     const DataFile& _instance;
     const SharedData& _shared;
     ProblemLog& _log;
-    Grid _grid;
-    Value _layers;
-    std::map<double, std::pair<int, int>> _points;  // spawn point id -> centre cell
+    eng::CellGrid _grid;
+    std::map<std::string, std::vector<MapObject>, std::less<>> _objects;  // layer name -> its sound objects
+    std::map<double, int> _points;                                        // spawn point id -> the cell under it
 };
 
 }  // namespace
 
 void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log) {
-    ConfigCenter::indexTiledProperties(map.root);
     MapCheck(map, instance, shared, log).run();
 }
 

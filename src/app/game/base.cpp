@@ -1,5 +1,7 @@
 #include "app/game/base.h"
 
+void Base::construct(Object*, const morvix::Value&) {}
+
 void Base::init(const morvix::Value&) {}
 
 void Base::reuse() {

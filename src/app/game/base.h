@@ -4,6 +4,7 @@
 
 #include "morvix/value.h"
 
+class Object;
 class TypeItem;
 
 class Base {
@@ -14,6 +15,10 @@ public:
     Base& operator=(const Base&) = delete;
 
     /* LIFE CYCLE, in the order the registry calls it */
+    // The constructor's work that needs the creation arguments: run before the registry gives the id, so what it
+    // creates through the registry gets lower ids than the object itself. owner is the object a controller,
+    // listener, skin or skill is made for, and null for everything else.
+    virtual void construct(Object* owner, const morvix::Value& args);
     // Called once, after the registry filed the object, with the record the object was created from.
     virtual void init(const morvix::Value& args);
     virtual void update(float dt) { _liveTime += dt; }

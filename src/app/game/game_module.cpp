@@ -15,11 +15,13 @@
 #include "app/game/center/skill_center.h"
 #include "app/game/center/task_center.h"
 #include "app/game/center/zorder_center.h"
+#include "app/game/ctrl/control_classes.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/map/map_constructor.h"
+#include "app/game/other/fsm_table.h"
 
 namespace {
 
@@ -65,6 +67,15 @@ void own(Centre*& global, std::unique_ptr<Centre>& owner) {
 }
 
 }  // namespace
+
+void loadGameModules() {
+    static const bool loaded = [] {
+        registerControlClasses(ObjectCenter::classes());
+        fsmTables();
+        return true;
+    }();
+    (void)loaded;
+}
 
 void initGameModule() {
     BattleModules& held = modules();

@@ -3,5 +3,9 @@
 // one tests it.
 #pragma once
 
+// Once per process, at start-up: the battle classes join the object registry and the actors' transition tables
+// are read, so a broken table is printed before any battle.
+void loadGameModules();
+
 void initGameModule();
 void exitGameModule();

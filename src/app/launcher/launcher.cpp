@@ -21,6 +21,7 @@
 #include "engine/driver/script_runner.h"
 #include "engine/platform/device.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
 #include "engine/render/sdl_renderer.h"
 
@@ -58,7 +59,7 @@ std::unique_ptr<MyApp> startGame(const LaunchOptions& options, eng::Director& di
 
 int playHeadless(const LaunchOptions& options, eng::Director& director) {
     if (options.scriptPath.empty()) {
-        while (!director.isEnded()) {
+        while (!director.isEnded() && eng::quitSignal() == 0) {
             director.mainLoop(HEADLESS_STEP);
         }
         return 0;
@@ -147,6 +148,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     if (options.checkData) {
         return checkGameData(options.resDir + "/config", std::cout) > 0 ? 1 : 0;
     }
+    eng::installQuitSignals();
     g_launchOptions = &options;
     // A file-size limit must fail the write that passes it, as a full disk does, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -156,7 +158,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     const int code = options.headless ? runHeadless(options, director) : runWindowed(options, director);
     director.reset();
     g_launchOptions = nullptr;
-    return code;
+    return eng::quitSignal() != 0 ? eng::quitSignalExitCode() : code;
 }
 
 }  // namespace fz

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/node.h"
+
 namespace eng {
 
 void Action::startWithTarget(Node* target) {
     _target = target;
     _originalTarget = target;
+    _originalTargetId = target == nullptr ? 0 : target->getId();
 }
 
 void Action::stop() {

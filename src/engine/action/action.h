@@ -2,6 +2,7 @@
 // within a step hands the rest of the step back, so chained actions lose no time whatever the frame length.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -32,6 +33,8 @@ public:
     Node* getTarget() const { return _target; }
     // The node the action was started on, kept after stop (the target is cleared then).
     Node* getOriginalTarget() const { return _originalTarget; }
+    // The original target's id, which stays meaningful after that node is gone (0 before the first start).
+    std::uint64_t getOriginalTargetId() const { return _originalTargetId; }
 
 protected:
     // Lets wrappers run an inner action on a node other than their own.
@@ -40,6 +43,7 @@ protected:
 private:
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
+    std::uint64_t _originalTargetId = 0;
     int _tag = INVALID_TAG;
 };
 

@@ -213,7 +213,7 @@ void Director::handleTouch(EventDispatcher::TouchPhase phase, int id, const Vec2
         ending = std::move(*it);
         _touches.erase(it);
     }
-    _eventDispatcher->dispatchTouches(phase, {touch}, _runningScene.get());
+    _eventDispatcher->dispatchTouch(phase, *touch, _runningScene.get());
 }
 
 void Director::handleKey(KeyCode key, bool pressed) {

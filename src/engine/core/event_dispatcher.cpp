@@ -1,7 +1,6 @@
 #include "engine/core/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/touch.h"
 #include "engine/scene/node.h"
@@ -10,24 +9,27 @@ namespace eng {
 
 namespace {
 
-// Numbers every node of the tree in the order it is drawn: children below zero, the node, the others.
-void numberInDrawOrder(const Node& node, std::unordered_map<const Node*, int>& order, int& next) {
-    const auto& children = node.getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(*children[i], order, next);
-    }
-    order[&node] = next++;
-    for (; i < children.size(); ++i) {
-        numberInDrawOrder(*children[i], order, next);
-    }
-}
-
 bool hasClaimed(const std::vector<int>& claimed, int id) {
     return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
 }
 
 }  // namespace
+
+class EventDispatcher::DispatchScope {
+public:
+    explicit DispatchScope(EventDispatcher& dispatcher) : _dispatcher(dispatcher) { ++_dispatcher._dispatchDepth; }
+    ~DispatchScope() {
+        // Listeners removed during the walk are let go once nothing walks the order any more.
+        if (--_dispatcher._dispatchDepth == 0 && _dispatcher._orderDirty) {
+            _dispatcher._ordered.clear();
+        }
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    EventDispatcher& _dispatcher;
+};
 
 /* LISTENERS */
 
@@ -35,6 +37,18 @@ void EventDispatcher::add(const std::shared_ptr<EventListener>& listener) {
     listener->_registered = true;
     listener->_order = _nextOrder++;
     _listeners.push_back(listener);
+    if (listener->_node != nullptr) {
+        listener->_node->countListeners(1);
+    }
+    invalidateListenerOrder();
+}
+
+bool EventDispatcher::unregister(EventListener& listener) {
+    listener._registered = false;
+    if (listener._node != nullptr) {
+        listener._node->countListeners(-1);
+    }
+    return true;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
@@ -59,36 +73,40 @@ void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Ev
 }
 
 void EventDispatcher::removeEventListener(const EventListener* listener) {
-    std::erase_if(_listeners, [listener](const auto& l) {
-        if (l.get() != listener) {
-            return false;
-        }
-        l->_registered = false;
-        return true;
-    });
+    const auto removed =
+        std::erase_if(_listeners, [listener](const auto& l) { return l.get() == listener && unregister(*l); });
+    if (removed > 0) {
+        invalidateListenerOrder();
+    }
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
-    std::erase_if(_listeners, [node](const auto& l) {
-        if (l->_node != node) {
-            return false;
+    if (node == nullptr || node->_subtreeListeners == 0) {
+        return;
+    }
+    if (node->_ownListeners > 0) {
+        std::erase_if(_listeners, [node](const auto& l) { return l->_node == node && unregister(*l); });
+        invalidateListenerOrder();
+    }
+    if (recursive) {
+        for (const auto& child : node->getChildren()) {
+            removeEventListenersForTarget(child.get(), true);
         }
-        l->_registered = false;
-        return true;
-    });
-    if (recursive && node != nullptr) {
-        node->forEachDescendant([this](Node& child) { removeEventListenersForTarget(&child, false); });
     }
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (const auto& l : _listeners) {
-        l->_registered = false;
+        unregister(*l);
     }
     _listeners.clear();
+    invalidateListenerOrder();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node) {
+    if (node == nullptr || node->_ownListeners == 0) {
+        return;
+    }
     for (const auto& l : _listeners) {
         if (l->_node == node) {
             l->_paused = true;
@@ -97,11 +115,78 @@ void EventDispatcher::pauseEventListenersForTarget(const Node* node) {
 }
 
 void EventDispatcher::resumeEventListenersForTarget(const Node* node) {
+    if (node == nullptr || node->_ownListeners == 0) {
+        return;
+    }
     for (const auto& l : _listeners) {
         if (l->_node == node) {
             l->_paused = false;
         }
     }
+}
+
+void EventDispatcher::invalidateListenerOrder() {
+    _orderDirty = true;
+    if (_dispatchDepth == 0) {
+        _ordered.clear();
+    }
+}
+
+/* ORDER */
+
+void EventDispatcher::rankListenerNodes(const Node& node, std::uint32_t& next) {
+    // Draw order: children below zero, the node, the others; subtrees without listeners are skipped whole.
+    const auto& children = node.getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        if (children[i]->_subtreeListeners > 0) {
+            rankListenerNodes(*children[i], next);
+        }
+    }
+    if (node._ownListeners > 0) {
+        _drawRank.set(node.getId(), next++);
+    }
+    for (; i < children.size(); ++i) {
+        if (children[i]->_subtreeListeners > 0) {
+            rankListenerNodes(*children[i], next);
+        }
+    }
+}
+
+void EventDispatcher::ensureOrder(const Node* root) {
+    const std::uint64_t rootId = root == nullptr ? 0 : root->getId();
+    if (_dispatchDepth > 0 || (!_orderDirty && rootId == _orderedRootId)) {
+        return;
+    }
+    _drawRank.clear();
+    if (root != nullptr && root->_subtreeListeners > 0) {
+        std::uint32_t next = 0;
+        rankListenerNodes(*root, next);
+    }
+    // Negative fixed priorities, then the node-bound listeners topmost first, then positive priorities; a node's
+    // own listeners and equal priorities in the order they were added. Listeners off the root's tree are left out.
+    _sortScratch.clear();
+    for (std::size_t i = 0; i < _listeners.size(); ++i) {
+        const EventListener& l = *_listeners[i];
+        const auto index = static_cast<std::uint32_t>(i);
+        if (l._node == nullptr) {
+            _sortScratch.push_back({l._fixedPriority < 0 ? 0 : 2, l._fixedPriority, l._order, index});
+        } else if (const std::uint32_t* rank = _drawRank.find(l._node->getId())) {
+            _sortScratch.push_back({1, -static_cast<std::int64_t>(*rank), l._order, index});
+        }
+    }
+    std::sort(_sortScratch.begin(), _sortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.group != b.group) {
+            return a.group < b.group;
+        }
+        return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+    });
+    _ordered.clear();
+    for (const SortEntry& entry : _sortScratch) {
+        _ordered.push_back(_listeners[entry.index]);
+    }
+    _orderedRootId = rootId;
+    _orderDirty = false;
 }
 
 /* DISPATCH */
@@ -111,52 +196,47 @@ bool EventDispatcher::isListening(const EventListener& listener) {
            (listener._node == nullptr || listener._node->isRunning());
 }
 
-std::vector<std::shared_ptr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type,
-                                                                              Node* root) const {
-    std::unordered_map<const Node*, int> drawOrder;
-    if (root != nullptr) {
-        int next = 0;
-        numberInDrawOrder(*root, drawOrder, next);
-    }
-    std::vector<std::shared_ptr<EventListener>> order;
-    for (const auto& l : _listeners) {
-        if (l->getType() == type && (l->_node == nullptr || drawOrder.contains(l->_node))) {
-            order.push_back(l);
-        }
-    }
-    // Negative fixed priorities, then the node-bound listeners topmost first, then positive priorities.
-    const auto rank = [&drawOrder](const EventListener& l) {
-        if (l._node == nullptr) {
-            return std::make_pair(l._fixedPriority < 0 ? 0 : 2, l._fixedPriority);
-        }
-        return std::make_pair(1, -drawOrder.at(l._node));
-    };
-    std::stable_sort(order.begin(), order.end(), [&rank](const auto& a, const auto& b) {
-        const auto ra = rank(*a);
-        const auto rb = rank(*b);
-        return ra != rb ? ra < rb : a->_order < b->_order;
-    });
-    return order;
+void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches, Node* root) {
+    dispatch(phase, touches, root);
 }
 
-void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches, Node* root) {
+void EventDispatcher::dispatchTouch(TouchPhase phase, Touch& touch, Node* root) {
+    Touch* const one = &touch;
+    dispatch(phase, {&one, 1}, root);
+}
+
+void EventDispatcher::dispatch(TouchPhase phase, std::span<Touch* const> touches, Node* root) {
     if (!_enabled || touches.empty()) {
         return;
     }
-    const auto oneByOne = orderedListeners(EventListener::Type::TouchOneByOne, root);
-    std::vector<Touch*> unswallowed;
-    for (Touch* touch : touches) {
-        if (!dispatchOneByOne(phase, *touch, oneByOne)) {
-            unswallowed.push_back(touch);
+    // The member list serves the outermost dispatch; one started from a listener gets its own.
+    std::vector<Touch*> nested;
+    std::vector<Touch*>& unswallowed = _dispatchDepth == 0 ? _unswallowed : nested;
+    unswallowed.clear();
+    ensureOrder(root);
+    {
+        const DispatchScope scope(*this);
+        for (Touch* touch : touches) {
+            if (!dispatchOneByOne(phase, *touch)) {
+                unswallowed.push_back(touch);
+            }
         }
     }
-    dispatchAllAtOnce(phase, unswallowed, orderedListeners(EventListener::Type::TouchAllAtOnce, root));
+    if (unswallowed.empty()) {
+        return;
+    }
+    // Listeners that the one-by-one callbacks added hear the rest of the same event.
+    ensureOrder(root);
+    const DispatchScope scope(*this);
+    dispatchAllAtOnce(phase, unswallowed);
 }
 
-bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch& touch,
-                                       const std::vector<std::shared_ptr<EventListener>>& order) {
+bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch& touch) {
     Event event(Event::Type::Touch);
-    for (const auto& base : order) {
+    for (const auto& base : _ordered) {
+        if (base->getType() != EventListener::Type::TouchOneByOne) {
+            continue;
+        }
         auto& l = static_cast<EventListenerTouchOneByOne&>(*base);
         bool delivered = false;
         if (phase == TouchPhase::Began) {
@@ -195,13 +275,12 @@ bool EventDispatcher::dispatchOneByOne(TouchPhase phase, Touch& touch,
     return false;
 }
 
-void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches,
-                                        const std::vector<std::shared_ptr<EventListener>>& order) {
-    if (touches.empty()) {
-        return;
-    }
+void EventDispatcher::dispatchAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches) {
     Event event(Event::Type::Touch);
-    for (const auto& base : order) {
+    for (const auto& base : _ordered) {
+        if (base->getType() != EventListener::Type::TouchAllAtOnce) {
+            continue;
+        }
         auto& l = static_cast<EventListenerTouchAllAtOnce&>(*base);
         if (!isListening(l) || (l._node != nullptr && !l._node->isVisibleOnStage())) {
             continue;
@@ -224,8 +303,13 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed, Node* root) {
     if (!_enabled) {
         return;
     }
+    ensureOrder(root);
+    const DispatchScope scope(*this);
     Event event(Event::Type::Keyboard);
-    for (const auto& base : orderedListeners(EventListener::Type::Keyboard, root)) {
+    for (const auto& base : _ordered) {
+        if (base->getType() != EventListener::Type::Keyboard) {
+            continue;
+        }
         auto& l = static_cast<EventListenerKeyboard&>(*base);
         if (!isListening(l)) {
             continue;

@@ -64,6 +64,11 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     _fullPathCache.clear();
 }
 
+void FileUtils::setPackagePrefix(std::string prefix) {
+    _packagePrefix = prefix.empty() ? std::string() : withSlash(std::move(prefix));
+    _fullPathCache.clear();
+}
+
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     const std::string entry = withSlash(path);
     if (front) {
@@ -78,8 +83,8 @@ std::vector<std::string> FileUtils::candidateDirectories() const {
     std::vector<std::string> dirs;
     const auto addUnderRoots = [&](const std::string& relative) {
         std::string rest = relative;
-        if (rest == "res/" || rest.starts_with("res/")) {
-            rest.erase(0, 4);
+        if (!_packagePrefix.empty() && rest.starts_with(_packagePrefix)) {
+            rest.erase(0, _packagePrefix.size());
         }
         for (const auto& root : _roots) {
             dirs.push_back(root + rest);
@@ -109,9 +114,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (const auto it = _fullPathCache.find(filename); it != _fullPathCache.end()) {
         return it->second;
     }
-    // The game names some files from the top of its package ("res/config/main"): that prefix is a resource root.
-    const bool fromPackageTop = filename.starts_with("res/");
-    const std::string relative = fromPackageTop ? filename.substr(4) : filename;
+    const bool fromPackageTop = !_packagePrefix.empty() && filename.starts_with(_packagePrefix);
+    const std::string relative = fromPackageTop ? filename.substr(_packagePrefix.size()) : filename;
     const std::vector<std::string> dirs = fromPackageTop ? _roots : candidateDirectories();
     for (const auto& dir : dirs) {
         const std::string candidate = dir + relative;

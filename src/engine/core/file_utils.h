@@ -18,11 +18,15 @@ public:
     // Directories that hold the resource tree, searched in order (authored resources, then generated ones).
     void setResourceRoots(std::vector<std::string> roots);
     const std::vector<std::string>& getResourceRoots() const { return _roots; }
-    // Relative search paths are looked up under each root; a leading "res/" names the root itself, since the
-    // game writes its paths from the top of the package ("res/image"). Absolute paths are used as they are.
+    // Relative search paths are looked up under each root; absolute paths are used as they are.
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+    // A game that writes names from the top of its package ("res/image", "res/config/main") gives the package's
+    // folder name here: in file names and search paths that prefix then stands for the roots themselves, and a
+    // file name with it is looked up under the roots only. Empty (the default) turns this off.
+    void setPackagePrefix(std::string prefix);
+    const std::string& getPackagePrefix() const { return _packagePrefix; }
 
     /* LOOKUP */
     // The full path of the first existing match, or empty when there is none.
@@ -47,6 +51,7 @@ private:
 
     std::vector<std::string> _roots;
     std::vector<std::string> _searchPaths;
+    std::string _packagePrefix;
     std::string _writablePath;
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
 };

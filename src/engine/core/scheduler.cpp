@@ -8,13 +8,33 @@ namespace {
 
 constexpr double TIMER_EPSILON = 1e-6;
 
+std::uint64_t keyOf(const void* target) {
+    return reinterpret_cast<std::uintptr_t>(target);
+}
+
 }  // namespace
+
+void Scheduler::countEntries(const void* target, int delta) {
+    const std::uint32_t* count = _entriesOfTarget.find(keyOf(target));
+    const long long now = (count == nullptr ? 0 : static_cast<long long>(*count)) + delta;
+    if (now > 0) {
+        _entriesOfTarget.set(keyOf(target), static_cast<std::uint32_t>(now));
+    } else {
+        _entriesOfTarget.erase(keyOf(target));
+    }
+}
+
+bool Scheduler::hasEntries(const void* target) const {
+    // Null targets are not counted (the table keeps no key 0), so they always take the walk.
+    return target == nullptr || _entriesOfTarget.contains(keyOf(target));
+}
 
 /* PER-FRAME UPDATES */
 
 void Scheduler::scheduleUpdate(const void* target, int priority, Callback callback, bool paused) {
     unscheduleUpdate(target);
     UpdateEntry entry{target, priority, std::move(callback), paused || isTargetPaused(target), false};
+    countEntries(target, 1);
     if (_updating) {
         // Inserting by priority now would shift the entries being walked; they join after the frame.
         _pendingUpdates.push_back(std::move(entry));
@@ -31,11 +51,16 @@ void Scheduler::insertUpdate(UpdateEntry entry) {
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
+    if (!hasEntries(target)) {
+        return;
+    }
+    const auto pending = std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
+    countEntries(target, -static_cast<int>(pending));
     for (UpdateEntry& entry : _updates) {
         if (entry.target == target && !entry.removed) {
             entry.removed = true;
             _needsCompact = true;
+            countEntries(target, -1);
         }
     }
     if (!_updating) {
@@ -57,6 +82,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     const double first = delay > 0.0f ? delay : interval;
     _timers.push_back(Timer{target, key, std::move(callback), interval, first, repeat, true, delay,
                             paused || isTargetPaused(target), false});
+    countEntries(target, 1);
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
@@ -64,6 +90,7 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
         if (timer.target == target && timer.key == key && !timer.removed) {
             timer.removed = true;
             _needsCompact = true;
+            countEntries(target, -1);
         }
     }
     if (!_updating) {
@@ -77,6 +104,11 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+    _pausedTargets.erase(keyOf(target));
+    if (!hasEntries(target)) {
+        return;
+    }
+    _entriesOfTarget.erase(keyOf(target));
     std::erase_if(_pendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
     for (UpdateEntry& entry : _updates) {
         if (entry.target == target) {
@@ -88,7 +120,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
             timer.removed = true;
         }
     }
-    _pausedTargets.erase(target);
     _needsCompact = true;
     if (!_updating) {
         compact();
@@ -104,6 +135,7 @@ void Scheduler::unscheduleAll() {
         timer.removed = true;
     }
     _pausedTargets.clear();
+    _entriesOfTarget.clear();
     _needsCompact = true;
     if (!_updating) {
         compact();
@@ -113,7 +145,10 @@ void Scheduler::unscheduleAll() {
 /* PAUSE */
 
 void Scheduler::pauseTarget(const void* target) {
-    _pausedTargets.insert(target);
+    _pausedTargets.set(keyOf(target), 1);
+    if (!hasEntries(target)) {
+        return;
+    }
     setUpdatesPaused(target, true);
     for (Timer& timer : _timers) {
         if (timer.target == target) {
@@ -123,7 +158,10 @@ void Scheduler::pauseTarget(const void* target) {
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    _pausedTargets.erase(target);
+    _pausedTargets.erase(keyOf(target));
+    if (!hasEntries(target)) {
+        return;
+    }
     setUpdatesPaused(target, false);
     for (Timer& timer : _timers) {
         if (timer.target == target) {
@@ -143,7 +181,7 @@ void Scheduler::setUpdatesPaused(const void* target, bool paused) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return _pausedTargets.contains(target);
+    return _pausedTargets.contains(keyOf(target));
 }
 
 /* TIME */
@@ -182,6 +220,7 @@ void Scheduler::fire(Timer& timer, float dt) {
         if (t.remaining == 0) {
             t.removed = true;
             _needsCompact = true;
+            countEntries(t.target, -1);
         } else if (t.remaining != REPEAT_FOREVER) {
             --t.remaining;
         }

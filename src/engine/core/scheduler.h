@@ -6,8 +6,9 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <vector>
+
+#include "engine/base/id_table.h"
 
 namespace eng {
 
@@ -69,6 +70,8 @@ private:
     };
 
     void insertUpdate(UpdateEntry entry);
+    void countEntries(const void* target, int delta);
+    bool hasEntries(const void* target) const;
     void setUpdatesPaused(const void* target, bool paused);
     void fire(Timer& timer, float dt);
     void compact();
@@ -77,7 +80,12 @@ private:
     // Updates scheduled while the frame runs; they join `_updates` once it is over.
     std::vector<UpdateEntry> _pendingUpdates;
     std::vector<Timer> _timers;
-    std::unordered_set<const void*> _pausedTargets;
+    // Keyed by address: every node leaves this set when it is cleaned up or destroyed. A table, not a node-based
+    // set, because nodes pause on every exit from the stage and that must not allocate.
+    IdTable _pausedTargets;
+    // Live updates and timers of each target: pausing or dropping a target that has none (most nodes, on every
+    // entry to and exit from the stage) skips the walk over everyone's.
+    IdTable _entriesOfTarget;
     float _timeScale = 1.0f;
     bool _updating = false;
     bool _needsCompact = false;

@@ -41,6 +41,15 @@ std::shared_ptr<SpriteFrame> readFrame(const PlistValue& entry, int format, cons
     return frame;
 }
 
+// Whether the frame's rectangle lies on its page; a rotated frame stands on the page turned a quarter.
+bool liesOnPage(const SpriteFrame& frame, const Size& page) {
+    const Rect& r = frame.rect;
+    const float w = frame.rotated ? r.size.height : r.size.width;
+    const float h = frame.rotated ? r.size.width : r.size.height;
+    return r.origin.x >= 0 && r.origin.y >= 0 && w >= 0 && h >= 0 && r.origin.x + w <= page.width &&
+           r.origin.y + h <= page.height;
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
@@ -111,6 +120,11 @@ bool SpriteFrameCache::addFrames(const std::string& plistPath, const PlistValue&
         auto frame = readFrame(entry, format, texture);
         if (!frame) {
             std::printf("sprite frames: %s: frame %s is not a dictionary\n", plistPath.c_str(), name.c_str());
+            continue;
+        }
+        if (const Size page = texture->getContentSize(); !liesOnPage(*frame, page)) {
+            std::printf("sprite frames: %s: frame %s lies outside its %g x %g page\n", plistPath.c_str(), name.c_str(),
+                        page.width, page.height);
             continue;
         }
         _frames[name] = frame;

@@ -9,6 +9,15 @@ namespace eng {
 
 namespace {
 
+// A script is typed or written by a test: these are far above any real one, and keep an endless input (a device,
+// a runaway pipe) from growing without bound.
+constexpr std::size_t MAX_LINE = 4096;
+constexpr std::size_t MAX_SCRIPT = 1 << 20;
+// A day of play; frame counts and coordinates beyond that are typing errors.
+constexpr double MAX_SECONDS = 86400.0;
+constexpr double MAX_FRAMES = MAX_SECONDS * 60.0;
+constexpr double MAX_COORDINATE = 100000.0;
+
 struct Syntax {
     const char* name;
     ScriptCommand::Kind kind;
@@ -49,6 +58,33 @@ bool parseNumber(const std::string& word, double& out) {
     return ec == std::errc{} && ptr == end && std::isfinite(out);
 }
 
+std::string checkCoordinates(const ScriptCommand& c, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::fabs(c.numbers[i]) > MAX_COORDINATE) return "coordinates must be within -100000 to 100000";
+    return "";
+}
+
+// The next line into `line`, without its end; false at the end of the input or when the line is too long (then
+// `tooLong` is set). `budget` is what the script may still read.
+bool readLine(std::istream& in, std::string& line, std::size_t& budget, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (budget == 0) {
+            tooLong = true;
+            return false;
+        }
+        --budget;
+        if (c == '\n') return true;
+        if (line.size() == MAX_LINE) {
+            tooLong = true;
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
 // Checks what a command's numbers and word mean, beyond their count.
 std::string checkMeaning(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
@@ -56,10 +92,18 @@ std::string checkMeaning(const ScriptCommand& c) {
         case Kind::Wait:
         case Kind::Drag: {
             const double seconds = c.kind == Kind::Wait ? c.numbers[0] : c.numbers[4];
-            return seconds < 0.0 ? "seconds must not be negative" : "";
+            if (seconds < 0.0) return "seconds must not be negative";
+            if (seconds > MAX_SECONDS) return "seconds must be at most 86400";
+            return c.kind == Kind::Drag ? checkCoordinates(c, 4) : "";
         }
         case Kind::Frames:
-            return c.numbers[0] < 0.0 || c.numbers[0] != std::floor(c.numbers[0]) ? "frames needs a whole number" : "";
+            if (c.numbers[0] < 0.0 || c.numbers[0] != std::floor(c.numbers[0])) return "frames needs a whole number";
+            return c.numbers[0] > MAX_FRAMES ? "frames must be at most 5184000" : "";
+        case Kind::Tap:
+        case Kind::Press:
+        case Kind::Move:
+        case Kind::Release:
+            return checkCoordinates(c, 2);
         case Kind::Key:
             return c.text == "back" || c.text == "home" ? "" : "unknown key \"" + c.text + "\" (back or home)";
         case Kind::Shot:
@@ -104,7 +148,16 @@ std::variant<ScriptCommand, ScriptError> parseExtension(const ScriptExtension& e
 ParsedScript parsePlayScript(std::istream& in, const std::vector<ScriptExtension>& extensions) {
     std::vector<ScriptCommand> commands;
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::size_t budget = MAX_SCRIPT;
+    bool tooLong = false;
+    std::string line;
+    while (true) {
+        const bool more = readLine(in, line, budget, tooLong);
+        if (tooLong) {
+            return ScriptError{lineNumber + 1, budget == 0 ? "the script is longer than 1048576 bytes"
+                                                           : "the line is longer than 4096 characters"};
+        }
+        if (!more) break;
         ++lineNumber;
         if (const auto hash = line.find('#'); hash != std::string::npos) {
             line.erase(hash);

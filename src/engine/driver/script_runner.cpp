@@ -6,6 +6,7 @@
 #include "engine/core/director.h"
 #include "engine/driver/scene_dump.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -73,6 +74,9 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     using Kind = ScriptCommand::Kind;
     using Phase = EventDispatcher::TouchPhase;
     for (const ScriptCommand& c : commands) {
+        if (quitSignal() != 0) {
+            return quitSignalExitCode();
+        }
         if (_director.isEnded()) {
             break;
         }
@@ -121,7 +125,8 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
                 }
                 break;
             case Kind::Scene:
-                _out << runningSceneName(_director) << '\n';
+                // Flushed: whoever reads the run through a pipe acts on the line while the script goes on.
+                _out << runningSceneName(_director) << std::endl;
                 break;
             case Kind::ExpectScene:
                 if (const std::string running = runningSceneName(_director); running != c.text) {
@@ -141,12 +146,15 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         }
     }
     _out.flush();
-    return EXIT_OK;
+    return quitSignal() != 0 ? quitSignalExitCode() : EXIT_OK;
 }
 
 int runPlayScript(std::istream& script, Director& director, std::ostream& out, std::ostream& err,
                   const DriverOptions& options) {
     const ParsedScript parsed = parsePlayScript(script, options.extensions);
+    if (quitSignal() != 0) {
+        return quitSignalExitCode();
+    }
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         err << error->describe() << '\n';
         return ScriptRunner::EXIT_MALFORMED;

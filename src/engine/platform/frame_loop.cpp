@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/director.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
 
 namespace eng {
@@ -34,7 +35,7 @@ void runRealTimeLoop(Director& director, SdlEventPump& pump, int fps) {
 
 std::uint64_t runFixedSteps(Director& director, std::uint64_t frames, float step) {
     std::uint64_t run = 0;
-    for (; run < frames && !director.isEnded(); ++run) {
+    for (; run < frames && !director.isEnded() && quitSignal() == 0; ++run) {
         director.mainLoop(step);
     }
     return run;

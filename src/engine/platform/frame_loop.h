@@ -13,7 +13,8 @@ class SdlEventPump;
 // clamped so a stall (a dragged window) does not fling the game forward.
 void runRealTimeLoop(Director& director, SdlEventPump& pump, int fps = 60);
 
-// Runs `frames` frames of `step` seconds, stopping early when the game ends; returns the frames run.
+// Runs `frames` frames of `step` seconds, stopping early when the game ends or a quit signal came; returns the
+// frames run.
 std::uint64_t runFixedSteps(Director& director, std::uint64_t frames, float step);
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/core/director.h"
 #include "engine/platform/device.h"
+#include "engine/platform/quit_signals.h"
 
 namespace eng {
 
@@ -37,6 +38,9 @@ bool SdlEventPump::pump(Director& director) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event, director);
+    }
+    if (quitSignal() != 0) {
+        director.end();
     }
     return !director.isEnded();
 }

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/texture_cache.h"
 #include "engine/render/resource_path.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
@@ -40,6 +42,13 @@ std::map<std::string, std::string> fieldsOf(const std::string& line) {
 float numberOf(const std::map<std::string, std::string>& fields, const std::string& key) {
     const auto found = fields.find(key);
     return found != fields.end() ? std::strtof(found->second.c_str(), nullptr) : 0.0f;
+}
+
+// A code point field; nothing for a number that is no code point (a broken file may hold anything).
+std::optional<char32_t> codeOf(const std::map<std::string, std::string>& fields, const std::string& key) {
+    const float n = numberOf(fields, key);
+    if (!(n >= 0.0f && n <= 0x10FFFF)) return std::nullopt;
+    return static_cast<char32_t>(n);
 }
 
 std::uint64_t pairKey(char32_t first, char32_t second) {
@@ -98,10 +107,10 @@ std::shared_ptr<const BmFont> BmFont::parse(const std::string& text, const std::
             Glyph glyph{Rect(numberOf(fields, "x"), numberOf(fields, "y"), numberOf(fields, "width"),
                              numberOf(fields, "height")),
                         numberOf(fields, "xoffset"), numberOf(fields, "yoffset"), numberOf(fields, "xadvance")};
-            font->_glyphs[static_cast<char32_t>(numberOf(fields, "id"))] = glyph;
+            if (const auto code = codeOf(fields, "id")) font->_glyphs[*code] = glyph;
         } else if (tag == "kerning") {
-            font->_kerning[pairKey(static_cast<char32_t>(numberOf(fields, "first")),
-                                   static_cast<char32_t>(numberOf(fields, "second")))] = numberOf(fields, "amount");
+            const auto first = codeOf(fields, "first"), second = codeOf(fields, "second");
+            if (first && second) font->_kerning[pairKey(*first, *second)] = numberOf(fields, "amount");
         }
     }
     if (pageFile.empty() || font->_glyphs.empty()) {
@@ -114,6 +123,17 @@ std::shared_ptr<const BmFont> BmFont::parse(const std::string& text, const std::
         std::printf("label: the page %s of %s is missing\n", pageFile.c_str(), path.c_str());
         return nullptr;
     }
+    const Rect page(Vec2{}, font->_texture->getContentSize());
+    std::erase_if(font->_glyphs, [&](const auto& entry) {
+        const Rect& r = entry.second.rect;
+        const bool inside = r.origin.x >= 0 && r.origin.y >= 0 && r.size.width >= 0 && r.size.height >= 0 &&
+                            r.origin.x + r.size.width <= page.size.width &&
+                            r.origin.y + r.size.height <= page.size.height;
+        if (!inside)
+            std::printf("label: %s: glyph %u lies outside its page\n", path.c_str(),
+                        static_cast<unsigned>(entry.first));
+        return !inside;
+    });
     return font;
 }
 

@@ -30,7 +30,22 @@ constexpr std::uint8_t channel(std::uint32_t pixel, int index) {
 }
 
 /* FILES */
-// Decodes a PNG, JPEG or WebP file. On failure gives nothing and sets `error` to a readable reason.
+// The largest side read: far above any picture of the game, and a decoded page of it is 256 MB already.
+constexpr std::uint32_t MAX_IMAGE_SIDE = 8192;
+
+struct ImageSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    enum class Format { PNG, JPEG, WEBP };
+    // Only this format's decoder reads the file.
+    Format format = Format::PNG;
+};
+
+// The size a PNG, JPEG or WebP file's header declares, read without decoding; nothing for another or cut file.
+std::optional<ImageSize> declaredImageSize(const void* data, std::size_t size);
+
+// Decodes a PNG, JPEG or WebP file. On failure gives nothing and sets `error` to a readable reason; a file that
+// declares more than MAX_IMAGE_SIDE pixels a side is refused before decoding.
 std::optional<Image> decodeImageFile(const std::string& path, std::string& error);
 // Decodes an image held in memory (the bytes of a whole file).
 std::optional<Image> decodeImageBytes(const void* data, std::size_t size, std::string& error);

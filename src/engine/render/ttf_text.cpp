@@ -15,8 +15,10 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kFontFile = "wqy-microhei.ttc";
-constexpr const char* kSystemFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+std::vector<std::string>& defaultFontFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
 
 // Open fonts by file, size and outline; closed when the process ends.
 class FontCache {
@@ -151,9 +153,17 @@ void blitLine(Image& target, TTF_Font* font, const std::string& line, const Colo
 
 }  // namespace
 
+void setDefaultFontFiles(std::vector<std::string> files) {
+    defaultFontFiles() = std::move(files);
+}
+
 std::string defaultFontPath() {
-    const std::string found = resolveResourcePath(kFontFile);
-    return found.empty() ? kSystemFontPath : found;
+    for (const std::string& file : defaultFontFiles()) {
+        if (std::string found = resolveResourcePath(file); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
 }
 
 std::optional<RenderedText> renderTtfText(const std::string& text, const TextStyle& style) {

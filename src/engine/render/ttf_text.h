@@ -18,7 +18,10 @@ struct RenderedText {
 
 // Nothing, with a printed message, when no font can be opened.
 std::optional<RenderedText> renderTtfText(const std::string& text, const TextStyle& style);
-// The system font labels fall back to (Debian's fonts-wqy-microhei).
+// The fonts that labels without a font of their own fall back to, tried in order: resource names or absolute
+// paths. The game names its own; there is none until it does.
+void setDefaultFontFiles(std::vector<std::string> files);
+// The first of those that exists, or "" when none does.
 std::string defaultFontPath();
 
 }  // namespace eng

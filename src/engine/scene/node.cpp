@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 #include "engine/action/action.h"
@@ -20,9 +21,54 @@ std::uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
+std::uint64_t nextNodeId() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+// A copy of a child list for walks whose visitors may change the tree (a child leaving in its exit callback).
+// The copies live in buffers kept between walks, one per nesting depth, so that nodes entering and leaving the
+// stage allocate nothing once the buffers have grown.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const std::vector<std::shared_ptr<Node>>& children) : _list(pool().acquire()) {
+        _list.assign(children.begin(), children.end());
+    }
+    ~ChildrenSnapshot() {
+        _list.clear();
+        pool().release();
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+
+    auto begin() const { return _list.cbegin(); }
+    auto end() const { return _list.cend(); }
+
+private:
+    struct Pool {
+        // A deque, so that growing it never moves a list that an outer walk is using.
+        std::deque<std::vector<std::shared_ptr<Node>>> lists;
+        std::size_t depth = 0;
+
+        std::vector<std::shared_ptr<Node>>& acquire() {
+            if (depth == lists.size()) {
+                lists.emplace_back();
+            }
+            return lists[depth++];
+        }
+        void release() { --depth; }
+    };
+    static Pool& pool() {
+        static Pool instance;
+        return instance;
+    }
+
+    std::vector<std::shared_ptr<Node>>& _list;
+};
+
 }  // namespace
 
-Node::Node() {
+Node::Node() : _id(nextNodeId()) {
     Director& director = Director::getInstance();
     _actionManager = &director.getActionManager();
     _scheduler = &director.getScheduler();
@@ -31,7 +77,9 @@ Node::Node() {
 
 Node::~Node() {
     for (const auto& child : _children) {
-        child->_parent = nullptr;
+        if (child) {
+            child->_parent = nullptr;
+        }
     }
     _actionManager->removeAllActionsFromTarget(this);
     _scheduler->unscheduleAllForTarget(this);
@@ -177,7 +225,7 @@ void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
 
 void Node::propagateOpacity() {
     const std::uint8_t passed = _cascadeOpacity ? _displayedOpacity : 255;
-    for (const auto& child : _children) {
+    for (const auto& child : getChildren()) {
         child->updateDisplayedOpacity(passed);
     }
 }
@@ -197,7 +245,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 
 void Node::propagateColor() {
     const Color3B passed = _cascadeColor ? _displayedColor : Color3B::white();
-    for (const auto& child : _children) {
+    for (const auto& child : getChildren()) {
         child->updateDisplayedColor(passed);
     }
 }
@@ -250,8 +298,10 @@ void Node::insertChild(const std::shared_ptr<Node>& child, int localZOrder) {
     child->_parent = this;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
+    child->_indexInParent = _children.size();
     _children.push_back(child);
     _childrenOrderDirty = true;
+    addSubtreeListeners(child->_subtreeListeners);
     child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
     child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::white());
     if (_running) {
@@ -259,35 +309,50 @@ void Node::insertChild(const std::shared_ptr<Node>& child, int localZOrder) {
     }
 }
 
-std::size_t Node::indexOfChild(const Node* child) const {
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (_children[i].get() == child) {
-            return i;
-        }
-    }
-    return _children.size();
-}
-
-void Node::detachChild(std::size_t index, bool cleanup) {
+void Node::detachChild(Node& leaving, bool cleanup) {
     // Keep the child alive through its exit callbacks even if the tree held the last reference.
-    const std::shared_ptr<Node> child = _children[index];
+    const std::shared_ptr<Node> child = _children[leaving._indexInParent];
     if (child->_running) {
         child->onExit();
     }
     if (cleanup) {
         child->cleanup();
     }
-    const std::size_t at = indexOfChild(child.get());
-    if (at < _children.size()) {
-        _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(at));
+    // The callbacks may have taken it away already.
+    if (child->_parent != this) {
+        return;
     }
+    // Its place is left empty rather than closed up, which would shift every later sibling: a battle layer loses
+    // dozens of children a frame. The holes go at the next look at the children.
+    const std::size_t at = child->_indexInParent;
+    if (at + 1 == _children.size()) {
+        _children.pop_back();
+    } else {
+        _children[at] = nullptr;
+        ++_childHoles;
+    }
+    addSubtreeListeners(-child->_subtreeListeners);
     child->_parent = nullptr;
 }
 
+void Node::countListeners(int delta) {
+    _ownListeners += delta;
+    addSubtreeListeners(delta);
+}
+
+void Node::addSubtreeListeners(int delta) {
+    if (delta == 0) {
+        return;
+    }
+    for (Node* n = this; n != nullptr; n = n->_parent) {
+        n->_subtreeListeners += delta;
+    }
+    _eventDispatcher->invalidateListenerOrder();
+}
+
 void Node::removeChild(Node* child, bool cleanup) {
-    const std::size_t index = indexOfChild(child);
-    if (index < _children.size()) {
-        detachChild(index, cleanup);
+    if (child != nullptr && child->_parent == this) {
+        detachChild(*child, cleanup);
     }
 }
 
@@ -301,7 +366,12 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 
 void Node::removeAllChildren(bool cleanup) {
     while (!_children.empty()) {
-        detachChild(_children.size() - 1, cleanup);
+        if (_children.back() == nullptr) {
+            _children.pop_back();
+            --_childHoles;
+        } else {
+            detachChild(*_children.back(), cleanup);
+        }
     }
 }
 
@@ -311,19 +381,29 @@ void Node::removeFromParent(bool cleanup) {
     }
 }
 
-void Node::sortChildren() const {
-    if (!_childrenOrderDirty) {
+void Node::tidyChildren() const {
+    if (!_childrenOrderDirty && _childHoles == 0) {
         return;
     }
-    std::stable_sort(_children.begin(), _children.end(), [](const auto& l, const auto& r) {
-        return l->_localZOrder != r->_localZOrder ? l->_localZOrder < r->_localZOrder
-                                                  : l->_orderOfArrival < r->_orderOfArrival;
-    });
-    _childrenOrderDirty = false;
+    if (_childHoles > 0) {
+        std::erase(_children, nullptr);
+        _childHoles = 0;
+    }
+    if (_childrenOrderDirty) {
+        // Arrival numbers are unique, so the order is total and the plain sort needs no buffer, unlike a stable one.
+        std::sort(_children.begin(), _children.end(), [](const auto& l, const auto& r) {
+            return l->_localZOrder != r->_localZOrder ? l->_localZOrder < r->_localZOrder
+                                                      : l->_orderOfArrival < r->_orderOfArrival;
+        });
+        _childrenOrderDirty = false;
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->_indexInParent = i;
+    }
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::getChildren() const {
-    sortChildren();
+    tidyChildren();
     return _children;
 }
 
@@ -361,10 +441,13 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     _childrenOrderDirty = true;
+    if (child->_subtreeListeners > 0) {
+        _eventDispatcher->invalidateListenerOrder();
+    }
 }
 
 void Node::forEachDescendant(const std::function<void(Node&)>& visit) const {
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         visit(*child);
         child->forEachDescendant(visit);
@@ -378,7 +461,7 @@ void Node::onEnter() {
     if (_onEnterCallback) {
         _onEnterCallback();
     }
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         if (child->_parent == this && !child->_running) {
             child->onEnter();
@@ -396,7 +479,7 @@ void Node::onExit() {
     _scheduler->pauseTarget(this);
     _eventDispatcher->pauseEventListenersForTarget(this);
     _running = false;
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         if (child->_parent == this && child->_running) {
             child->onExit();
@@ -411,7 +494,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     _eventDispatcher->removeEventListenersForTarget(this);
-    const std::vector<std::shared_ptr<Node>> snapshot = getChildren();
+    const ChildrenSnapshot snapshot(getChildren());
     for (const auto& child : snapshot) {
         child->cleanup();
     }

@@ -35,6 +35,9 @@ public:
     Node& operator=(const Node&) = delete;
 
     /* IDENTITY */
+    // Unique in the process and never reused, unlike the node's address: bookkeeping keyed by it cannot be
+    // inherited by a node made where a dead one was.
+    std::uint64_t getId() const { return _id; }
     virtual std::string_view getClassName() const { return "Node"; }
     // The visible text of labels and buttons, shown by the scene dump; empty for other nodes.
     virtual std::string getDescriptionText() const { return {}; }
@@ -128,7 +131,7 @@ public:
     Node* getParent() const { return _parent; }
     // Children in draw order: by local z, then by the order they were added.
     const std::vector<std::shared_ptr<Node>>& getChildren() const;
-    std::size_t getChildrenCount() const { return _children.size(); }
+    std::size_t getChildrenCount() const { return _children.size() - _childHoles; }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
     template <class T>
@@ -197,16 +200,22 @@ protected:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
 private:
+    friend class EventDispatcher;
+
     void setRotationSkew(float x, float y);
+    // Moves this node's count of touch and key listeners by `delta`, and every ancestor's count below it.
+    void countListeners(int delta);
+    void addSubtreeListeners(int delta);
     void insertChild(const std::shared_ptr<Node>& child, int localZOrder);
-    void detachChild(std::size_t index, bool cleanup);
-    std::size_t indexOfChild(const Node* child) const;
-    void sortChildren() const;
+    void detachChild(Node& child, bool cleanup);
+    // Closes the places of removed children and sorts them into draw order, when either is due.
+    void tidyChildren() const;
     void markTransformDirty();
     void propagateOpacity();
     void propagateColor();
 
     // Identity.
+    std::uint64_t _id;
     int _tag = INVALID_TAG;
     std::string _name;
 
@@ -234,10 +243,18 @@ private:
     // Tree. The parent owns its children; the back link is plain because a child never outlives its parent's
     // hold on it (detaching clears it).
     Node* _parent = nullptr;
+    // May hold empty places where children left, until tidyChildren; read it through getChildren.
     mutable std::vector<std::shared_ptr<Node>> _children;
+    mutable std::size_t _childHoles = 0;
     mutable bool _childrenOrderDirty = false;
+    // This node's place in its parent's list, kept by the parent.
+    mutable std::size_t _indexInParent = 0;
     int _localZOrder = 0;
     std::uint64_t _orderOfArrival = 0;
+    // Listeners bound to this node, and to it and its descendants: only changes to subtrees that hold some can
+    // reorder the listeners, so only those make the dispatcher sort them again.
+    int _ownListeners = 0;
+    int _subtreeListeners = 0;
 
     // Life.
     bool _running = false;

@@ -18,6 +18,14 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // The particle files' blend factors (OpenGL enum values).
 constexpr int kGlOne = 1;
 constexpr int kGlSrcAlpha = 770;
+// Editors cap their emitters at a few thousand; a broken file asking for more gets this many.
+constexpr int kMaxParticles = 10000;
+
+// A whole number of a particle file, bounded before the conversion: a broken file may hold anything.
+int whole(float value, int lo, int hi) {
+    if (!(value >= static_cast<float>(lo))) return lo;
+    return value >= static_cast<float>(hi) ? hi : static_cast<int>(value);
+}
 
 BlendMode blendFrom(int source, int destination) {
     if (destination == kGlOne) return BlendMode::ADDITIVE;
@@ -57,8 +65,8 @@ Color4F clampColor(const Color4F& c) {
 ParticleSystem::Config ParticleSystem::readConfig(const PlistValue& root, const std::string& path) {
     Config c;
     auto num = [&](const char* key, float fallback = 0.0f) { return static_cast<float>(root.number(key, fallback)); };
-    c.mode = static_cast<int>(num("emitterType")) == 1 ? EmitterMode::RADIUS : EmitterMode::GRAVITY;
-    c.maxParticles = std::max(0, static_cast<int>(num("maxParticles", 100)));
+    c.mode = whole(num("emitterType"), 0, 2) == 1 ? EmitterMode::RADIUS : EmitterMode::GRAVITY;
+    c.maxParticles = whole(num("maxParticles", 100), 0, kMaxParticles);
     c.duration = num("duration", DURATION_INFINITY);
     c.life = num("particleLifespan", 1.0f);
     c.lifeVar = num("particleLifespanVariance");
@@ -92,8 +100,8 @@ ParticleSystem::Config ParticleSystem::readConfig(const PlistValue& root, const 
     c.endColorVar = colorFrom(root, "finishColorVariance");
     c.sourcePosition = {num("sourcePositionx"), num("sourcePositiony")};
     c.posVar = {num("sourcePositionVariancex"), num("sourcePositionVariancey")};
-    c.blend = blendFrom(static_cast<int>(num("blendFuncSource", kGlSrcAlpha)),
-                        static_cast<int>(num("blendFuncDestination", kGlOne)));
+    c.blend = blendFrom(whole(num("blendFuncSource", kGlSrcAlpha), 0, 1 << 16),
+                        whole(num("blendFuncDestination", kGlOne), 0, 1 << 16));
     const std::string texture = root.string("textureFileName");
     if (!texture.empty()) {
         const std::string found = resolveBeside(path, texture);

@@ -11,6 +11,11 @@ namespace eng::json {
 
 namespace {
 
+// Far beyond any position, size or time a hand-made file holds; the caps keep float arithmetic and integer
+// conversions of a damaged file finite and defined.
+constexpr double MAX_MAGNITUDE = 1e9;
+constexpr float MAX_SIDE = 16384.0f;
+
 const char* typeName(const nlohmann::json& value) {
     return value.type_name();
 }
@@ -27,8 +32,9 @@ std::uint8_t toByte(const nlohmann::json& v, const Fields& where, std::string_vi
 nlohmann::json parseText(std::string_view text) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message carries the line and column of the fault.
+    } catch (const nlohmann::json::exception& e) {
+        // The library's message carries the line and column of the fault. A number too large for a double is no
+        // syntax error to the library, so its own kind of exception, and caught here all the same.
         throw FormatError(std::string("malformed JSON: ") + e.what());
     }
 }
@@ -138,6 +144,9 @@ float Fields::number(std::string_view key, float fallback) const {
     if (!v->is_number()) {
         failField(key, "must be a number, found ", typeName(*v));
     }
+    if (std::fabs(v->get<double>()) > MAX_MAGNITUDE) {
+        failField(key, "must be within -1e9 to 1e9");
+    }
     return v->get<float>();
 }
 
@@ -148,6 +157,9 @@ int Fields::integer(std::string_view key, int fallback) const {
     }
     if (!v->is_number_integer() && !(v->is_number() && std::floor(v->get<double>()) == v->get<double>())) {
         failField(key, "must be a whole number");
+    }
+    if (std::fabs(v->get<double>()) > MAX_MAGNITUDE) {
+        failField(key, "must be within -1e9 to 1e9");
     }
     return static_cast<int>(v->get<double>());
 }
@@ -167,6 +179,9 @@ Vec2 Fields::toPoint(const nlohmann::json& value, std::string_view what) const {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         failField(what, "must be a pair of numbers");
     }
+    if (std::fabs(value[0].get<double>()) > MAX_MAGNITUDE || std::fabs(value[1].get<double>()) > MAX_MAGNITUDE) {
+        failField(what, "must be within -1e9 to 1e9");
+    }
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -183,6 +198,9 @@ std::optional<Size> Fields::size(std::string_view key) const {
     const Vec2 p = toPoint(*v, key);
     if (p.x < 0.0f || p.y < 0.0f) {
         failField(key, "must not be negative");
+    }
+    if (p.x > MAX_SIDE || p.y > MAX_SIDE) {
+        failField(key, "must be at most 16384 a side");
     }
     return Size{p.x, p.y};
 }

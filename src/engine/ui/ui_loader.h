@@ -1,6 +1,6 @@
-// Builds widget trees from layout files ("res/ui/<name>.ExportJson") and finds their widgets by name. Each file
-// is read and checked once; every tree built from it shares the description, and the latest tree built from a
-// file is the one its timeline actions play on when played by file name.
+// Builds widget trees from layout files ("ui/<name>.ExportJson" under the resource roots) and finds their widgets
+// by name. Each file is read and checked once; every tree built from it shares the description, and the latest
+// tree built from a file is the one its timeline actions play on when played by file name.
 #pragma once
 
 #include <memory>

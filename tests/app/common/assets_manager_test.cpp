@@ -16,6 +16,7 @@
 #include "engine/core/texture_cache.h"
 #include "morvix/assert.h"
 #include "morvix/data_module.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ protected:
         morvix::setPathResolver(MyApp::findDataModule);
     }
     void TearDown() override {
-        g_playerDataCenter = nullptr;
+        globals.restore();
         morvix::setPathResolver({});
         morvix::clearDataModuleCache();
     }
     static void useRoots(std::vector<std::string> roots) {
         eng::FileUtils& files = eng::FileUtils::getInstance();
         files.setResourceRoots(std::move(roots));
-        files.setSearchPaths(MyApp::searchPaths(g_langType));
+        MyApp::setUpResources();
         morvix::clearDataModuleCache();
     }
 
@@ -52,12 +53,13 @@ protected:
     void wearDress(int dress) {
         record = std::make_unique<PlayerDataCenter>(PlayerDataCenter::Setup{});
         record->saveKVdata("dress_id", morvix::Value(dress));
-        g_playerDataCenter = record.get();
+        globals.set(g_playerDataCenter, record.get());
     }
 
     eng::TextureCache textures;
     eng::SpriteFrameCache frames{textures};
     std::unique_ptr<PlayerDataCenter> record;
+    test::ScopedGlobals globals;
 };
 
 TEST_F(AssetsManagerTest, TitleToLevelSelectKeepsTheSharedSheets) {

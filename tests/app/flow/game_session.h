@@ -21,6 +21,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "morvix/data_module.h"
+#include "support/scoped_globals.h"
 
 namespace flow_test {
 
@@ -53,7 +54,7 @@ protected:
     void start(int lang = LangConfig::kChinese, const std::string& platform = "windows",
                eng::Size window = {1920.0f, 1080.0f}) {
         stop();
-        g_langType = lang;
+        globals.set(g_langType, lang);
         eng::Device::getInstance().setPlatformId(platform);
         eng::Director& director = eng::Director::getInstance();
         director.reset();
@@ -70,7 +71,7 @@ protected:
 
     void stop() {
         forgetGame(app);
-        g_langType = LangConfig::kChinese;
+        globals.restore();
         eng::Device::getInstance().setPlatformId("windows");
     }
 
@@ -98,6 +99,7 @@ protected:
 
     std::filesystem::path dataDir;
     std::unique_ptr<MyApp> app;
+    test::ScopedGlobals globals;
 };
 
 }  // namespace flow_test

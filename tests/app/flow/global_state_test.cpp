@@ -173,8 +173,9 @@ TEST_F(GlobalState, AndroidBackKeyAsksTheChannelsExitDialog) {
 TEST_F(GlobalState, ModalBoxesHoldTheBattleMapTouchesByOneMemo) {
     start(LangConfig::kEnglish);
     bool mapTouches = true;
-    g_playerInteractionSwitch = [&mapTouches] { return &mapTouches; };
-    g_gameScene = eng::Director::getInstance().getRunningScene();
+    test::ScopedGlobals scoped;
+    scoped.set(g_playerInteractionSwitch, [&mapTouches] { return &mapTouches; });
+    scoped.set(g_gameScene, eng::Director::getInstance().getRunningScene());
 
     GameUiTouchFix(true);
     GameUiTouchFix(true);
@@ -195,9 +196,6 @@ TEST_F(GlobalState, ModalBoxesHoldTheBattleMapTouchesByOneMemo) {
     GameUiTouchFix(false);
     frames(3);
     EXPECT_FALSE(mapTouches);
-
-    g_gameScene = nullptr;
-    g_playerInteractionSwitch = nullptr;
 }
 
 TEST_F(GlobalState, StartUpWithAMissingDataModuleStopsWithThePrintedTrace) {

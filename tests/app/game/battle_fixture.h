@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "app/game/game_module.h"
 #include "app/game/object/environment_device/box.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/game/shipped_fsm_tables.h"
 #include "app/main_model.h"
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "engine/action/action_manager.h"
@@ -52,18 +52,9 @@ public:
         g_journal.events.push_back("destroy " + std::to_string(this->_objectId));
         Kind::destroy();
     }
-    morvix::Value getPropValue(std::string_view name) const override { return _args["properties"][name]; }
-    const morvix::Value& getStatus(StatusSlot slot) const override {
-        const morvix::Value& held = _status[static_cast<std::size_t>(slot)];
-        return held.truthy() ? held : StatusSlotDefault::get(slot);
-    }
-    void setStatus(StatusSlot slot, const morvix::Value& value, bool) override {
-        _status[static_cast<std::size_t>(slot)] = value;
-    }
     void die() override { this->_isLive = false; }
 
     morvix::Value _args;
-    std::array<morvix::Value, kStatusSlotCount> _status;
 };
 
 class FakeObject : public Recorded<Object> {};
@@ -71,14 +62,19 @@ class FakeBox : public Recorded<Box> {
 public:
     void runFlyAction() override { g_journal.events.push_back("fly " + std::to_string(_objectId)); }
 };
-class FakeHero : public Recorded<TestPlayer>, public LogicCtrl {
+// Its runner only queues what the battle posts to the hero: nothing updates it.
+class FakeHero : public Recorded<TestPlayer> {
 public:
-    FakeHero() { _logicCtrl = this; }
+    FakeHero() {
+        _runner.construct(this, {});
+        _logicCtrl = &_runner;
+    }
     void init(const morvix::Value& args) override {
         Recorded<TestPlayer>::init(args);
         g_gameModel->_player = this;
     }
-    void addWaitStatus(const StateData& packet) override { g_journal.events.push_back("state " + packet.state); }
+
+    LogicCtrl _runner;
 };
 
 // A HUD that records what the battle asks of it; its handlers pause and resume as the real one does when nothing

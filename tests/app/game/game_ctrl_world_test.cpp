@@ -4,6 +4,7 @@
 #include "app/game/battle_fixture.h"
 #include "app/game/center/object_center.h"
 #include "app/game/game_ctrl.h"
+#include "app/game/other/fsm_table.h"
 
 namespace {
 
@@ -115,7 +116,10 @@ TEST_F(WorldTest, TheFirstDeathOffersTheRevivalAtOnceAndTheSecondLosesASecondLat
     EXPECT_EQ(model()._rebornUseTime, 0);
     EXPECT_EQ(ctrl().result(), GameCtrl::Result::lost);
     hud.ok();
-    EXPECT_EQ(events(), (std::vector<std::string>{"state reborn"}));
+    const std::vector<StateData>& posted = static_cast<battle_test::FakeHero*>(model()._player)->_runner._waitQueue;
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(fsmTables().stateNameToInfo.stateName(posted[0].stateName), "reborn");
+    EXPECT_EQ(posted[0].className->key(), "RebornCtrl");
     // The revival controller makes the battle undecided again.
     ctrl()._gameIsFinish = false;
     EXPECT_EQ(ctrl().result(), GameCtrl::Result::running);

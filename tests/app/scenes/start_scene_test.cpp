@@ -113,10 +113,11 @@ TEST_F(StartSceneTest, ReturnButtonDoesNotCloseWhileTheOpeningPlays) {
 TEST_F(StartSceneTest, QuitEndsAtOnceOnTheAggregatorChannel) {
     signInDone();
     SdkCenter services;
-    g_sdkCenter = &services;
+    test::ScopedGlobals scoped;
+    scoped.set(g_sdkCenter, &services);
     enterTitle();
     tap({100, 100});
-    g_sdkCenter = nullptr;
+    scoped.restore();
     EXPECT_EQ(std::count(shellCalls.begin(), shellCalls.end(), "exit"), 1);
 }
 
@@ -128,7 +129,8 @@ TEST_F(StartSceneTest, PortalAndCarrierBuildsQuitOnlyWhenTheLibraryCallsBack) {
         SdkSettings settings;
         settings.channelType = channel;
         SdkCenter services({}, settings, nullptr, [](int) {});
-        g_sdkCenter = &services;
+        test::ScopedGlobals scoped;
+        scoped.set(g_sdkCenter, &services);
         enterTitle();
         native.calls.clear();
         shellCalls.clear();
@@ -137,7 +139,6 @@ TEST_F(StartSceneTest, PortalAndCarrierBuildsQuitOnlyWhenTheLibraryCallsBack) {
         EXPECT_EQ(std::count(shellCalls.begin(), shellCalls.end(), "exit"), 0) << channel;
         native.answerLast("");
         EXPECT_EQ(std::count(shellCalls.begin(), shellCalls.end(), "exit"), 1) << channel;
-        g_sdkCenter = nullptr;
     }
 }
 

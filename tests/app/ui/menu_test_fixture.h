@@ -18,6 +18,7 @@
 #include "engine/ui/timeline_player.h"
 #include "engine/ui/ui_loader.h"
 #include "morvix/widget.h"
+#include "support/scoped_globals.h"
 
 namespace menu_test {
 
@@ -30,21 +31,20 @@ protected:
         // The checkout as the last root lets module names that begin with "res/" resolve too.
         files.setResourceRoots(
             {std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen", FZ_SOURCE_DIR});
-        files.setSearchPaths(MyApp::searchPaths(g_langType));
+        MyApp::setUpResources();
         eng::setResourcePathResolver(
             [](const std::string& name) { return eng::FileUtils::getInstance().fullPathForFilename(name); });
         player_test::PlayerRecordTest::SetUp();
-        g_playerDataCenter = center.get();
+        globals.set(g_playerDataCenter, center.get());
         if (!langConfig) langConfig = std::make_unique<LangConfig>(g_langType);
-        g_langConfig = langConfig.get();
+        globals.set(g_langConfig, langConfig.get());
         director().reset();
         runScene("tollgate_scene");
     }
     void TearDown() override {
         director().reset();
         eng::ui::TimelinePlayer::getInstance().clear();
-        g_playerDataCenter = nullptr;
-        g_langConfig = nullptr;
+        globals.restore();
         eng::setResourcePathResolver(nullptr);
         player_test::PlayerRecordTest::TearDown();
     }
@@ -97,6 +97,8 @@ protected:
     }
 
     static inline std::unique_ptr<LangConfig> langConfig;
+    // Globals the fixture and its tests set; back to what they were before the record goes.
+    test::ScopedGlobals globals;
     std::shared_ptr<eng::Scene> scene;
 };
 

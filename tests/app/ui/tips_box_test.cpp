@@ -22,7 +22,7 @@ protected:
 TEST_F(TipsBoxTest, ShowsTheTextAsGivenOnTheRunningSceneAtThePromptLayer) {
     const auto box = show({}, {});
     EXPECT_EQ(box->getParent(), scene.get());
-    EXPECT_EQ(box->getLocalZOrder(), modal::kPromptZOrder);
+    EXPECT_EQ(box->getLocalZOrder(), g_tipsUIZorder);
     ASSERT_TRUE(box->_rootwidget);
     EXPECT_EQ(textOf(*box, "miaoshu"), " 你好 ");
     EXPECT_EQ(textOf(*box, "label_queren"), g_getStr(1));
@@ -72,20 +72,21 @@ TEST_F(TipsBoxTest, BackdropTakesEveryTouchFromWhatLiesBelow) {
 
 TEST_F(TipsBoxTest, SwitchesBattleTouchesOffWhileOnTheStage) {
     std::vector<bool> fixes;
-    TipsBox::touchFix = [&](bool enter) { fixes.push_back(enter); };
+    test::ScopedGlobals scoped;
+    scoped.set(TipsBox::touchFix, [&](bool enter) { fixes.push_back(enter); });
     const auto box = show({}, {});
     EXPECT_EQ(fixes, std::vector<bool>{true});
     tapNamed(*box, "turnoff");
     EXPECT_EQ(fixes, (std::vector<bool>{true, false}));
-    TipsBox::touchFix = nullptr;
 }
 
 TEST_F(TipsBoxTest, DuringABattleTheBoxJoinsTheBattleSceneAndHoldsMapTouchesOffUntilShortlyAfter) {
     runScene("game_scene");
-    g_gameScene = scene.get();
     bool mapTouches = true;
-    g_playerInteractionSwitch = [&] { return &mapTouches; };
-    TipsBox::touchFix = GameUiTouchFix;
+    test::ScopedGlobals scoped;
+    scoped.set(g_gameScene, scene.get());
+    scoped.set(g_playerInteractionSwitch, [&] { return &mapTouches; });
+    scoped.set(TipsBox::touchFix, GameUiTouchFix);
     const auto box = show({}, {});
     EXPECT_EQ(box->getParent(), scene.get());
     EXPECT_FALSE(mapTouches);
@@ -99,9 +100,6 @@ TEST_F(TipsBoxTest, DuringABattleTheBoxJoinsTheBattleSceneAndHoldsMapTouchesOffU
     tapNamed(*show({}, {}), "turnoff");
     step(3);
     EXPECT_FALSE(mapTouches);
-    TipsBox::touchFix = nullptr;
-    g_playerInteractionSwitch = nullptr;
-    g_gameScene = nullptr;
 }
 
 TEST_F(TipsBoxTest, WithoutItsBoardTheBoxClosesAtOnceInsteadOfBlockingTheScreen) {

@@ -55,12 +55,12 @@ TEST_F(TipPanelTest, TipIdChoosesTypeBoardAndText) {
 
 TEST_F(TipPanelTest, EnglishBuildTexts) {
     LangConfig english(LangConfig::kEnglish);
-    g_langConfig = &english;
+    test::ScopedGlobals scoped;
+    scoped.set(g_langConfig, &english);
     EXPECT_EQ(textOf(*raise("2", 5.0), "miaoshu"), " Start the game requires 5 carrots ");
     EXPECT_EQ(textOf(*raise("2", 1.0), "miaoshu"), " Start the game requires 1 carrot ");
     EXPECT_EQ(textOf(*raise("74"), "miaoshu"), " Unopened ");
     EXPECT_EQ(textOf(*raise("75"), "miaoshu"), " Not enough shells ");
-    g_langConfig = langConfig.get();
 }
 
 TEST_F(TipPanelTest, ChapterNumberComesFromTheDigitsAfterTheFirst) {
@@ -97,7 +97,8 @@ TEST_F(TipPanelTest, ShellPromptFreesItsHoldersSlotWhicheverButtonClosesIt) {
 
 TEST_F(TipPanelTest, ChapterPurchaseOpensTheChapterOrAsksForPearls) {
     std::vector<int> opened;
-    TipPanel::unlockChapterOnMap = [&](int chapter) { opened.push_back(chapter); };
+    test::ScopedGlobals scoped;
+    scoped.set(TipPanel::unlockChapterOnMap, [&](int chapter) { opened.push_back(chapter); });
     const std::int64_t price = chapterRow(3)["coins"].asInt();
     setPearls(price - 1);
     const auto shortPrompt = raise("83");
@@ -116,7 +117,6 @@ TEST_F(TipPanelTest, ChapterPurchaseOpensTheChapterOrAsksForPearls) {
     EXPECT_EQ(pearls(), 0);
     EXPECT_EQ(opened, std::vector<int>{3});
     EXPECT_EQ(kv("cur_tollgate_lv"), 3);
-    TipPanel::unlockChapterOnMap = nullptr;
 }
 
 TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
@@ -131,7 +131,7 @@ TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
     ASSERT_NE(prompt, nullptr);
     prompt->autoRun(1);
     EXPECT_EQ(prompt->getParent(), hud.get());
-    EXPECT_EQ(prompt->getLocalZOrder(), modal::kPromptZOrder);
+    EXPECT_EQ(prompt->getLocalZOrder(), g_tipsUIZorder);
 }
 
 TEST_F(TipPanelTest, ATipIdOfNoPromptTypeIsPrintedAndAttachesNothing) {

@@ -17,17 +17,14 @@ protected:
 
     void SetUp() override {
         MenuTest::SetUp();
-        TitleShell& shell = TitleShell::instance();
+        TitleShell shell = TitleShell::instance();
         shell.playSound = [this](const std::string& name) { shellCalls.push_back("sound " + name); };
         shell.playBGM = [this](const std::string& name) { shellCalls.push_back("music " + name); };
         shell.isPlayingBGM = [this] { return musicPlaying; };
         shell.enterScene = [this](const std::string& name) { shellCalls.push_back("scene " + name); };
         shell.exitApp = [this] { shellCalls.push_back("exit"); };
         shell.listenOnKey = [this](eng::Node&) { shellCalls.push_back("back key"); };
-    }
-    void TearDown() override {
-        TitleShell::instance() = TitleShell::shipped();
-        MenuTest::TearDown();
+        globals.set(TitleShell::instance(), std::move(shell));
     }
 
     template <class T>

@@ -128,9 +128,10 @@ TEST_F(TitlePanels, AboutShowsTheFactsAndAsksForMoreGames) {
         0u);
     EXPECT_EQ(textOf(*about, "mz_label").rfind(" 免责声明：", 0), 0u);
     SdkCenter center;
-    g_sdkCenter = &center;
+    test::ScopedGlobals scoped;
+    scoped.set(g_sdkCenter, &center);
     tapNamed(*about, "guankan_btn");
-    g_sdkCenter = nullptr;
+    scoped.restore();
     EXPECT_EQ(shellCalls, std::vector<std::string>{"sound sound_outbtn"});
     EXPECT_TRUE(onStage(about));
 }

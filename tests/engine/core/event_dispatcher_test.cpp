@@ -56,6 +56,40 @@ TEST_F(TouchDispatch, TopmostNodeIsAskedFirstAndSwallowingStopsTheRest) {
     EXPECT_EQ(log, (std::vector<std::string>{"modal began", "modal ended"}));
 }
 
+// The order is kept between touches: every change that can move a listener must show in the next touch.
+TEST_F(TouchDispatch, OrderFollowsZAndTreeChangesBetweenTouches) {
+    auto panelA = addNode(*scene, 0);
+    auto panelB = addNode(*scene, 1);
+    auto a = addNode(*panelA);
+    auto b = addNode(*panelB);
+    listen(*a, "a", false, false);
+    listen(*b, "b", false, false);
+    const auto order = [this] {
+        log.clear();
+        tap();
+        return log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(order(), (Log{"b began", "a began"}));
+
+    panelA->setLocalZOrder(2);  // an ancestor's z
+    EXPECT_EQ(order(), (Log{"a began", "b began"}));
+
+    b->removeFromParent(false);  // moved, listener kept, above its new sibling
+    panelA->addChild(b, 1);
+    EXPECT_EQ(order(), (Log{"b began", "a began"}));
+
+    a->setLocalZOrder(5);  // the listener's own z
+    EXPECT_EQ(order(), (Log{"a began", "b began"}));
+
+    panelA->removeFromParent(false);  // a subtree off the stage, then back below a new listener
+    EXPECT_EQ(order(), Log{});
+    auto top = addNode(*scene, 3);
+    listen(*top, "top", false, false);
+    scene->addChild(panelA, 0);
+    EXPECT_EQ(order(), (Log{"top began", "a began", "b began"}));
+}
+
 TEST_F(TouchDispatch, UnclaimedTouchesGetNoEndAndPassOnEvenWhenSwallowing) {
     auto back = addNode(*scene, 0);
     auto front = addNode(*scene, 1);

@@ -23,6 +23,7 @@ protected:
         write("generated/image/b.png", "generated b");
         write("generated/audio/b.png", "wrong folder");
         files.setResourceRoots({(root / "authored").string(), (root / "generated").string()});
+        files.setPackagePrefix("res");
         files.setSearchPaths({"res/image", "res/audio"});
     }
     void TearDown() override { fs::remove_all(root); }

@@ -54,6 +54,34 @@ TEST(Scheduler, UpdatesRunByPriorityAndPauseByTarget) {
     EXPECT_EQ(order, (std::vector<std::string>{"b", "c"}));
 }
 
+// Pausing skips targets with nothing scheduled, so the books of what each target has must follow every way an
+// entry comes and goes: a one-shot timer that fired, an unscheduled update, a target dropped whole.
+TEST(Scheduler, PauseReachesWhatATargetGotAfterItsEarlierEntriesWent) {
+    Scheduler s;
+    int target = 0;
+    int ticks = 0;
+    s.schedule([](float) {}, &target, 0.0f, 0, 0.1f, false, "once");
+    s.scheduleUpdate(&target, 0, [](float) {});
+    run(s, 0.2f);
+    s.unscheduleUpdate(&target);
+    s.schedule([&](float) { ++ticks; }, &target, 0.0f, false, "tick");
+    s.pauseTarget(&target);
+    run(s, 0.1f);
+    EXPECT_EQ(ticks, 0);
+    s.resumeTarget(&target);
+    s.update(FRAME);
+    EXPECT_EQ(ticks, 1);
+
+    s.unscheduleAllForTarget(&target);
+    s.scheduleUpdate(&target, 0, [&](float) { ++ticks; });
+    s.pauseTarget(&target);
+    s.update(FRAME);
+    EXPECT_EQ(ticks, 1);
+    s.resumeTarget(&target);
+    s.update(FRAME);
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST(Scheduler, CallbacksMayUnscheduleAndScheduleDuringAFrame) {
     Scheduler s;
     int target = 0;

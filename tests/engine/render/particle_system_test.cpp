@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/plist.h"
 #include "render_test_support.h"
 
 namespace eng::test {
@@ -21,6 +22,19 @@ TEST(ParticleSystem, ReadsTheParticleFile) {
     EXPECT_FLOAT_EQ(c.emissionRate, 20.0f) << "max particles over their life when the file gives no rate";
     EXPECT_EQ(c.blend, BlendMode::ADDITIVE);
     EXPECT_FLOAT_EQ(c.endSize, ParticleSystem::START_SIZE_EQUAL_TO_END_SIZE);
+}
+
+TEST(ParticleSystem, WholeNumbersOfABrokenFileAreBounded) {
+    std::string error;
+    const auto root = parsePlistText(
+        "<plist><dict><key>maxParticles</key><real>1e30</real><key>emitterType</key><real>-1e30</real>"
+        "<key>blendFuncDestination</key><real>nan</real></dict></plist>",
+        error);
+    ASSERT_TRUE(root) << error;
+    const ParticleSystem::Config c = ParticleSystem::readConfig(*root, "broken.plist");
+    EXPECT_EQ(c.maxParticles, 10000);
+    EXPECT_EQ(c.mode, ParticleSystem::EmitterMode::GRAVITY);
+    EXPECT_EQ(c.blend, BlendMode::NORMAL);
 }
 
 TEST(ParticleSystem, EmitsForItsDurationAndDiesOut) {

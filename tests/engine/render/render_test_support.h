@@ -9,6 +9,7 @@
 #include "engine/render/software_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/support/test_font.h"
 
 namespace eng {
 

@@ -65,6 +65,18 @@ TEST_F(SpriteFrameCacheTest, BadSheetsAreReportedAndSkipped) {
     EXPECT_NE(printed.find("sparks.plist"), std::string::npos);
 }
 
+TEST_F(SpriteFrameCacheTest, FramesOutsideTheirPageAreReportedAndSkipped) {
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(fixture("sheet_outside.plist")));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(frames.getSpriteFrameByName("inside.png"));
+    for (const char* name : {"past_the_edge.png", "turned_past_the_edge.png", "huge.png", "before_the_page.png"}) {
+        EXPECT_FALSE(frames.getSpriteFrameByName(name)) << name;
+        EXPECT_NE(printed.find("frame " + std::string(name) + " lies outside its 8 x 8 page"), std::string::npos)
+            << printed;
+    }
+}
+
 TEST_F(SpriteFrameCacheTest, RotatedFramesDrawUpright) {
     ASSERT_TRUE(frames.addSpriteFramesWithFile(fixture("sheet_v2.plist")));
     auto sprite = Sprite::createWithSpriteFrame(frames.getSpriteFrameByName("turned.png"));

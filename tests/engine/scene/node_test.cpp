@@ -39,6 +39,36 @@ TEST_F(EngineTest, ChildrenAreOrderedByZThenByArrival) {
     EXPECT_EQ(parent->getChildByTag(4), nullptr);
 }
 
+// A battle layer loses many children a frame, some from inside other children's exit callbacks; the rest keep
+// their order, and every removal and lookup between them finds the right node.
+TEST_F(EngineTest, ManyRemovalsInARowKeepTheRestInOrder) {
+    auto parent = addNode(*scene);
+    for (int i = 0; i < 12; ++i) {
+        parent->addChild(Node::create(), i % 3, i);
+    }
+    // Leaving, 4 takes 10 with it.
+    parent->getChildByTag(4)->setOnExitCallback([&] { parent->removeChildByTag(10); });
+    for (int tag : {0, 4, 5, 11}) {
+        parent->removeChildByTag(tag);
+    }
+    EXPECT_EQ(parent->getChildrenCount(), 7u);
+    parent->removeChild(parent->getChildByTag(7));
+    parent->addChild(Node::create(), 0, 12);
+    parent->getChildByTag(3)->removeFromParent();
+    EXPECT_EQ(tagsOf(*parent), (std::vector<int>{6, 9, 12, 1, 2, 8}));
+
+    // Removing everything while places stand empty.
+    parent->removeChildByTag(9);
+    std::vector<int> left;
+    for (const auto& child : parent->getChildren()) {
+        child->setOnExitCallback([&left, tag = child->getTag()] { left.push_back(tag); });
+    }
+    parent->removeChildByTag(2);
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(left.size(), 5u);
+}
+
 TEST_F(EngineTest, ANodeJoinsOneParentOnly) {
     auto a = Node::create();
     auto b = Node::create();

@@ -95,6 +95,13 @@ TEST(ExportParser, FaultsNameTheFileAndWidgetPath) {
                           "keys": [{"frame": 0, "value": 1, "ease": "wobble"}]}]}]})",
          "unknown ease \"wobble\""},
         {R"({"root": {"type": "Node", "name": "n"}, "actions": [{"name": "a"}, {"name": "a"}]})", "a second action"},
+        {R"({"root": {"type": "Node", "name": "n", "rotation": 1e920}})", "malformed JSON"},
+        {R"({"root": {"type": "Panel", "name": "p", "size": [1e6, 10]}})", "p: \"size\" must be at most 16384 a side"},
+        {R"({"root": {"type": "Node", "name": "n", "position": [1e300, 0]}})",
+         "n: \"position\" must be within -1e9 to 1e9"},
+        {R"({"root": {"type": "Node", "name": "n", "zOrder": 1e300}})", "n: \"zOrder\" must be within -1e9 to 1e9"},
+        {R"({"root": {"type": "Node", "name": "n", "rotation": -1e40}})",
+         "n: \"rotation\" must be within -1e9 to 1e9"},
     };
     for (const Case& c : cases) {
         std::string error;

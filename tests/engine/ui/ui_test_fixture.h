@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/render/resource_path.h"
 #include "engine/scene/scene.h"
+#include "engine/support/test_font.h"
 #include "engine/ui/timeline_player.h"
 #include "engine/ui/ui_loader.h"
 #include "engine/ui/widget.h"

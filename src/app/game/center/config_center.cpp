@@ -1,7 +1,10 @@
 #include "app/game/center/config_center.h"
 
+#include <filesystem>
 #include <initializer_list>
+#include <sstream>
 
+#include "app/data_check/data_check.h"
 #include "app/game/config/lang_config.h"
 #include "morvix/data_module.h"
 #include "morvix/log.h"
@@ -46,6 +49,20 @@ Value makeRecord(const Value& row, std::initializer_list<const char*> properties
 }  // namespace
 
 /* BATTLE LIFE */
+
+bool ConfigCenter::levelPassesCheck(int tollgateId) {
+    const std::optional<std::string> mainFile = morvix::resolveDataPath(std::string(kMainModule) + ".json");
+    if (!mainFile) {
+        morvix::logf("%.*s.json: missing; level %d is not played", static_cast<int>(kMainModule.size()),
+                     kMainModule.data(), tollgateId);
+        return false;
+    }
+    std::ostringstream problems;
+    const int count =
+        fz::LevelDataCheck(std::filesystem::path(*mainFile).parent_path().string(), problems).check(tollgateId);
+    if (count > 0) morvix::logf("level %d is not played, its data is broken:\n%s", tollgateId, problems.str().c_str());
+    return count == 0;
+}
 
 void ConfigCenter::start(int tollgateId, std::string_view tileMapName) {
     _imageList = copyModule(kImageListModule);
@@ -145,6 +162,8 @@ void ConfigCenter::indexTiledProperties(const Value& map) {
         const morvix::Table* objects = layer["objects"].table();
         if (!objects) continue;
         for (const Value& object : objects->arrayPart()) {
+            // A broken map is the data check's to report; what cannot carry a record is left as it is.
+            if (!object.isTable()) continue;
             const Value list = object["properties"];
             const morvix::Table* entries = list.table();
             if (entries && entries->length() == 0) continue;  // already a record

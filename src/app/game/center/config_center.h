@@ -24,6 +24,9 @@ public:
     void start(int tollgateId, std::string_view tileMapName);
     // Drops the level data; the level list and the tutorial texts stay until the next start.
     void clear();
+    // Whether the level's data passes the data check, asked before a battle starts it: a level that fails prints
+    // the check's lines and is not played, so its broken data never reaches the battle.
+    static bool levelPassesCheck(int tollgateId);
 
     /* CONFIGURATION RECORDS: a new {properties, skin} record per call; nested values are the battle copy's own */
     morvix::Value getPlayerData(int dressId) const;

@@ -1,5 +1,7 @@
 #include "app/game/center/object_center.h"
 
+#include <vector>
+
 #include "app/game/center/dec_frame_center.h"
 
 TypeFactory<Base>& ObjectCenter::classes() {
@@ -8,11 +10,20 @@ TypeFactory<Base>& ObjectCenter::classes() {
 }
 
 Base* ObjectCenter::create(const TypeItem& item, const morvix::Value& args) {
-    std::unique_ptr<Base> made = classes().create(item);
+    return make(item, nullptr, args);
+}
+
+Base* ObjectCenter::create(const TypeItem& item, Object& owner, const morvix::Value& args) {
+    return make(item, &owner, args);
+}
+
+Base* ObjectCenter::make(const TypeItem& item, Object* owner, const morvix::Value& args) {
+    std::unique_ptr<Base> made = _classes.create(item);
     if (!made) {
         return nullptr;
     }
     Base* object = made.get();
+    object->construct(owner, args);
     object->_objectId = _nextObjectId++;
     object->_typeinfo = &item;
     _alivePool[static_cast<std::size_t>(item.pool())].pushBack(std::move(made));
@@ -42,13 +53,18 @@ void ObjectCenter::update(float dt) {
 }
 
 void ObjectCenter::clear() {
+    std::vector<std::unique_ptr<Base>> gone;
     for (Pool& pool : _alivePool) {
         for (auto [item, object] : pool.pair_iter()) {
-            std::unique_ptr<Base> gone = std::move(object);
+            gone.push_back(std::move(object));
             pool.erase(item);
-            gone->clear();
-            gone->destroy();
         }
+    }
+    for (const std::unique_ptr<Base>& object : gone) {
+        object->clear();
+    }
+    for (const std::unique_ptr<Base>& object : gone) {
+        object->destroy();
     }
 }
 

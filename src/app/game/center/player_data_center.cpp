@@ -12,6 +12,7 @@
 #include "app/game/center/player_numbered_keys.h"
 #include "app/game/center/player_stored_range.h"
 #include "app/game/other/sqlite.h"
+#include "app/global_var.h"
 #include "morvix/log.h"
 #include "morvix/table.h"
 
@@ -397,6 +398,19 @@ void PlayerDataCenter::addGoodsData(std::string_view id, std::int64_t n) {
     }
 }
 
+bool PlayerDataCenter::grantAward(const morvix::Value& id, const morvix::Value& count, std::string_view source) {
+    const double n = count.asNumber(-1);
+    if (!id.isNumber() || !gem("goods")[id].isTable() || !(n >= 1 && n <= kMaxAwardCount) || n != std::floor(n)) {
+        morvix::logf(
+            "res/config/gem_system: %.*s awards goods %s x %s, which the goods table does not allow; not "
+            "granted",
+            static_cast<int>(source.size()), source.data(), id.toString().c_str(), count.toString().c_str());
+        return false;
+    }
+    grantGoods(id.asInt(), count.asInt());
+    return true;
+}
+
 std::int64_t PlayerDataCenter::queryGoodsData(std::int64_t id) const {
     const auto found = _goods.find(id);
     return found != _goods.end() ? found->second : 0;
@@ -440,13 +454,13 @@ void PlayerDataCenter::addVit(std::int64_t n) {
 void PlayerDataCenter::autoCalVit() {
     const double lastTime = kvNumber("last_time", static_cast<double>(now()));
     const double elapsed = static_cast<double>(now()) - lastTime;
-    if (elapsed < kTimePerVit) {
+    if (elapsed < g_timePerVit) {
         return;
     }
     const Change vitAndTime = change();
     // Whole points only: the seconds already spent toward the next point carry over in last_time.
-    const auto points = static_cast<std::int64_t>(elapsed / kTimePerVit);
-    _kv["last_time"] = lastTime + static_cast<double>(points * kTimePerVit);
+    const auto points = static_cast<std::int64_t>(elapsed / g_timePerVit);
+    _kv["last_time"] = lastTime + static_cast<double>(points * g_timePerVit);
     const double vit = kvNumber("vit");
     const double vitMax = kvNumber("vit_max", normal_vit_max);
     const double gain = vit >= vitMax ? 0 : std::min(static_cast<double>(points), vitMax - vit);

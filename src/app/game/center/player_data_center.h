@@ -78,11 +78,9 @@ public:
     };
 
     /* CONSTANTS */
-    static constexpr int kTimePerVit = 600;  // seconds per regained vitality point
     static constexpr int normal_vit_max = 10;
     static constexpr int reborn_price_gem = 2000;
     static constexpr int free_pearls_times_day = 15;
-    static constexpr int kGemOpenShellOutputs = 10000;   // range of the shell draw
     static constexpr int kSignInClockOffset = 8 * 3600;  // sign-in days run on UTC+8
     static constexpr int kLevelsPerChapter = 8;
     static constexpr int kFirstHolidayLevel = 10001;
@@ -137,6 +135,11 @@ public:
     void addGoodsData(std::string_view id, std::int64_t n);
     std::int64_t queryGoodsData(std::int64_t id) const;
     std::int64_t queryGoodsData(std::string_view id) const;
+    // An award a data table names (source says which, for the message): granted only when the goods table holds
+    // the id and the count is a whole number from 1 to kMaxAwardCount, vitality through addVit; otherwise one
+    // printed line and the record stays as it is.
+    static constexpr std::int64_t kMaxAwardCount = 1'000'000;
+    bool grantAward(const morvix::Value& id, const morvix::Value& count, std::string_view source);
 
     // Vitality (goods id 10) through addVit, every other goods id through addGoodsData.
     void grantGoods(std::int64_t goodsId, std::int64_t n);

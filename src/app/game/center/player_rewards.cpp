@@ -31,8 +31,16 @@ constexpr std::array<HolidayLevelGate, 5> shengDanLvCfg{{
 
 constexpr int kClaimedFlagType = 9;
 
+// A reward figure worked out from the data tables, as a count the record may take: a broken table gives absurd
+// products, which must not overflow the conversion (the sign stays, as cards below one take pearls away).
+int boundedCount(double amount) {
+    constexpr auto limit = static_cast<double>(PlayerDataCenter::kMaxAwardCount);
+    if (std::isnan(amount)) return 0;
+    return static_cast<int>(std::clamp(amount, -limit, limit));
+}
+
 int starField(const morvix::Value& rewardRow, const char* prefix, int stars) {
-    return static_cast<int>(rewardRow[std::string(prefix) + std::to_string(stars)].asInt());
+    return boundedCount(rewardRow[std::string(prefix) + std::to_string(stars)].asNumber());
 }
 
 }  // namespace
@@ -104,19 +112,19 @@ std::optional<PlayerDataCenter::FinishAward> PlayerDataCenter::calGameFinishAwar
     FinishAward award;
     award.first_star3 = stars == 3 && (old == _xx_num.end() || old->second.xx.value_or(0) < 3);
 
-    const int pearls = static_cast<int>(std::floor((1 + _addAttr.gemAdd / 100) * starField(rewardRow, "star", stars)));
+    const int pearls = boundedCount(std::floor((1 + _addAttr.gemAdd / 100) * starField(rewardRow, "star", stars)));
     award.base_zzNum = pearls;
     award.fs3_zzNum = award.first_star3 ? pearls : 0;
     if (_buffs.contains(goodsNo(GoodsId::doublePearlCard))) {
-        award.buff3_zzNum = static_cast<int>(pearls * (goodsData(goodsNo(GoodsId::doublePearlCard)) - 1));
+        award.buff3_zzNum = boundedCount(pearls * (goodsData(goodsNo(GoodsId::doublePearlCard)) - 1));
     }
     if (_buffs.contains(goodsNo(GoodsId::quadruplePearlCard))) {
-        award.buff5_zzNum = static_cast<int>(pearls * (goodsData(goodsNo(GoodsId::quadruplePearlCard)) - 1));
+        award.buff5_zzNum = boundedCount(pearls * (goodsData(goodsNo(GoodsId::quadruplePearlCard)) - 1));
     }
     award.base_dsNum = starField(rewardRow, "sp", stars);
-    award.dslv_dsNum = static_cast<int>(_addAttr.dressAdd);
+    award.dslv_dsNum = boundedCount(_addAttr.dressAdd);
     award.fs3_dsNum = award.first_star3 ? starField(rewardRow, "sp", 3) : 0;
-    award.base_slNum = std::min(goldShells, static_cast<int>(std::floor(_addAttr.shellAdd)));
+    award.base_slNum = std::min(goldShells, boundedCount(std::floor(_addAttr.shellAdd)));
 
     const Change reward = change();
     const int totalPearls = award.base_zzNum + award.fs3_zzNum + award.buff3_zzNum + award.buff5_zzNum;
@@ -283,8 +291,10 @@ int PlayerDataCenter::getAchieveAward(int taskId, bool isQuery) {
     }
     if (!isQuery) {
         const Change claim = change();
+        if (!grantAward(task["award"], task["awardNum"], "task " + std::to_string(taskId))) {
+            return -1;
+        }
         addAchieveData(kClaimedFlagType, taskId, 1);
-        addGoodsData(task["award"].asInt(), task["awardNum"].asInt());
     }
     return 0;
 }

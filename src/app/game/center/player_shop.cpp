@@ -7,6 +7,7 @@
 #include "app/game/center/player_data_hooks.h"
 #include "app/game/center/player_stored_range.h"
 #include "app/game/config/achieve_config.h"
+#include "app/global_var.h"
 #include "morvix/log.h"
 #include "morvix/table.h"
 
@@ -146,7 +147,7 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
     const morvix::Value& table = gem("shell");
     std::vector<morvix::Value> drawn;
     for (std::int64_t i = 0; i < n; ++i) {
-        const int roll = random(1, kGemOpenShellOutputs);
+        const int roll = random(1, g_gemOpenShellOutputs);
         morvix::Value hit;
         for (std::size_t k = 1; k <= table.length(); ++k) {
             if (table[k]["gailv"].asNumber() >= roll) {
@@ -192,18 +193,21 @@ morvix::Value PlayerDataCenter::getAttendanceAward() {
     }
     const std::int64_t ct = now() + kSignInClockOffset;
     const morvix::Value& days = gem("qiandao");
-    int index = state.day;
-    if (index == 1 || index > static_cast<int>(days.length())) {
-        index = 1;
+    const bool newCycle = state.day == 1 || state.day > static_cast<int>(days.length());
+    const int index = newCycle ? 1 : state.day;
+    // Without the day's row (the economy table missing or broken, reported at start-up) there is nothing to grant,
+    // and the streak must not move for a claim that gave nothing.
+    if (!days[index].isTable()) {
+        return {};
+    }
+    if (newCycle) {
         saveKVdata("attend_first_time", ct);
     }
     saveKVdata("attend_last_time", ct);
 
     // The caller gets its own record: the economy table itself is never changed.
     const morvix::Value award = morvix::Value::newTable();
-    if (const morvix::Table* dayRow = days[index].table()) {
-        dayRow->forEach([&](const morvix::Value& key, const morvix::Value& value) { award.set(key, value); });
-    }
+    days[index].table()->forEach([&](const morvix::Value& key, const morvix::Value& value) { award.set(key, value); });
     award.set("id", index);
     return award;
 }
@@ -214,7 +218,7 @@ morvix::Value PlayerDataCenter::claimAttendance() {
     const morvix::Value& awards = row["award"];
     const morvix::Value& counts = row["awardNum"];
     for (std::size_t i = 1; i <= awards.length(); ++i) {
-        grantGoods(awards[i].asInt(), counts[i].asInt());
+        grantAward(awards[i], counts[i], "qiandao day " + row["id"].toString());
     }
     return row;
 }

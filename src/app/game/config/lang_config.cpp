@@ -49,7 +49,13 @@ LangConfig::LangConfig(int langType) {
 std::string LangConfig::text(int lang, int id) const {
     const morvix::Value* table = lang == kChinese ? &CHS_config : lang == kEnglish ? &EN_config : nullptr;
     if (table == nullptr) return {};
-    return std::string((*table)[id].asString());
+    const morvix::Value& found = (*table)[id];
+    if (!found.isString() && _reportedMissing.emplace(lang, id).second) {
+        const std::string_view module = lang == kChinese ? kChineseModule : kEnglishModule;
+        morvix::logf("%.*s.json: no text %d in language %d; it shows empty", static_cast<int>(module.size()),
+                     module.data(), id, lang);
+    }
+    return std::string(found.asString());
 }
 
 morvix::Value LangConfig::loadModule(std::string_view name) {

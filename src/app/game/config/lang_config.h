@@ -3,8 +3,10 @@
 // tutorial captions, loading hints), read by the screens through g_langConfig.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "morvix/value.h"
 
@@ -27,7 +29,8 @@ public:
     explicit LangConfig(int langType);
 
     /* INTERFACE TEXTS */
-    // The text of number id in language lang, without padding; the empty text when the table lacks it.
+    // The text of number id in language lang, without padding; the empty text when the table lacks it (the first
+    // time for each number and language, with a printed line naming both).
     std::string text(int lang, int id) const;
 
     /* DISPLAY TABLES of the build language (nil when absent) */
@@ -44,6 +47,9 @@ public:
     morvix::Value HelpTipsContentConfig;     // loading hints
 
 private:
+    // The numbers and languages already reported missing, so a text drawn every frame prints once.
+    mutable std::set<std::pair<int, int>> _reportedMissing;
+
     static morvix::Value loadModule(std::string_view name);
     // The section of a language module, with a printed line when the module lacks it.
     static morvix::Value section(const morvix::Value& module, std::string_view moduleName, std::string_view key);

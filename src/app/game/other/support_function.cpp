@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <random>
 #include <utility>
 
@@ -26,76 +25,40 @@ SupportFunction::SupportFunction() {
 }
 
 void SupportFunction::start(const eng::Size& gridSize, const GridNum& gridNum, const eng::Vec2* mapOfs) {
-    FZ_ASSERT(gridSize.width > 0 && gridSize.height > 0 && gridNum.width > 0 && gridNum.height > 0,
-              "map geometry needs positive cell and grid sizes");
-    _gridSize = gridSize;
+    FZ_ASSERT(gridSize.width > 0 && gridSize.height > 0 && eng::CellGrid::isValidSide(gridNum.width) &&
+                  eng::CellGrid::isValidSide(gridNum.height),
+              "map geometry needs positive cell sizes and a grid of 1 to 1024 cells a side");
+    _grid = eng::CellGrid(gridNum.width, gridNum.height, gridSize);
     _gridNum = gridNum;
-    _mapSize = {gridSize.width * static_cast<float>(gridNum.width),
-                gridSize.height * static_cast<float>(gridNum.height)};
+    _mapSize = _grid.mapSize();
     _mapOfs = mapOfs != nullptr ? mapOfs : &kNoOffset;
 }
 
 int SupportFunction::getNoByPoint(const eng::Vec2& p) const {
-    const int column = static_cast<int>(std::floor((p.x - _mapOfs->x) / _gridSize.width)) + 1;
-    const int row = static_cast<int>(std::floor((p.y - _mapOfs->y) / _gridSize.height)) + 1;
-    return getNoByCoord(column, row);
-}
-
-int SupportFunction::getCoordXByNo(int no) const {
-    const int x = no % _gridNum.width;
-    return x == 0 ? _gridNum.width : x;
-}
-
-int SupportFunction::getCoordYByNo(int no) const {
-    return no / _gridNum.width + (no % _gridNum.width != 0 ? 1 : 0);
+    return _grid.number(_grid.cellAt(p - *_mapOfs));
 }
 
 eng::Vec2 SupportFunction::getCenterPointByXY(int x, int y) const {
-    return {(static_cast<float>(x) - 0.5f) * _gridSize.width + _mapOfs->x,
-            (static_cast<float>(y) - 0.5f) * _gridSize.height + _mapOfs->y};
+    return _grid.centre({x, y}) + *_mapOfs;
 }
 
 std::vector<int> SupportFunction::getNosByTiledObj(const TiledRect& obj) const {
     // Sizes are whole cells in our maps; a partial cell at the right or bottom edge is left out.
-    const int columns = static_cast<int>(std::floor(obj.width / _gridSize.width));
-    const int rows = static_cast<int>(std::floor(obj.height / _gridSize.height));
     std::vector<int> cells;
-    if (columns <= 0 || rows <= 0) return cells;
-    cells.reserve(static_cast<std::size_t>(columns * rows));
-    for (int i = 1; i <= columns; ++i) {
-        for (int j = 1; j <= rows; ++j) {
-            const eng::Vec2 centre{
-                obj.x + _gridSize.width * (static_cast<float>(i) - 0.5f) + _mapOfs->x,
-                _mapSize.height - obj.y - _gridSize.height * (static_cast<float>(j) - 0.5f) + _mapOfs->y};
-            cells.push_back(getNoByPoint(centre));
-        }
-    }
+    _grid.forCellsUnder({obj.x, obj.y, obj.width, obj.height}, [&cells](int no) { cells.push_back(no); });
     return cells;
 }
 
 eng::Vec2 SupportFunction::getTieldObjPos(const TiledRect& obj) const {
-    return {obj.x + obj.width / 2 + _mapOfs->x, _mapSize.height - obj.y - obj.height / 2 + _mapOfs->y};
+    return _grid.pointOfTiled({obj.x + obj.width / 2, obj.y + obj.height / 2}) + *_mapOfs;
 }
 
 CellSet SupportFunction::getSearchNo(int startNo, int range, const WalkableFn& walkable) const {
-    const int width = _gridNum.width;
-    const int cellCount = width * _gridNum.height;
-    std::vector<char> seen(static_cast<std::size_t>(cellCount) + 1, 0);
-    std::vector<int> found;
-    std::deque<std::pair<int, int>> queue{{startNo, 1}};
-    while (!queue.empty()) {
-        const auto [no, steps] = queue.front();
-        queue.pop_front();
-        if (steps > range || no < 1 || no > cellCount || seen[no] || !walkable(no)) continue;
-        seen[no] = 1;
-        found.push_back(no);
-        if (no % width != 1 && width != 1) queue.emplace_back(no - 1, steps + 1);
-        if (no % width != 0) queue.emplace_back(no + 1, steps + 1);
-        queue.emplace_back(no - width, steps + 1);
-        queue.emplace_back(no + width, steps + 1);
-    }
-    std::sort(found.begin(), found.end());
-    return CellSet(std::move(found));
+    eng::CellGrid::Reach reach;
+    // The start is the first step of the range.
+    _grid.reach(startNo, range < 1 ? -1 : range - 1, walkable, reach);
+    std::sort(reach.cells.begin(), reach.cells.end());
+    return CellSet(std::move(reach.cells));
 }
 
 Direction SupportFunction::getDirByAngle(std::optional<double> angle) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game/other/enum.h"
+#include "engine/base/cell_grid.h"
 #include "engine/base/size.h"
 #include "engine/base/vec2.h"
 #include "morvix/value.h"
@@ -69,16 +70,16 @@ public:
     // The game's random generator; by default a private one, so tests and start-up inject theirs.
     void setRandom(UniformDraw draw) { _draw = std::move(draw); }
 
-    /* CELLS AND POINTS (no bounds checks: numbers off the map give points off the map and back) */
-    int getNoByCoord(int x, int y) const { return x + (y - 1) * _gridNum.width; }
+    /* CELLS AND POINTS (no bounds checks: numbers near the map give points off the map and back) */
+    int getNoByCoord(int x, int y) const { return _grid.number({x, y}); }
     int getNoByPoint(const eng::Vec2& p) const;
-    int getCoordXByNo(int no) const;
-    int getCoordYByNo(int no) const;
+    int getCoordXByNo(int no) const { return _grid.coord(no).x; }
+    int getCoordYByNo(int no) const { return _grid.coord(no).y; }
     eng::Vec2 getCenterPointByXY(int x, int y) const;
     eng::Vec2 getCenterPointByNo(int no) const { return getCenterPointByXY(getCoordXByNo(no), getCoordYByNo(no)); }
 
     /* TILE-MAP OBJECTS */
-    // Covered cells column by column from the object's left edge, each column from the top down.
+    // Covered cells on the map, column by column from the object's left edge, each column from the top down.
     std::vector<int> getNosByTiledObj(const TiledRect& obj) const;
     eng::Vec2 getTieldObjPos(const TiledRect& obj) const;
 
@@ -107,14 +108,16 @@ public:
 
     /* GEOMETRY (absent before the first start) */
     const GridNum& gridNum() const { return _gridNum; }
-    const eng::Size& gridSize() const { return _gridSize; }
+    const eng::Size& gridSize() const { return _grid.cellSize(); }
     const eng::Size& mapSize() const { return _mapSize; }
+    // The cells themselves, for the path finder and whoever else counts cells.
+    const eng::CellGrid& grid() const { return _grid; }
     const eng::Vec2& mapOfs() const { return *_mapOfs; }
 
 private:
     static constexpr eng::Vec2 kNoOffset{};
 
-    eng::Size _gridSize;
+    eng::CellGrid _grid;
     GridNum _gridNum;
     eng::Size _mapSize;
     const eng::Vec2* _mapOfs = &kNoOffset;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/global_var.h"
 #include "engine/base/types.h"
 #include "engine/scene/layer.h"
 #include "morvix/widget.h"
@@ -19,8 +20,6 @@ class Node;
 
 namespace modal {
 
-// Draw layer of the message boxes and prompts, above the level map, its panels and its top bar.
-inline constexpr int kPromptZOrder = 100001;
 inline constexpr std::uint8_t kBackdropOpacity = 150;
 
 // The centre of the visible screen in design coordinates.
@@ -55,7 +54,7 @@ protected:
     static std::shared_ptr<T> attachTo(eng::Node* parent) {
         if (parent == nullptr) return nullptr;
         auto box = eng::Node::create<T>();
-        parent->addChild(box, kPromptZOrder);
+        parent->addChild(box, g_tipsUIZorder);
         return box;
     }
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/game/center/player_data_center.h"
+#include "app/global_var.h"
 #include "app/game/config/lang_config.h"
 #include "app/game/other/enum.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
@@ -87,7 +88,7 @@ TipPanel& TipPanel::autoRun(const std::string& tid, Data data, std::function<voi
         morvix::logf("prompt %s: no prompt type %d; nothing is shown", _tid.c_str(), _tp);
         return *this;
     }
-    if (const std::shared_ptr<eng::Node> parent = _parent.lock()) parent->addChild(shared_from_this(), modal::kPromptZOrder);
+    if (const std::shared_ptr<eng::Node> parent = _parent.lock()) parent->addChild(shared_from_this(), g_tipsUIZorder);
     initUi(*board);
     return *this;
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "app/game/config/lang_test_support.h"
 #include "morvix/table.h"
 
@@ -18,6 +21,23 @@ protected:
 
     ConfigCenter _center;
 };
+
+TEST_F(ConfigCenterTest, ABrokenLevelIsRefusedBeforeTheBattle) {
+    EXPECT_TRUE(ConfigCenter::levelPassesCheck(1));
+    // The broken fixture set stands where the shipped data is looked for.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fz_config_center_broken";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "res");
+    std::filesystem::copy(std::string(FZ_TEST_FIXTURES) + "/levels/broken", dir / "res/config");
+    install(LangConfig::kChinese, {dir.string()});
+    testing::internal::CaptureStdout();
+    const bool passes = ConfigCenter::levelPassesCheck(2);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(passes);
+    EXPECT_NE(printed.find("level 2 is not played"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("tollgate_tiled_2.json: layers.trap: the layer is missing"), std::string::npos) << printed;
+}
 
 TEST_F(ConfigCenterTest, EveryBattleStartsFromTheUnchangedModules) {
     startLevel(1);

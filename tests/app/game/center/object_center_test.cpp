@@ -90,7 +90,8 @@ TEST_F(ObjectCenterTest, ClearDestroysTheLiveAndTheDead) {
     make("zhangyu");
     make("xiaopaota")->_isLive = false;
     g_objectCenter->clear();
-    EXPECT_EQ(events(), (std::vector<std::string>{"clear 1", "destroy 1", "clear 2", "destroy 2"}));
+    // All clears come first: a controller cleared after its actor still lets go of the actor's live event.
+    EXPECT_EQ(events(), (std::vector<std::string>{"clear 1", "clear 2", "destroy 1", "destroy 2"}));
     EXPECT_TRUE(g_objectCenter->pool(PoolId::enemy).empty());
     EXPECT_TRUE(g_objectCenter->pool(PoolId::tower).empty());
 }

@@ -1,5 +1,7 @@
 #include "player_test_support.h"
 
+#include "morvix/table.h"
+
 namespace player_test {
 namespace {
 
@@ -59,6 +61,28 @@ TEST_F(PlayerRewardsTest, LevelRewardPaysByTheRowThatApplies) {
         }
     }
     EXPECT_FALSE(center->calGameFinishAward(5, 0, 3));
+}
+
+// Level rewards of an absurd size, as a damaged economy table would hold them.
+class AbsurdRewardsTest : public PlayerRewardsTest {
+protected:
+    morvix::Value gemSystem() override {
+        const morvix::Value table = PlayerRewardsTest::gemSystem();
+        table["tollgateAward"].table()->forEach([](const morvix::Value&, const morvix::Value& row) {
+            for (const char* field : {"star1", "sp1"}) row.set(field, 1e300);
+        });
+        return table;
+    }
+};
+
+TEST_F(AbsurdRewardsTest, LevelRewardsStayWithinTheAwardLimit) {
+    heroLevel(2);
+    setPearls(0);
+    const auto award = center->calGameFinishAward(2, 1, 0);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->base_zzNum, PlayerDataCenter::kMaxAwardCount);
+    EXPECT_EQ(award->base_dsNum, PlayerDataCenter::kMaxAwardCount);
+    EXPECT_EQ(pearls(), PlayerDataCenter::kMaxAwardCount);
 }
 
 TEST_F(PlayerRewardsTest, FirstThreeStarWinPaysTwiceAndAddsTheFragmentExtra) {
@@ -213,6 +237,33 @@ TEST_F(PlayerRewardsTest, MedalsPayPearlsOnTheirTimer) {
         EXPECT_EQ(pearls(), pearlsPaid);
         EXPECT_EQ(center->queryMedalData(1)->time, clock.t + 7000) << "claiming re-arms the medal";
         EXPECT_EQ(center->queryMedalData(1)->aw_num, 5);
+    }
+}
+
+TEST_F(PlayerRewardsTest, AwardsFromDataAreCheckedAgainstTheGoodsTable) {
+    struct Case {
+        morvix::Value id, count;
+        bool granted;
+    };
+    const Case cases[] = {
+        {7, 3, true},
+        {99, 3, false},
+        {7, 0, false},
+        {7, -5, false},
+        {7, 2.5, false},
+        {7, 1e300, false},
+        {"7", 3, false},
+        {morvix::Value(), 3, false},
+        {7, PlayerDataCenter::kMaxAwardCount, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toString() + " x " + c.count.toString());
+        const std::int64_t before = center->queryGoodsData(7);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(center->grantAward(c.id, c.count, "task 1"), c.granted);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(center->queryGoodsData(7) - before, c.granted ? c.count.asInt() : 0);
+        EXPECT_EQ(printed.find("task 1 awards goods") != std::string::npos, !c.granted) << printed;
     }
 }
 

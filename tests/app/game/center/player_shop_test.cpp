@@ -200,6 +200,34 @@ TEST_F(PlayerShopTest, SevenDaySignInRunsOnUtcPlusEightDays) {
     EXPECT_EQ(center->queryAttendance().day, 2) << "the cycle survives a restart";
 }
 
+// A run whose economy table is missing (its start-up prints so) claims nothing and keeps the streak for the next
+// run that has the table.
+class MissingEconomyTest : public PlayerShopTest {
+protected:
+    morvix::Value gemSystem() override { return economyMissing ? morvix::Value() : PlayerShopTest::gemSystem(); }
+    bool economyMissing = false;
+};
+
+TEST_F(MissingEconomyTest, ASignInWithoutTheTableGrantsNothingAndKeepsTheStreak) {
+    const std::int64_t t0 = 1'750'032'000 + 10 * 3600;
+    for (int day = 0; day < 3; ++day) {
+        clock.t = t0 + day * 86400;
+        ASSERT_TRUE(center->getAttendanceAward().isTable());
+    }
+    const double first = kv("attend_first_time"), last = kv("attend_last_time");
+    economyMissing = true;
+    restart();
+    clock.t = t0 + 3 * 86400;
+    EXPECT_TRUE(center->getAttendanceAward().isNil());
+    EXPECT_EQ(kv("attend_first_time"), first);
+    EXPECT_EQ(kv("attend_last_time"), last);
+    economyMissing = false;
+    restart();
+    const morvix::Value award = center->getAttendanceAward();
+    ASSERT_TRUE(award.isTable());
+    EXPECT_EQ(award["id"].asInt(), 4);
+}
+
 TEST_F(PlayerShopTest, RedPointsFlagWhatCanBeDone) {
     EXPECT_EQ(center->calRedPoint(), std::vector<bool>(5, false));
     setPearls(500);

@@ -44,9 +44,16 @@ TEST_F(LangTablesTest, TextsOfEachLanguageWithAndWithoutPadding) {
 TEST_F(LangTablesTest, MissingNumbersGiveTheEmptyText) {
     for (const int lang : {LangConfig::kChinese, LangConfig::kEnglish}) {
         install(lang);
+        testing::internal::CaptureStdout();
         EXPECT_EQ(g_getStr(9999), "  ");
         EXPECT_EQ(g_getNotrimStr(9999), "");
         EXPECT_EQ(g_getStr(3), "  ");
+        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string module = lang == LangConfig::kChinese ? "text_zh" : "text_en";
+        // One line per number, however often it is looked up.
+        EXPECT_EQ(printed, "res/config/" + module + ".json: no text 9999 in language " + std::to_string(lang) +
+                               "; it shows empty\nres/config/" + module + ".json: no text 3 in language " +
+                               std::to_string(lang) + "; it shows empty\n");
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/game/config/lang_config.h"
 #include "morvix/data_module.h"
+#include "support/scoped_globals.h"
 
 class LangTablesTest : public testing::Test {
 protected:
@@ -22,14 +23,13 @@ protected:
             return std::nullopt;
         });
         morvix::clearDataModuleCache();
-        g_langType = lang;
+        globals.set(g_langType, lang);
         _tables = std::make_unique<LangConfig>(lang);
-        g_langConfig = _tables.get();
+        globals.set(g_langConfig, _tables.get());
     }
 
     void TearDown() override {
-        g_langConfig = nullptr;
-        g_langType = LangConfig::kChinese;
+        globals.restore();
         morvix::clearDataModuleCache();
         morvix::setPathResolver({});
     }
@@ -38,4 +38,5 @@ protected:
 
 private:
     std::unique_ptr<LangConfig> _tables;
+    test::ScopedGlobals globals;
 };

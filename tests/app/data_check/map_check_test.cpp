@@ -1,0 +1,112 @@
+// The tile-map reader of the data check against maps broken the way a careless edit or a hostile file breaks them:
+// each names the file and the place, and none crashes, hangs or allocates for cells that are not there.
+#include "app/data_check/map_check.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "morvix/json_reader.h"
+
+namespace {
+
+using nlohmann::json;
+
+json object(double x, double y, json properties = json::array()) {
+    return {{"x", x}, {"y", y}, {"width", 10}, {"height", 10}, {"properties", std::move(properties)}};
+}
+
+json property(const char* name, json value) {
+    return {{"name", name}, {"type", "int"}, {"value", std::move(value)}};
+}
+
+// A 4 x 3 map of 10-pixel cells: a road along the middle row from the spawn point at its left end to the hero,
+// and a box of the first stage holding one sealed tower.
+json soundMap() {
+    const auto layer = [](const char* name, json objects) {
+        return json{{"name", name}, {"type", "objectgroup"}, {"objects", std::move(objects)}};
+    };
+    json road = object(0, 10, {property("isSafe", 1)});
+    road["width"] = 40;
+    return {{"width", 4},
+            {"height", 3},
+            {"tilewidth", 10},
+            {"tileheight", 10},
+            {"layers",
+             {layer("road", {road}), layer("tab", json::array()), layer("garnish", json::array()),
+              layer("createPoint", {object(0, 10, {property("pointId", 1)})}), layer("envDev", json::array()),
+              layer("award", {object(20, 0, {property("id", 1)}),
+                              object(30, 0, {property("id", 1), property("toBox", 1), property("stage", 1)})}),
+              layer("tower", json::array()), layer("trap", json::array()), layer("player", {object(30, 10)})}}};
+}
+
+std::string check(const json& map) {
+    using fz::data_check::DataFile;
+    morvix::JsonError error;
+    const DataFile mapFile{"res/config/tollgate_tiled_1.json", *morvix::parseJson(map.dump(), error)};
+    const DataFile instance{
+        "res/config/instance_1.json",
+        *morvix::parseJson(R"({"stage": [{"createPoint": [1]}], "box": {"1": {}}, "tower": {"1": {}}})", error)};
+    std::ostringstream out;
+    fz::data_check::ProblemLog log(out);
+    fz::data_check::checkTileMap(mapFile, instance, {}, log);
+    return out.str();
+}
+
+TEST(MapCheck, TheSoundMapPasses) {
+    EXPECT_EQ(check(soundMap()), "");
+}
+
+TEST(MapCheck, BrokenShapesAndObjectsAreNamed) {
+    struct Case {
+        const char* what;
+        json::json_pointer at;
+        json value;
+        std::string expected;
+    };
+    const std::string file = "res/config/tollgate_tiled_1.json: ";
+    const Case cases[] = {
+        {"an object that is a number", json::json_pointer("/layers/4/objects/0"), 7,
+         file + "layers.envDev[1]: is no object\n"},
+        {"a layer that is a string", json::json_pointer("/layers/2"), "garnish",
+         file + "layers[3]: is no layer with a name\n" + file + "layers.garnish: the layer is missing\n"},
+        {"objects that are a number", json::json_pointer("/layers/1/objects"), 3,
+         file + "layers.tab: is no list of objects\n"},
+        {"properties that are a string", json::json_pointer("/layers/8/objects/0/properties"), "hero",
+         file + "layers.player[1].properties: is no list of named properties\n" + file +
+             "layers.player: needs the hero's start\n"},
+        {"a coordinate far off the map", json::json_pointer("/layers/3/objects/0/x"), 1e300,
+         file + "layers.createPoint[1]: lies off the map\n" +
+             "res/config/instance_1.json: stage[1].createPoint[1]: "
+             "spawn point 1 is not on res/config/tollgate_tiled_1.json\n"},
+        {"a coordinate below the map", json::json_pointer("/layers/8/objects/0/y"), -1e-300,
+         file + "layers.player[1]: lies off the map\n" + file + "layers.player: needs the hero's start\n"},
+        {"a coordinate in text", json::json_pointer("/layers/8/objects/0/x"), "30",
+         file + "layers.player[1].x: must be a number\n" + file + "layers.player: needs the hero's start\n"},
+        {"a road rectangle of a billion cells", json::json_pointer("/layers/0/objects/0/width"), 1e10,
+         file + "layers.road[1]: lies off the map\n" + file +
+             "layers.player[1]: the hero does not start on passable road\n"},
+        {"a map of 100000 x 100000 cells", json::json_pointer("/width"), 100000,
+         file + "width: width and height must be whole numbers of cells from 1 to 1024\n"},
+        {"a map of half a cell", json::json_pointer("/height"), 0.5,
+         file + "width: width and height must be whole numbers of cells from 1 to 1024\n"},
+        {"tiles of no size", json::json_pointer("/tilewidth"), 1e-320,
+         file + "tilewidth: tilewidth and tileheight must be from 1 to 4096 pixels\n"},
+        {"tiles taller than any picture", json::json_pointer("/tileheight"), 1e9,
+         file + "tilewidth: tilewidth and tileheight must be from 1 to 4096 pixels\n"},
+        {"a sealed tower in another stage than its box", json::json_pointer("/layers/5/objects/1/properties/2/value"),
+         2, file + "layers.award[2].properties.toBox: box 1 appears in stage 1, not in this object's stage 2\n"},
+        {"a sealed tower without its box", json::json_pointer("/layers/5/objects/1/properties/1/value"), 9,
+         file + "layers.award[2].properties.toBox: box 9 does not exist\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json map = soundMap();
+        map[c.at] = c.value;
+        EXPECT_EQ(check(map), c.expected);
+    }
+}
+
+}  // namespace
