@@ -3,36 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
-#include <new>
 #include <ostream>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Counts the heap allocations of the whole test binary, so a test can tell that a stretch of code made none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "allocation_counter.h"
 
 namespace {
+
+using allocation_counter::g_allocations;
 
 using qn::PathFinding;
 
