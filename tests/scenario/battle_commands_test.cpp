@@ -21,7 +21,7 @@ TEST(BattleCommands, ALevelEnteredFromTheTitleScreenRunsAndReportsItself) {
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("battle none\n"), std::string::npos) << run.output;
     // The clock counts the frames the battle has run: the second entry starts again from 0.
-    EXPECT_NE(run.output.find("battle level=1 stage=0/0 time=2.0 money=-1 hp=0/0 enemies=0 towers=0 traps=0 "
+    EXPECT_NE(run.output.find("battle level=1 stage=0/0 time=2.0 money=-1 hp=100/100 enemies=0 towers=0 traps=0 "
                               "paused=0 result=running\n"),
               std::string::npos)
         << run.output;

@@ -21,6 +21,7 @@
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/map/map_constructor.h"
+#include "app/game/object/actor/actor_classes.h"
 #include "app/game/object/skin/skin_classes.h"
 #include "app/game/other/fsm_table.h"
 
@@ -34,6 +35,7 @@ struct BattleModules {
     std::unique_ptr<PathFinding> pathFinding;
     std::unique_ptr<DamageMgr> damage;
     std::unique_ptr<SpeedMgr> speed;
+    std::unique_ptr<SkillCenter> skills;
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
@@ -73,6 +75,7 @@ void loadGameModules() {
     static const bool loaded = [] {
         registerControlClasses(ObjectCenter::classes());
         registerSkinClasses(ObjectCenter::classes());
+        registerActorClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();
@@ -95,6 +98,7 @@ void initGameModule() {
     g_decFrameCenter = held.decFrame.get();
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
+    own(g_skillCenter, held.skills);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }
@@ -117,7 +121,7 @@ void exitGameModule() {
     release(g_damageMgr, held.damage);
     release(g_speedMgr, held.speed);
     release(g_playerInteraction);
-    release(g_skillCenter);
+    release(g_skillCenter, held.skills);
     release(g_effectCenter);
     release(g_awardCenter);
     if (g_objectCenter != nullptr) {

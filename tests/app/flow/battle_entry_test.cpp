@@ -6,7 +6,9 @@
 #include "app/game/center/object_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
+#include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/game_model.h"
+#include "app/game/object/roles/test_player.h"
 #include "app/global_var.h"
 #include "app/main_ctrl.h"
 #include "app/main_model.h"
@@ -62,8 +64,10 @@ TEST_F(BattleEntry, ARestartEntersTheSameLevelAsAReplayWithACleanBattle) {
     GameLayer* second = enterLevel(1);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(g_gameModel->_gameIsPause);
-    EXPECT_TRUE(g_objectCenter->pool(PoolId::player).empty());
-    EXPECT_EQ(g_objectCenter->_nextObjectId, 1);
+    // Only the new battle's hero, whose logic controller took the first id again.
+    EXPECT_EQ(g_objectCenter->liveCount(PoolId::player), 1);
+    ASSERT_NE(g_gameModel->_player, nullptr);
+    EXPECT_EQ(g_gameModel->_player->_logicCtrl->_objectId, 1);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ public:
         _runner.construct(this, {});
         _logicCtrl = &_runner;
     }
+    // Without the actor's own controllers: the runner above stands in for them.
+    void construct(Object* owner, const morvix::Value& args) override { Object::construct(owner, args); }
     void init(const morvix::Value& args) override {
         Recorded<TestPlayer>::init(args);
         g_gameModel->_player = this;
@@ -108,14 +110,18 @@ public:
     std::function<void()> close;
 };
 
-// The stand-ins take the classes of the types the fixture levels use, once for the process.
+// The stand-ins take the classes of the types the fixture levels use, once for the process; a test that registered
+// a real class first keeps it.
 inline void registerStandIns() {
     static const bool done = [] {
         TypeFactory<Base>& classes = ObjectCenter::classes();
-        classes.registerClass("Box", [] { return std::make_unique<FakeBox>(); });
-        classes.registerClass("TestPlayer", [] { return std::make_unique<FakeHero>(); });
+        const auto standIn = [&classes](const char* name, TypeFactory<Base>::Creator creator) {
+            if (!classes.hasClass(name)) classes.registerClass(name, std::move(creator));
+        };
+        standIn("Box", [] { return std::make_unique<FakeBox>(); });
+        standIn("TestPlayer", [] { return std::make_unique<FakeHero>(); });
         for (const char* name : {"NorEnemy", "XiaoPaoTa", "DevourTrap", "RotateBridge1", "ThrowDevice"}) {
-            classes.registerClass(name, [] { return std::make_unique<FakeObject>(); });
+            standIn(name, [] { return std::make_unique<FakeObject>(); });
         }
         return true;
     }();

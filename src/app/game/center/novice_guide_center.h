@@ -7,6 +7,8 @@ public:
     virtual ~NoviceGuideCenter() = default;
     virtual void update(float dt) = 0;
     virtual void clear() = 0;
+
+    int _playerBehaviourStatus = 0;  // 1 while a step holds the hero bound: it only looks about
 };
 
 inline NoviceGuideCenter* g_noviceGuideCenter = nullptr;

@@ -1,10 +1,15 @@
-// What the end of a battle asks of the skill centre: let go of what it holds before the objects are destroyed.
+// The battle's maker of the enemies' default skills: the contact attack on the hero and the jump over the floor
+// hazards an enemy must not step on.
 #pragma once
+
+class Actor;
 
 class SkillCenter {
 public:
-    virtual ~SkillCenter() = default;
-    virtual void clear() = 0;
+    // Nothing for an actor that takes no default skills (the hero).
+    void createSkill(Actor& actor) const;
+    // Skills end with their actors; nothing is held here.
+    void clear() {}
 };
 
 inline SkillCenter* g_skillCenter = nullptr;

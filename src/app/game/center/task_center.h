@@ -1,5 +1,5 @@
-// What the battle core asks of the star-task centre: start with the battle, hear that every box is open, and let go
-// at the end.
+// What the battle core asks of the star-task centre: start with the battle, hear that every box is open, count the
+// stars earned, and let go at the end.
 #pragma once
 
 class TaskCenter {
@@ -7,6 +7,8 @@ public:
     virtual ~TaskCenter() = default;
     virtual void start() = 0;
     virtual void openBoxOver() = 0;
+    // The stars the battle has earned so far.
+    virtual int getXxNum() const = 0;
     virtual void clear() = 0;
 };
 

@@ -2,9 +2,12 @@
 // controller creates by class name, begins, pauses, resumes, refreshes and ends. It ends with its actor.
 #pragma once
 
+#include <vector>
+
 #include "app/game/base.h"
 #include "app/game/other/fsm_table.h"
 #include "app/game/other/state_data.h"
+#include "engine/base/vec2.h"
 
 class Object;
 
@@ -29,6 +32,8 @@ public:
     virtual bool pause() { return false; }
     virtual void resume() {}
     virtual void refresh(const morvix::Value& /*data*/) {}
+    // The path a walking job follows, which the actor's facing looks ahead on; none for jobs that walk no path.
+    virtual const std::vector<eng::Vec2>* path() const { return nullptr; }
 
     // Only a running controller is updated.
     void setState(StateType state) {

@@ -28,6 +28,10 @@ public:
     }
 
     bool hasClass(const TypeItem& item) const { return static_cast<bool>(_creators[item.classId()]); }
+    bool hasClass(std::string_view classname) const {
+        const int cls = TypeInfo::classIdOf(classname);
+        return cls >= 0 && static_cast<bool>(_creators[static_cast<std::size_t>(cls)]);
+    }
 
     // A new object of the item's class, or nullptr (printed) when that class has no creator.
     std::unique_ptr<Base> create(const TypeItem& item) const {

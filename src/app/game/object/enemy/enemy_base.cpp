@@ -1,0 +1,42 @@
+#include "app/game/object/enemy/enemy_base.h"
+
+#include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/game_model.h"
+#include "app/game/object/roles/test_player.h"
+#include "app/game/other/enum.h"
+
+namespace {
+
+eng::Vec2 pointOf(const morvix::Value& point) {
+    return {static_cast<float>(point["x"].asNumber(0.0)), static_cast<float>(point["y"].asNumber(0.0))};
+}
+
+}  // namespace
+
+void EnemyBase::construct(Object* owner, const morvix::Value& args) {
+    Actor::construct(owner, args);
+    if (g_supFunction != nullptr) _posNo = g_supFunction->getNoByPoint(pointOf(args["pos"]));
+}
+
+void EnemyBase::init(const morvix::Value&) {
+    _group = Group::Enemy;
+    GameModel& model = *g_gameModel;
+    _target = model._player;
+    model.setEnemyNoData(_posNo, this);
+    ++model._liveEnemyCount;
+}
+
+void EnemyBase::update(float dt) {
+    Actor::update(dt);
+    const int no = g_supFunction->getNoByPoint(getPosition());
+    if (no == _posNo) return;
+    g_gameModel->setEnemyNoData(no, this, _posNo);
+    _posNo = no;
+}
+
+void EnemyBase::setMsg(std::string_view name, const morvix::Value& data) {
+    Actor::setMsg(name, data);
+    if (name == EventType::RunAway && _logicCtrl != nullptr) {
+        _logicCtrl->addWaitStatus(createStateData("runAway", "RunAwayCtrl", data));
+    }
+}

@@ -1,0 +1,26 @@
+// What every enemy does: it targets the hero, keeps its entry in the per-cell enemy index as it moves, counts among
+// the live enemies and flees when told to run away.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/game/object/actor/actor.h"
+
+class EnemyBase : public Actor {
+public:
+    /* LIFE CYCLE */
+    // The cell under the spawn point.
+    void construct(Object* owner, const morvix::Value& args) override;
+    void init(const morvix::Value& data) override;
+    // The index entry moves only when the enemy crosses a cell border.
+    void update(float dt) override;
+
+    /* MESSAGES */
+    // "RunAway" queues a flight with the message's data (direction, danger point and radius).
+    void setMsg(std::string_view name, const morvix::Value& data) override;
+
+    Object* _target = nullptr;  // the hero, who stays for the whole battle
+    int _posNo = 0;
+    std::map<std::string, Base*, std::less<>> _skillsObjSet;  // skills of the "skill" pool, dying with the enemy
+};
