@@ -149,3 +149,36 @@ TEST_F(ActorBattleTest, TheHerosDeathEndsTheLevelByItsKind) {
 
 }  // namespace
 }  // namespace actor_test
+
+namespace actor_test {
+namespace {
+
+// Every skeleton the actor tables name holds every animation the actors' behaviours play.
+TEST_F(ActorBattleTest, EveryActorSkeletonHoldsEveryBehaviourAnimation) {
+    static const char* const kPlayed[] = {"breath",      "breath_1", "breath_2", "breath_3", "run", "walk",
+                                          "hurt_1",      "hurt_2",   "nanshou",  "meihuo",   "tao", "jingkong_xiao",
+                                          "jingkong_da", "tiao",     "tong",     "yiwen",    "la",  "dead_pt",
+                                          "dead_dc",     "dead_ss",  "dead_td"};
+    enter(1);
+    std::vector<std::string> skeletons;
+    const Value& common = g_configCenter->_commonData;
+    for (int id : {1, 3, 6}) {
+        for (int step = 1; step <= 5; ++step) {
+            skeletons.push_back("skel_" + std::string(common["Enemy"][id][step]["name"].asString()) + "_" +
+                                std::to_string(step));
+        }
+    }
+    for (int dress = 1; common["Player"][dress].isTable(); ++dress) {
+        skeletons.push_back("skel_" + std::string(common["Player"][dress]["name"].asString()));
+    }
+    for (const std::string& name : skeletons) {
+        const auto skeleton = eng::SkeletonAnimation::createWithFile(name + ".json", name + ".atlas");
+        ASSERT_TRUE(skeleton) << name;
+        for (const char* animation : kPlayed)
+            EXPECT_TRUE(skeleton->hasAnimation(animation)) << name << " " << animation;
+    }
+    EXPECT_GT(skeletons.size(), 15u);  // the tables were read
+}
+
+}  // namespace
+}  // namespace actor_test
