@@ -28,7 +28,7 @@ class Touch;
 class BgLayer;
 class FgLayer;
 class GameLayer;
-class GameUiLayer;
+class GameHud;
 class Object;
 class TestPlayer;
 class WaterBox;
@@ -198,7 +198,7 @@ public:
     FgLayer* _FgLayer = nullptr;
     BgLayer* _BgLayer = nullptr;
     eng::Layer* _bgUILayer = nullptr;
-    GameUiLayer* _gameUILayer = nullptr;
+    GameHud* _gameUILayer = nullptr;
 
     /* TOUCH (the first finger only) */
     std::unique_ptr<TouchEvent> _touchEvent;

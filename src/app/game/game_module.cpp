@@ -31,6 +31,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<PlayerInteractionCenter> interaction;
 };
 
 BattleModules& modules() {
@@ -62,6 +63,8 @@ void initGameModule() {
     g_zorderCenter = held.zorder.get();
     held.decFrame = std::make_unique<DecFrameCenter>();
     g_decFrameCenter = held.decFrame.get();
+    held.interaction = std::make_unique<PlayerInteractionCenter>();
+    g_playerInteraction = held.interaction.get();
 }
 
 void exitGameModule() {
@@ -82,6 +85,7 @@ void exitGameModule() {
     release(g_damageMgr);
     release(g_speedMgr);
     release(g_playerInteraction);
+    held.interaction.reset();
     release(g_skillCenter);
     release(g_effectCenter);
     release(g_awardCenter);
