@@ -57,6 +57,10 @@ public:
     void setCurHp(int) {}
     void onExit() override;
 
+    /* THE BACK AND RESTART BUTTONS: each asks first */
+    void backFlow();
+    void restartFlow();
+
     // "m:s" without leading zeros.
     static std::string clockText(int seconds);
 
@@ -82,8 +86,6 @@ private:
     void buildIceFrame();
     void buildTowerBar();
     void wireButtons();
-    void backFlow();
-    void restartFlow();
     void openConfirm(int type, std::function<void()> ok, std::function<void()> no);
     static void leaveToLevelMap();
     void chargeVitality();
