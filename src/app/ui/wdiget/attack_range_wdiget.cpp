@@ -23,6 +23,8 @@ constexpr int kCatapult = 7;
 constexpr int kLure = 9;
 constexpr int kMarkZ = 1001;
 constexpr eng::Color3B kRed{255, 0, 0};
+// A reach lets the map show through it.
+constexpr std::uint8_t kCircleOpacity = 120;
 constexpr std::array<Direction, 4> kFacings = {Direction::Right, Direction::Up, Direction::Left, Direction::Down};
 
 // The towers whose transient range shows now, by object id: a second tap within the second shows nothing more.
@@ -65,7 +67,8 @@ std::shared_ptr<AttackRangeWdiget> AttackRangeWdiget::show(Data data) {
     auto display = eng::Node::create<AttackRangeWdiget>();
     display->_data = std::move(data);
     display->setPosition(display->_data.pos);
-    parent->addChild(display, 0);
+    // Below its parent's own picture, so that a ghost or a tower shows over its reach.
+    parent->addChild(display, -1);
     const std::optional<int> cell = map_cells::cellAt(display->_data.pos);
     display->_posNo = cell.value_or(0);
     const Data& d = display->_data;
@@ -122,6 +125,7 @@ void AttackRangeWdiget::initTWUi() {
         if (!circle || circle->getContentSize().width <= 0) return;
         const double radius = _towerId == kSoundWave ? reach + 50 : reach;
         circle->setScale(static_cast<float>(2 * radius / circle->getContentSize().width));
+        circle->setOpacity(kCircleOpacity);
         addPicture(circle, *this, -1);
         return;
     }
@@ -148,6 +152,7 @@ void AttackRangeWdiget::initTPUi() {
         if (!circle || circle->getContentSize().width <= 0) return;
         circle->setScale(static_cast<float>(2 * _data.properties["data"]["range"].asNumber() /
                                             circle->getContentSize().width));
+        circle->setOpacity(kCircleOpacity);
         addPicture(circle, *this, -1);
     } else if (id == kCatapult && _posNo > 0) {
         if (_data.showAll) {
