@@ -14,6 +14,7 @@
 #include "app/main_model.h"
 #include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/game_ui/ui_sound.h"
+#include "app/ui/game_ui/ui_timeline.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "app/ui/wdiget/pause_wdiget.h"
 #include "engine/action/actions.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/label_widget.h"
-#include "engine/ui/timeline_player.h"
 #include "engine/ui/ui_loader.h"
 #include "engine/ui/widget.h"
 #include "morvix/frame_animation.h"
@@ -239,12 +239,7 @@ void GameUiLayer::startCallback(bool noSound) {
 
 void GameUiLayer::menuAct(bool on) {
     _uiInAct = true;
-    const bool playing =
-        _rootwidget && eng::ui::TimelinePlayer::play(**_rootwidget, eng::ui::loadExportDesc(kExportFile),
-                                                     on ? "menuMoveRight" : "menuMoveLeft",
-                                                     [this] { _uiInAct = false; }) != nullptr;
-    // A layout without the timeline (its fault already printed) must not block the buttons for good.
-    if (!playing) _uiInAct = false;
+    playTimeline(_rootwidget, kExportFile, on ? "menuMoveRight" : "menuMoveLeft", [this] { _uiInAct = false; });
 }
 
 void GameUiLayer::PauseUiAct(bool on) {

@@ -4,10 +4,9 @@
 #include "app/game/game_model.h"
 #include "app/global_var.h"
 #include "app/ui/game_ui/ui_sound.h"
+#include "app/ui/game_ui/ui_timeline.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "engine/ui/text.h"
-#include "engine/ui/timeline_player.h"
-#include "engine/ui/ui_loader.h"
 
 namespace {
 
@@ -69,11 +68,7 @@ void PauseWdiget::mirrorArrow(bool mirrored) {
 
 void PauseWdiget::UIAct(bool open) {
     _uiInAct = true;
-    const bool playing =
-        _rootwidget && eng::ui::TimelinePlayer::play(**_rootwidget, eng::ui::loadExportDesc(kExportFile),
-                                                     open ? "tanchu_open" : "tanchu_close",
-                                                     [this] { _uiInAct = false; }) != nullptr;
-    if (!playing) _uiInAct = false;
+    playTimeline(_rootwidget, kExportFile, open ? "tanchu_open" : "tanchu_close", [this] { _uiInAct = false; });
 }
 
 void PauseWdiget::onExit() {
