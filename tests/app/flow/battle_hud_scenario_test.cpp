@@ -9,6 +9,7 @@
 #include "app/game/center/object_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
+#include "app/game/center/player_data_center.h"
 #include "app/global_var.h"
 #include "app/launcher/battle_commands.h"
 #include "app/main_ctrl.h"
@@ -101,6 +102,20 @@ TEST_F(BattleHudScenario, ThePauseShowsTheStarConditionsAndTheBackKeyAsksToQuit)
     EXPECT_FALSE(g_gameModel->_gameIsPause);
     script("key back\n");
     EXPECT_TRUE(g_exitGameTips);
+}
+
+TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsChargedOnceThereIsEnough) {
+    PlayerDataCenter& player = *g_playerDataCenter;
+    player.addVit(-static_cast<std::int64_t>(player.kvNumber("vit")));
+    script("wait 11\n");
+    EXPECT_FALSE(hud->_hasSubVit);
+    player.addVit(5);
+    script("frames 2\n");
+    EXPECT_TRUE(hud->_hasSubVit);
+    EXPECT_LT(player.kvNumber("vit"), 5);
+    const double left = player.kvNumber("vit");
+    script("wait 2\n");
+    EXPECT_EQ(player.kvNumber("vit"), left);
 }
 
 }  // namespace
