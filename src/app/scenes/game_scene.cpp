@@ -5,8 +5,8 @@
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/global_var.h"
-#include "app/ui/game_ui/game_ui_layer.h"
 #include "app/my_app.h"
+#include "app/ui/game_ui/game_ui_layer.h"
 #include "morvix/assert.h"
 
 namespace {

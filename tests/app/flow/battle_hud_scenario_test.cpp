@@ -7,9 +7,9 @@
 
 #include "app/flow/game_session.h"
 #include "app/game/center/object_center.h"
+#include "app/game/center/player_data_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
-#include "app/game/center/player_data_center.h"
 #include "app/global_var.h"
 #include "app/launcher/battle_commands.h"
 #include "app/main_ctrl.h"

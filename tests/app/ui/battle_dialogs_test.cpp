@@ -1,8 +1,7 @@
 // The battle's question box, the busy spinner and the star-condition texts of the pause panel.
-#include "app/ui/game_ui/confirm_layer.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/game_ui/juhua_layer.h"
 #include "app/ui/menu_test_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
@@ -27,12 +26,14 @@ TEST_F(BattleDialogs, EachBoxAnswersOnceThroughTheFirstButtonPressed) {
         const char* confirm;
         bool confirmRunsOk;
     };
-    for (const Case& c : {Case{ConfirmLayer::kRestart, "btn_queren", true}, Case{ConfirmLayer::kVitLacking, "btn_goumai", true},
-                          Case{ConfirmLayer::kPearlsLacking, "btn_queren", false}}) {
+    for (const Case& c :
+         {Case{ConfirmLayer::kRestart, "btn_queren", true}, Case{ConfirmLayer::kVitLacking, "btn_goumai", true},
+          Case{ConfirmLayer::kPearlsLacking, "btn_queren", false}}) {
         SCOPED_TRACE(c.type);
         int ok = 0;
         int no = 0;
-        const auto box = open(c.type, [&] { ++ok; }, [&] { ++no; });
+        const auto box = open(
+            c.type, [&] { ++ok; }, [&] { ++no; });
         ASSERT_TRUE(box->_rootwidget);
         const eng::Vec2 closeAt = centreOf(**box->_rootwidget, "turnoff");
         tapNamed(**box->_rootwidget, c.confirm);

@@ -1,11 +1,10 @@
 // The battle HUD: its two looks and the pause count they hold, the clock, the tower bar's judgement of the coins,
 // the bars' hit boxes and the back question.
-#include "app/ui/game_ui/game_ui_layer.h"
-
 #include <gtest/gtest.h>
 
 #include "app/game/game_ctrl.h"
 #include "app/ui/game_ui/confirm_layer.h"
+#include "app/ui/game_ui/game_ui_layer.h"
 #include "app/ui/hud_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
 #include "engine/ui/text.h"
@@ -20,8 +19,8 @@ protected:
 };
 
 TEST_F(BattleHud, TheClockShowsWholeMinutesAndSecondsWithoutLeadingZeros) {
-    for (const auto& [seconds, shown] : std::vector<std::pair<int, std::string>>{
-             {1, "0:1"}, {65, "1:5"}, {600, "10:0"}, {5999, "99:59"}}) {
+    for (const auto& [seconds, shown] :
+         std::vector<std::pair<int, std::string>>{{1, "0:1"}, {65, "1:5"}, {600, "10:0"}, {5999, "99:59"}}) {
         EXPECT_EQ(GameUiLayer::clockText(seconds), shown);
     }
     EXPECT_EQ(text("label"), " 0 ");

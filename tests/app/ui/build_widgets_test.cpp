@@ -1,12 +1,13 @@
 // The build widgets' placement rules, the facing chooser and the range display on the fixture battle's 6 x 5 grid
 // (cells numbered from 1, row by row from the bottom).
-#include "app/ui/wdiget/build_tower_wdiget.h"
-
 #include <gtest/gtest.h>
 
+#include "app/game/center/award_center.h"
 #include "app/game/game_ctrl.h"
+#include "app/game/object/roles/test_player.h"
 #include "app/ui/hud_fixture.h"
 #include "app/ui/wdiget/attack_range_wdiget.h"
+#include "app/ui/wdiget/build_tower_wdiget.h"
 #include "app/ui/wdiget/build_trap_wdiget.h"
 #include "app/ui/wdiget/select_dir_wdiget.h"
 #include "engine/scene/sprite.h"
@@ -32,9 +33,7 @@ protected:
         return dirs;
     }
     // The built tower on cell no.
-    TurningTower* turningTowerIn(int no) {
-        return dynamic_cast<TurningTower*>(model().getNoData(no, "tower"));
-    }
+    TurningTower* turningTowerIn(int no) { return dynamic_cast<TurningTower*>(model().getNoData(no, "tower")); }
 };
 
 TEST_F(BuildWidgets, EachTowerGoesOnlyOnAFreePlaceOfItsKindThatTheCoinsCover) {
@@ -159,6 +158,44 @@ TEST_F(BuildWidgets, RangesAreDrawnToTheReachOfTheKind) {
     EXPECT_EQ(strips->_rgSp.size(), 4u);
     const eng::Node& strip = *strips->_rgSp.front();
     EXPECT_FLOAT_EQ(strip.getContentSize().height * strip.getScaleY(), 2 * model()._gridSize.height);
+}
+
+TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad) {
+    struct Awards : AwardCenter {
+        void update(float) override {}
+        void clear() override {}
+        void useItem(int id) override { used.push_back(id); }
+        std::vector<int> used;
+    } awards;
+    g_awardCenter = &awards;
+    road({7, 8, 9, 15, 11});
+    model()._player->_posNo = 8;
+    ui().pauseCallback(true);
+    runActions(1.0f);
+    for (const int potion : {102, 101}) {
+        BuildTrapWdiget drag(potion);
+        EXPECT_EQ(drag._canBuildNos, (std::set<int>{8}));
+        drag.ghost()->setPosition(screenOf(8));
+        drag.remove();
+    }
+    EXPECT_EQ(awards.used, (std::vector<int>{102, 101}));
+    BuildTrapWdiget teleporter(BuildTrapWdiget::kTeleporter);
+    EXPECT_EQ(teleporter._canBuildNos, (std::set<int>{7, 8, 9, 15}));  // not 11, cut off by cell 10
+    teleporter.cancel();
+    g_awardCenter = nullptr;
+}
+
+TEST_F(BuildWidgets, ATrapNeedsAFreeTrapPlaceOnItsLayer) {
+    mark({8, 9}, map_cells::kTrapPlace);
+    BuildTrapWdiget drag(BuildTrapWdiget::kLure);
+    EXPECT_TRUE(drag.checkCanBuild(8));
+    EXPECT_FALSE(drag.checkCanBuild(10));
+    const int layer =
+        static_cast<int>(g_configCenter->getTrapData(BuildTrapWdiget::kLure, 1)["properties"]["type"].asNumber());
+    model().insertNoSpaceData(9, layer, model()._player);
+    EXPECT_FALSE(drag.checkCanBuild(9));
+    model().insertNoSpaceData(9, layer, nullptr);
+    drag.cancel();
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         eng::FileUtils& files = eng::FileUtils::getInstance();
-        files.setResourceRoots({std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen",
-                                FZ_SOURCE_DIR});
+        files.setResourceRoots(
+            {std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen", FZ_SOURCE_DIR});
         files.setSearchPaths(MyApp::searchPaths(g_langType));
         eng::setResourcePathResolver(
             [](const std::string& name) { return eng::FileUtils::getInstance().fullPathForFilename(name); });

@@ -129,9 +129,8 @@ void GameUiLayer::buildIceFrame() {
         const char* picture;
         eng::Vec2 anchor;
     };
-    const std::array<Side, 3> sides = {{{"ice_left.png", {0.0f, 0.5f}},
-                                        {"ice_right.png", {1.0f, 0.5f}},
-                                        {"ice_top.png", {0.5f, 1.0f}}}};
+    const std::array<Side, 3> sides = {
+        {{"ice_left.png", {0.0f, 0.5f}}, {"ice_right.png", {1.0f, 0.5f}}, {"ice_top.png", {0.5f, 1.0f}}}};
     for (std::size_t i = 0; i < sides.size(); ++i) {
         IceSprite& ice = _ice[i];
         ice.sprite = morvix::pFactory::spriteCreate(sides[i].picture);
@@ -347,8 +346,8 @@ void GameUiLayer::update(float) {
 
 void GameUiLayer::chargeVitality() {
     // Short vitality is tried again on later frames, so that a level is never played for free.
-    _hasSubVit = g_playerDataCenter == nullptr ||
-                 g_playerDataCenter->playerGameSubVit(g_gameModel->_tollgateId).has_value();
+    _hasSubVit =
+        g_playerDataCenter == nullptr || g_playerDataCenter->playerGameSubVit(g_gameModel->_tollgateId).has_value();
 }
 
 std::string GameUiLayer::clockText(int seconds) {
@@ -399,10 +398,10 @@ void GameUiLayer::setCurMoney(int money) {
             if (auto sparkle = morvix::pFactory::spriteCreate("texiao_icon_1.png")) {
                 sparkle->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
                 holder->addChild(sparkle, 10);
-                sparkle->runAction(eng::Sequence::create(
-                    {std::static_pointer_cast<eng::FiniteTimeAction>(morvix::createFramesAni(
-                         "texiao_icon_%d.png", kSparkleFrames, false, 1.0f, kSparkleFrameTime)),
-                     eng::RemoveSelf::create()}));
+                sparkle->runAction(
+                    eng::Sequence::create({std::static_pointer_cast<eng::FiniteTimeAction>(morvix::createFramesAni(
+                                               "texiao_icon_%d.png", kSparkleFrames, false, 1.0f, kSparkleFrameTime)),
+                                           eng::RemoveSelf::create()}));
             }
         }
         if (picture != nullptr) picture->setColor(kBright);

@@ -150,8 +150,8 @@ void AttackRangeWdiget::initTPUi() {
     if (id == kLure) {
         auto circle = morvix::pFactory::spriteCreate("bullet_tower_1.png");
         if (!circle || circle->getContentSize().width <= 0) return;
-        circle->setScale(static_cast<float>(2 * _data.properties["data"]["range"].asNumber() /
-                                            circle->getContentSize().width));
+        circle->setScale(
+            static_cast<float>(2 * _data.properties["data"]["range"].asNumber() / circle->getContentSize().width));
         circle->setOpacity(kCircleOpacity);
         addPicture(circle, *this, -1);
     } else if (id == kCatapult && _posNo > 0) {
@@ -219,11 +219,10 @@ void AttackRangeWdiget::clearTarget() {
 void AttackRangeWdiget::fadeOut() {
     const float time = _data.time;
     for (const std::shared_ptr<eng::Node>& picture : _rgSp) {
-        picture->runAction(eng::Sequence::create({eng::DelayTime::create(0.75f * time),
-                                                  eng::FadeTo::create(0.25f * time, 0), eng::RemoveSelf::create()}));
+        picture->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(0.75f * time), eng::FadeTo::create(0.25f * time, 0), eng::RemoveSelf::create()}));
     }
-    runAction(eng::Sequence::create(
-        {eng::DelayTime::create(time), eng::CallFunc::create([this] { remove(); })}));
+    runAction(eng::Sequence::create({eng::DelayTime::create(time), eng::CallFunc::create([this] { remove(); })}));
 }
 
 void AttackRangeWdiget::remove() {

@@ -16,13 +16,13 @@ class Object;
 class AttackRangeWdiget : public eng::Node {
 public:
     struct Data {
-        int type = 1;                  // 1 a tower, 2 a trap
-        eng::Node* pNode = nullptr;    // the foreground layer when none
-        eng::Vec2 pos{};               // in the parent's space
-        float time = 1.0f;             // life of a transient display
-        bool showAll = false;          // a lasting display of `properties`
-        morvix::Value properties{};    // the level-1 properties of a lasting display
-        Object* obj = nullptr;         // the trap of a transient trap display
+        int type = 1;                       // 1 a tower, 2 a trap
+        eng::Node* pNode = nullptr;         // the foreground layer when none
+        eng::Vec2 pos{};                    // in the parent's space
+        float time = 1.0f;                  // life of a transient display
+        bool showAll = false;               // a lasting display of `properties`
+        morvix::Value properties{};         // the level-1 properties of a lasting display
+        Object* obj = nullptr;              // the trap of a transient trap display
         std::optional<eng::Vec2> dirPos{};  // a built special tower's cell centre: only the facings it may take
     };
 

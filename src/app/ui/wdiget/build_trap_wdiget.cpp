@@ -113,8 +113,8 @@ bool BuildTrapWdiget::commonRule(int no) const {
 bool BuildTrapWdiget::iceRule(int no) const {
     if (!commonRule(no)) return false;
     const std::optional<int> n = no;
-    if (across(beside(n, Direction::Up)) || across(beside(n, Direction::Down)) ||
-        along(beside(n, Direction::Left)) || along(beside(n, Direction::Right))) {
+    if (across(beside(n, Direction::Up)) || across(beside(n, Direction::Down)) || along(beside(n, Direction::Left)) ||
+        along(beside(n, Direction::Right))) {
         return false;
     }
     if (across(n) && along(n)) return false;

@@ -27,7 +27,8 @@ void PauseWdiget::remove() {
 }
 
 std::string PauseWdiget::taskText(int taskId, const morvix::Value& taskData) {
-    std::string text = g_langConfig != nullptr ? std::string(g_langConfig->LevelIntroduceConfig[taskId].asString()) : std::string();
+    std::string text =
+        g_langConfig != nullptr ? std::string(g_langConfig->LevelIntroduceConfig[taskId].asString()) : std::string();
     const char* field = taskId == kTimeTask ? "time" : taskId == kStageTask ? "stage" : nullptr;
     if (field != nullptr) {
         if (const std::size_t at = text.find("%s"); at != std::string::npos) {

@@ -89,8 +89,8 @@ std::array<bool, 5> SelectDirWdiget::calTrap(int c, int r) {
 void SelectDirWdiget::initUi() {
     const int c = map_cells::cellAt(_data.pos).value_or(0);
     const int id = _data.obj != nullptr ? static_cast<int>(_data.obj->getPropValue("id").asNumber()) : 0;
-    const bool isTrap = _data.obj != nullptr && _data.obj->_typeinfo != nullptr &&
-                        _data.obj->_typeinfo->pool() == PoolId::trap;
+    const bool isTrap =
+        _data.obj != nullptr && _data.obj->_typeinfo != nullptr && _data.obj->_typeinfo->pool() == PoolId::trap;
     if (!isTrap && map_cells::isSpecialTower(id)) {
         _canTowardDir = calSpeTower(c);
     } else if (_data.range) {

@@ -17,8 +17,8 @@ class Object;
 class SelectDirWdiget : public eng::Node {
 public:
     struct Data {
-        eng::Vec2 pos{};           // the object's cell centre on the world layer
-        Object* obj = nullptr;     // a Directed object
+        eng::Vec2 pos{};             // the object's cell centre on the world layer
+        Object* obj = nullptr;       // a Directed object
         std::optional<int> range{};  // a trap's reach in cells
     };
 
