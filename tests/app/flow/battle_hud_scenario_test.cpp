@@ -13,6 +13,7 @@
 #include "app/global_var.h"
 #include "app/launcher/battle_commands.h"
 #include "app/main_ctrl.h"
+#include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "app/ui/hud_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
@@ -116,6 +117,36 @@ TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsChargedOnceThereIsEnough) {
     const double left = player.kvNumber("vit");
     script("wait 2\n");
     EXPECT_EQ(player.kvNumber("vit"), left);
+}
+
+TEST_F(BattleHudScenario, ARestartShortOfVitalityOffersTheShopAndItsCancelGivesTheBattleBack) {
+    const auto question = [this]() -> ConfirmLayer* {
+        ConfirmLayer* newest = nullptr;
+        for (const auto& child : hud->getChildren()) {
+            if (auto* box = dynamic_cast<ConfirmLayer*>(child.get())) newest = box;
+        }
+        return newest;
+    };
+    const auto press = [this, &question](const char* button) {
+        const eng::Vec2 at = question()->_rootwidget->seekByName(button)->convertToWorldSpaceAR({0.0f, 0.0f});
+        script("tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    };
+    PlayerDataCenter& player = *g_playerDataCenter;
+    player.addVit(-static_cast<std::int64_t>(player.kvNumber("vit")));
+    script("tap " + at(slotOf("restartBtn")) + "\n");  // hidden in the running look
+    EXPECT_EQ(question(), nullptr);
+    hud->restartFlow();
+    ASSERT_NE(question(), nullptr);
+    EXPECT_FALSE(hud->_valid);
+    press("btn_queren");
+    ASSERT_NE(question(), nullptr);
+    EXPECT_NE(question()->_rootwidget->seekByName("btn_goumai"), nullptr);
+    EXPECT_EQ(g_gameModel->_tollgateId, 4);
+    press("turnoff");
+    script("frames 2\n");
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(hud->_valid);
+    EXPECT_EQ(sceneName(), "game_scene");
 }
 
 }  // namespace
