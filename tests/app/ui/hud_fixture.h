@@ -9,6 +9,7 @@
 #include "app/game/center/player_interaction_center.h"
 #include "app/game/object/directed.h"
 #include "app/my_app.h"
+#include "app/ui/checkout_resources.h"
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "app/ui/wdiget/map_cells.h"
 #include "engine/core/file_utils.h"
@@ -64,12 +65,7 @@ protected:
 
     void SetUp() override {
         BattleTest::SetUp();
-        eng::FileUtils& files = eng::FileUtils::getInstance();
-        files.setResourceRoots(
-            {std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen", FZ_SOURCE_DIR});
-        files.setSearchPaths(MyApp::searchPaths(g_langType));
-        eng::setResourcePathResolver(
-            [](const std::string& name) { return eng::FileUtils::getInstance().fullPathForFilename(name); });
+        useCheckoutResources();
         registerTowers();
         enterAndStart(1);
         model()._canBuildTowerData = {kSoundWave, kPunch};
