@@ -33,6 +33,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<PlayerInteractionCenter> interaction;
     std::unique_ptr<MapConstructor> map;
 };
 
@@ -70,6 +71,8 @@ void initGameModule() {
     g_gameCtrl = held.ctrl.get();
     held.objects = std::make_unique<ObjectCenter>();
     g_objectCenter = held.objects.get();
+    held.interaction = std::make_unique<PlayerInteractionCenter>();
+    g_playerInteraction = held.interaction.get();
     held.zorder = std::make_unique<ZorderCenter>();
     g_zorderCenter = held.zorder.get();
     held.decFrame = std::make_unique<DecFrameCenter>();
@@ -98,6 +101,7 @@ void exitGameModule() {
     release(g_damageMgr);
     release(g_speedMgr);
     release(g_playerInteraction);
+    held.interaction.reset();
     release(g_skillCenter);
     release(g_effectCenter);
     release(g_awardCenter);
