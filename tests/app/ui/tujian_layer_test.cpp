@@ -206,6 +206,17 @@ TEST_F(TujianLayerTest, TabsActOnTouchDownBuildTheirListOnceAndTheChosenOneIsSil
     panel.chooseTab(TujianLayer::Enemies);
     EXPECT_EQ(entries(panel, "scrollView_gw", "label_gw").size(), built);
     EXPECT_FALSE(panel._ptinit);
+
+    // A drag along the list scrolls it and keeps the handbook open.
+    const eng::Vec2 list = centreOf(panel, "scrollView_gw");
+    press(list);
+    for (int k = 1; k <= 10; ++k) {
+        move({list.x - 30.0f * static_cast<float>(k), list.y});
+        step();
+    }
+    release({list.x - 300.0f, list.y});
+    step();
+    EXPECT_TRUE(panel._valid);
 }
 
 TEST_F(TujianLayerTest, ClosesOnTheBackdropAndTheBackButtonWithTheSoundAndSilentlyWhenReplaced) {
