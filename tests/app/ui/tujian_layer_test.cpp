@@ -182,6 +182,15 @@ TEST_F(TujianLayerTest, EnemyBarsShowSpeedAndHealthAndARowWithoutSpeedHasNone) {
     EXPECT_EQ(textOf(*enemies[0].node, "sudu_label"), g_getStr(55));
 }
 
+TEST_F(TujianLayerTest, AListMissingFromTheTableShowsNoEntry) {
+    handbookTable->HandbookConfig.set("pt", morvix::Value());
+    TujianLayer& panel = openHandbook();
+    panel.chooseTab(TujianLayer::Towers);
+    EXPECT_TRUE(panel._rootwidget->seekByName("scrollView_pt")->isVisible());
+    EXPECT_FALSE(panel._rootwidget->seekByName("paota")->isVisible());
+    EXPECT_EQ(entries(panel, "scrollView_dj", "label_dj").size(), rows("dj").length());
+}
+
 TEST_F(TujianLayerTest, TabsActOnTouchDownBuildTheirListOnceAndTheChosenOneIsSilent) {
     TujianLayer& panel = openHandbook();
     const int before = sounds();

@@ -92,7 +92,7 @@ eng::Color4B opaque(const eng::Color3B& c) {
 }
 
 const morvix::Value& handbookList(const char* name) {
-    return g_langConfig->HandbookConfig[name];
+    return g_langConfig != nullptr ? g_langConfig->HandbookConfig[name] : morvix::kNilValue;
 }
 
 template <class T>
@@ -228,6 +228,8 @@ void TujianLayer::buildList(const char* listName, const char* templateName, cons
     const eng::Vec2 origin = first->getPosition();
     const float dx = first->getContentSize().width + kEntryGap;
     const std::vector<int> order = handbook::listOrder(rows, type, *g_playerDataCenter);
+    // A table without the list (already reported when the texts were loaded) leaves no template standing.
+    first->setVisible(!order.empty());
     const eng::Size inner = list->getInnerContainerSize();
     list->setInnerContainerSize({static_cast<float>(order.size()) * dx, inner.height});
     // The clones are taken before the template is dressed, so each starts from the layout's look.
