@@ -32,7 +32,8 @@ TEST_F(ExplainPropBoxTest, ShowsTheTitleAndTheFourCardsInTheChosenLanguage) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {1, {"说明", "游戏初始金币增加500", "游戏中主角速度提升10%", "过关后获得四倍珍珠奖励", "游戏中金贝壳掉率提升50%"}},
+        {1,
+         {"说明", "游戏初始金币增加500", "游戏中主角速度提升10%", "过关后获得四倍珍珠奖励", "游戏中金贝壳掉率提升50%"}},
         {2,
          {"illustrate", "increase 500 beginning coin", "up 10% speed to role", "get 4 times gem award after round",
           "up 50% drop percent of gold shell in round"}},

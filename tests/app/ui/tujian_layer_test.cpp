@@ -131,8 +131,8 @@ TEST_F(TujianLayerTest, WithNothingMetEveryListStandsInTableOrderGreyWithItsText
         const char* descriptionKey;
     };
     for (const List& list : {List{"dj", "scrollView_dj", "label_dj", "jieshao_dj", "des"},
-                              List{"gw", "scrollView_gw", "label_gw", "tushuji_mioashu_label", "tsj"},
-                              List{"pt", "scrollView_pt", "label_pt", "jieshao_pt", "des"}}) {
+                             List{"gw", "scrollView_gw", "label_gw", "tushuji_mioashu_label", "tsj"},
+                             List{"pt", "scrollView_pt", "label_pt", "jieshao_pt", "des"}}) {
         const std::vector<Entry> shown = entries(panel, list.view, list.label);
         ASSERT_EQ(shown.size(), rows(list.key).length()) << list.key;
         for (std::size_t k = 0; k < shown.size(); ++k) {

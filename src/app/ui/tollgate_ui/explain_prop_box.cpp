@@ -36,7 +36,8 @@ void ExplainPropBox::fill() {
     for (std::size_t k = 0; k < kCardPictures.size(); ++k) {
         const std::string n = std::to_string(k + 1);
         modal::setText(*_rootwidget, "renwuLabel_" + n, g_getNotrimStr(kFirstCardText + static_cast<int>(k)));
-        if (auto picture = _rootwidget->seek<eng::ui::ImageView>("card_image" + n)) picture->loadTexture(kCardPictures[k]);
+        if (auto picture = _rootwidget->seek<eng::ui::ImageView>("card_image" + n))
+            picture->loadTexture(kCardPictures[k]);
     }
     modal::onTouchUp(*_rootwidget, "return_btn", [this] {
         const auto keepAlive = shared_from_this();

@@ -243,7 +243,8 @@ void TujianLayer::buildList(const char* listName, const char* templateName, cons
         const morvix::Value& row = rows[order[k] + 1];
         eng::Node& entry = *entries[k];
         entry.setPosition({origin.x + static_cast<float>(k) * dx, origin.y});
-        (this->*fill)(entry, row, g_playerDataCenter->queryHandbookData(type, handbook::entryId(type, row)).has_value());
+        (this->*fill)(entry, row,
+                      g_playerDataCenter->queryHandbookData(type, handbook::entryId(type, row)).has_value());
     }
 }
 
