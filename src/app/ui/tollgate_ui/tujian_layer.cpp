@@ -128,13 +128,8 @@ TujianLayer::TujianLayer() {
         addEdgeShades();
         showTexts();
         initDJ();
-        if (auto first = tabButton(Items)) first->loadTextureNormal(kTabOn);
-        for (const Tab hidden : {Enemies, Towers}) {
-            if (auto list = tabList(hidden)) list->setVisible(false);
-        }
-        _curBtn = tabButton(Items);
-        _curScroll = tabList(Items);
-        for (const Tab tab : {Items, Enemies, Towers}) {
+        chooseFirstTab();
+        for (const Tab tab : kAllTabs) {
             auto button = tabButton(tab);
             if (!button) continue;
             button->addTouchEventListener([this, tab](eng::ui::Widget*, eng::ui::TouchEventType type) {
@@ -148,6 +143,15 @@ TujianLayer::TujianLayer() {
         g_upPanelUI->showUnrelatedBtn(false);
         g_upPanelUI->uiAct(true);
     }
+}
+
+void TujianLayer::chooseFirstTab() {
+    if (auto first = tabButton(Items)) first->loadTextureNormal(kTabOn);
+    for (const Tab hidden : {Enemies, Towers}) {
+        if (auto list = tabList(hidden)) list->setVisible(false);
+    }
+    _curBtn = tabButton(Items);
+    _curScroll = tabList(Items);
 }
 
 std::shared_ptr<eng::ui::Button> TujianLayer::tabButton(Tab tab) const {
@@ -183,7 +187,7 @@ void TujianLayer::showTexts() {
 }
 
 void TujianLayer::outlineLabels(Tab chosen) {
-    for (const Tab tab : {Items, Enemies, Towers}) {
+    for (const Tab tab : kAllTabs) {
         if (auto label = _rootwidget->seek<eng::ui::Text>(kTabs[tab].label)) {
             label->enableOutline(opaque(tab == chosen ? kChosenOutline : kOtherOutline), kOutlineWidth);
         }
@@ -299,14 +303,16 @@ void TujianLayer::setReturnCbk() {
 }
 
 void TujianLayer::enableBtn() {
-    for (const Tab tab : {Items, Enemies, Towers}) {
-        if (auto button = tabButton(tab)) button->setTouchEnabled(true);
-    }
+    setTabsTouch(true);
 }
 
 void TujianLayer::disenableBtn() {
-    for (const Tab tab : {Items, Enemies, Towers}) {
-        if (auto button = tabButton(tab)) button->setTouchEnabled(false);
+    setTabsTouch(false);
+}
+
+void TujianLayer::setTabsTouch(bool enabled) {
+    for (const Tab tab : kAllTabs) {
+        if (auto button = tabButton(tab)) button->setTouchEnabled(enabled);
     }
 }
 

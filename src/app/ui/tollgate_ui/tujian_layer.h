@@ -58,6 +58,7 @@ public:
 
     // The tabs in their order on the board.
     enum Tab { Items = 0, Enemies = 1, Towers = 2 };
+    static constexpr std::array<Tab, 3> kAllTabs{Items, Enemies, Towers};
 
     TujianLayer();
     std::string_view getClassName() const override { return "TujianLayer"; }
@@ -85,6 +86,8 @@ public:
 private:
     std::shared_ptr<eng::ui::Button> tabButton(Tab tab) const;
     std::shared_ptr<eng::ui::ScrollView> tabList(Tab tab) const;
+    void chooseFirstTab();
+    void setTabsTouch(bool enabled);
     void addEdgeShades();
     void showTexts();
     void outlineLabels(Tab chosen);
