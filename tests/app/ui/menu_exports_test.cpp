@@ -66,6 +66,19 @@ std::vector<ExportContract> contracts() {
         {"uppanel_ui.ExportJson", topBar, {}},
         {"tollgate_ui.ExportJson", chapterMap, {}},
         {"pickoff_ui.ExportJson", levelPage, {"xuanguan", "xuanguan_close"}},
+        {"tujian_ui.ExportJson",
+         {"daoju_btn",   "guanwu_btn",     "paota_btn",     "label_daoju",    "label_guaiwu",
+          "label_paota", "scrollView_dj",  "scrollView_gw", "scrollView_pt",  "daoju",
+          "guaiwu",      "paota",          "showPic_dj",    "showPic_pt",     "miaoshu_dj",
+          "miaoshu_gw",  "miaoshu_pt",     "label_dj",      "label_gw",       "label_pt",
+          "jieshao_dj",  "jieshao_pt",     "showPic_gw",    "tukuang_gw",     "tushuji_mioashu_label",
+          "sudu_jindu",  "xueliang_jindu", "sudu_label",    "xueliang_label", "tushuji_label",
+          "panel"},
+         {"tujian_open", "tujian_close"}},
+        {"propexplain_ui.ExportJson",
+         {"title_text", "renwuLabel_1", "renwuLabel_2", "renwuLabel_3", "renwuLabel_4", "card_image1", "card_image2",
+          "card_image3", "card_image4", "return_btn"},
+         {}},
     };
 }
 
