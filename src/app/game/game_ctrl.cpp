@@ -20,7 +20,7 @@
 #include "app/game/object/roles/test_player.h"
 #include "app/game/object/trap/powder_keg.h"
 #include "app/game/other/enum.h"
-#include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/action/action_manager.h"
 #include "morvix/log.h"
 
@@ -247,13 +247,13 @@ void GameCtrl::forceResume() {
 }
 
 void GameCtrl::UIPause() {
-    if (GameUiLayer* hud = g_gameModel->_gameUILayer) {
+    if (GameHud* hud = g_gameModel->_gameUILayer) {
         hud->pauseCallback(true);
     }
 }
 
 void GameCtrl::UIResume() {
-    if (GameUiLayer* hud = g_gameModel->_gameUILayer) {
+    if (GameHud* hud = g_gameModel->_gameUILayer) {
         hud->startCallback(true);
     }
 }

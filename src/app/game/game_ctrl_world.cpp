@@ -15,7 +15,7 @@
 #include "app/game/object/roles/test_player.h"
 #include "app/main_ctrl.h"
 #include "app/main_model.h"
-#include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "morvix/table.h"
@@ -211,7 +211,7 @@ void GameCtrl::createPlayer() {
 /* BATTLE END */
 
 void GameCtrl::endAfterDelay(bool isWin) {
-    GameUiLayer* hud = g_gameModel->_gameUILayer;
+    GameHud* hud = g_gameModel->_gameUILayer;
     if (hud == nullptr) {
         return;
     }
@@ -244,7 +244,7 @@ void GameCtrl::gameOver() {
 }
 
 void GameCtrl::reborn() {
-    GameUiLayer* hud = g_gameModel->_gameUILayer;
+    GameHud* hud = g_gameModel->_gameUILayer;
     if (hud == nullptr) {
         return;
     }

@@ -24,4 +24,9 @@ public:
     void onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
+    // The platform took the touch back: the battle hears "Cancel" in place of "End".
+    void onTouchCancelled(const eng::Touch& touch);
+
+private:
+    void finishTouch(const eng::Touch& touch, std::string_view phase);
 };

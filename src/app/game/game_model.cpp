@@ -15,7 +15,7 @@
 #include "app/game/other/type_info.h"
 #include "app/global_var.h"
 #include "app/main_model.h"
-#include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/core/director.h"
 #include "morvix/data_module.h"
 #include "morvix/log.h"

@@ -30,7 +30,7 @@ struct BrickTheme;
 class BgLayer;
 class FgLayer;
 class GameLayer;
-class GameUiLayer;
+class GameHud;
 class Object;
 class TestPlayer;
 class WaterBox;
@@ -192,7 +192,7 @@ public:
     FgLayer* _FgLayer = nullptr;
     BgLayer* _BgLayer = nullptr;
     eng::Layer* _bgUILayer = nullptr;
-    GameUiLayer* _gameUILayer = nullptr;
+    GameHud* _gameUILayer = nullptr;
 
     /* TOUCH (the first finger only) */
     std::unique_ptr<TouchEvent> _touchEvent;

@@ -39,6 +39,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<PlayerInteractionCenter> interaction;
     std::unique_ptr<MapConstructor> map;
 };
 
@@ -92,6 +93,8 @@ void initGameModule() {
     held.objects = std::make_unique<ObjectCenter>();
     g_objectCenter = held.objects.get();
     own(g_pathFinding, held.pathFinding);
+    held.interaction = std::make_unique<PlayerInteractionCenter>();
+    g_playerInteraction = held.interaction.get();
     held.zorder = std::make_unique<ZorderCenter>();
     g_zorderCenter = held.zorder.get();
     held.decFrame = std::make_unique<DecFrameCenter>();
@@ -121,6 +124,7 @@ void exitGameModule() {
     release(g_damageMgr, held.damage);
     release(g_speedMgr, held.speed);
     release(g_playerInteraction);
+    held.interaction.reset();
     release(g_skillCenter, held.skills);
     release(g_effectCenter);
     release(g_awardCenter);

@@ -6,6 +6,7 @@
 #include "app/game/game_model.h"
 #include "app/global_var.h"
 #include "app/my_app.h"
+#include "app/ui/game_ui/game_ui_layer.h"
 #include "morvix/assert.h"
 
 namespace {
@@ -24,6 +25,9 @@ GameScene::GameScene() : eng::Scene(kName) {
     addChild(eng::Node::create<GameLayer>(), kWorldZOrder);
     g_gameScene = this;
     GameModel& model = *g_gameModel;
+    auto hud = eng::Node::create<GameUiLayer>();
+    addChild(hud, kHudZOrder);
+    model._gameUILayer = hud.get();
     for (const int trap : model._canBuildTrapData) {
         model.incTrapData({trap, 0});
     }

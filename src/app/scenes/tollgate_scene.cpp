@@ -5,11 +5,13 @@
 #include "app/scenes/title_shell.h"
 #include "app/ui/tollgate_ui/tips_panel.h"
 #include "app/ui/tollgate_ui/tollgate_layer.h"
+#include "app/ui/tollgate_ui/tujian_layer.h"
 #include "app/ui/tollgate_ui/up_panel_layer.h"
 
 void registerTollgateScene() {
     MyApp::registerScene(TollgateScene::kName,
                          [](const std::vector<std::string>&) { return eng::Node::create<TollgateScene>(); });
+    UpPanelLayer::panelMakers[TujianLayer::kPanelIndex] = [] { return eng::Node::create<TujianLayer>(); };
     TipPanel::unlockChapterOnMap = [](int chapter) {
         if (g_tollgatelUI != nullptr) g_tollgatelUI->unlock(chapter, true);
     };

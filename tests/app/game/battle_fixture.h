@@ -25,7 +25,7 @@
 #include "app/game/object/roles/test_player.h"
 #include "app/game/shipped_fsm_tables.h"
 #include "app/main_model.h"
-#include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/action/action_manager.h"
 #include "engine/core/director.h"
 
@@ -81,7 +81,7 @@ public:
 
 // A HUD that records what the battle asks of it; its handlers pause and resume as the real one does when nothing
 // forbids it.
-class FakeHud : public GameUiLayer {
+class FakeHud : public GameHud {
 public:
     void pauseCallback(bool) override {
         g_journal.events.push_back("pauseCallback");

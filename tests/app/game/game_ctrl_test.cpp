@@ -30,6 +30,8 @@ struct Interaction : PlayerInteractionCenter {
 struct Guide : NoviceGuideCenter {
     void update(float dt) override { time += dt; }
     void clear() override {}
+    bool isAllowUIOpt() const override { return true; }
+    void forceOver() override {}
     double time = 0;
 };
 struct Keg : PowderKeg {

@@ -11,6 +11,7 @@
 #include "app/game/center/player_test_support.h"
 #include "app/game/config/lang_config.h"
 #include "app/my_app.h"
+#include "app/ui/checkout_resources.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/render/resource_path.h"
@@ -27,13 +28,7 @@ protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     void SetUp() override {
-        eng::FileUtils& files = eng::FileUtils::getInstance();
-        // The checkout as the last root lets module names that begin with "res/" resolve too.
-        files.setResourceRoots(
-            {std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen", FZ_SOURCE_DIR});
-        MyApp::setUpResources();
-        eng::setResourcePathResolver(
-            [](const std::string& name) { return eng::FileUtils::getInstance().fullPathForFilename(name); });
+        useCheckoutResources();
         player_test::PlayerRecordTest::SetUp();
         globals.set(g_playerDataCenter, center.get());
         if (!langConfig) langConfig = std::make_unique<LangConfig>(g_langType);

@@ -1,5 +1,7 @@
 #include "app/ui/tollgate_ui/tips_panel.h"
 
+#include "app/game/game_model.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "app/ui/menu_test_fixture.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "engine/scene/layer.h"
@@ -124,10 +126,25 @@ TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
     EXPECT_EQ(TipPanel::create(), nullptr);
 
     runScene("game_scene");
-    auto hud = eng::Node::create<eng::Layer>();
-    hud->setName("GameUiLayer");
+    EXPECT_EQ(TipPanel::create(), nullptr);
+    struct Hud : GameHud {
+        void pauseCallback(bool) override {}
+        void startCallback(bool) override {}
+        void PauseUiAct(bool) override {}
+        void refreshItem() override {}
+        void setCurMoney(int) override {}
+        void setCXbtnShow(bool) override {}
+        void addShowAward(const morvix::Value&, std::optional<eng::Vec2>) override {}
+        void gameEnd(bool) override {}
+        void showReborn(std::function<void()>, std::function<void()>) override {}
+    };
+    GameModel battle;
+    g_gameModel = &battle;
+    auto hud = eng::Node::create<Hud>();
     scene->addChild(hud);
+    battle._gameUILayer = hud.get();
     const auto prompt = TipPanel::create();
+    g_gameModel = nullptr;
     ASSERT_NE(prompt, nullptr);
     prompt->autoRun(1);
     EXPECT_EQ(prompt->getParent(), hud.get());

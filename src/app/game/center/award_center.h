@@ -1,5 +1,5 @@
-// What the battle director asks of the award centre: advance its awards on every unpaused frame and let go of them
-// at the end.
+// What the battle asks of the award centre: advance its awards on every unpaused frame, use an item of the bag on
+// the hero, and let go of them at the end.
 #pragma once
 
 class AwardCenter {
@@ -7,6 +7,8 @@ public:
     virtual ~AwardCenter() = default;
     virtual void update(float dt) = 0;
     virtual void clear() = 0;
+    // Applies the item (a potion) to the hero and takes one from its count.
+    virtual void useItem(int id) = 0;
 };
 
 inline AwardCenter* g_awardCenter = nullptr;

@@ -1,5 +1,6 @@
-// What the battle director asks of the tutorial: run every frame with the raw step (it counts time while the
-// battle is paused), and drop its steps at the end.
+// What the battle director and the battle interface ask of the tutorial: run every frame with the raw step (it
+// counts time while the battle is paused), drop its steps at the end, gate the HUD's buttons, end a step that any
+// touch may end, and say whether it holds the hero.
 #pragma once
 
 class NoviceGuideCenter {
@@ -7,8 +8,12 @@ public:
     virtual ~NoviceGuideCenter() = default;
     virtual void update(float dt) = 0;
     virtual void clear() = 0;
+    // False while a step forbids the HUD's pause, start, back and restart.
+    virtual bool isAllowUIOpt() const = 0;
+    // Ends the running step when any touch may end it.
+    virtual void forceOver() = 0;
 
-    int _playerBehaviourStatus = 0;  // 1 while a step holds the hero bound: it only looks about
+    int _playerBehaviourStatus = 0;  // 1 while a step holds the hero
 };
 
 inline NoviceGuideCenter* g_noviceGuideCenter = nullptr;

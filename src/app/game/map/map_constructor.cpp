@@ -124,9 +124,8 @@ void MapConstructor::createBricks() {
         return;
     }
     // Every brick of a theme lies on one texture: drawn unsmoothed, neighbouring bricks meet without dark seams.
-    if (const auto& texture =
-            morvix::pFactory::spriteCreate(model._brickTheme->prefix + kBrickSheetProbe)->getTexture()) {
-        texture->setAliasTexParameters();
+    if (const auto probe = morvix::pFactory::spriteCreate(model._brickTheme->prefix + kBrickSheetProbe)) {
+        if (const auto& texture = probe->getTexture()) texture->setAliasTexParameters();
     }
     const BrickPlacement placement{g_zorderCenter->_brickOffset, ZorderCenter::getBrickZorder()};
     BrickTiler tiler(*model._brickTheme, *g_supFunction, placement, appRandom::uniform);

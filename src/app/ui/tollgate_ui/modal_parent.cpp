@@ -1,9 +1,10 @@
 #include "app/ui/tollgate_ui/modal_parent.h"
 
+#include "app/game/game_model.h"
 #include "app/global_var.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/core/director.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_loader.h"
 
 namespace modal {
 
@@ -24,7 +25,7 @@ eng::Node* messageBoxParent() {
 
 eng::Node* promptParent() {
     if (eng::Scene* levelSelect = runningSceneNamed(kLevelSelectScene)) return levelSelect;
-    if (eng::Scene* battle = runningSceneNamed(kBattleScene)) return eng::ui::seekByName(*battle, kBattleInterface);
+    if (runningSceneNamed(kBattleScene) != nullptr && g_gameModel != nullptr) return g_gameModel->_gameUILayer;
     return nullptr;
 }
 

@@ -10,8 +10,6 @@ namespace modal {
 
 inline constexpr const char* kLevelSelectScene = "tollgate_scene";
 inline constexpr const char* kBattleScene = "game_scene";
-// The battle interface layer is found by this node name inside the battle scene.
-inline constexpr const char* kBattleInterface = "GameUiLayer";
 
 eng::Node* messageBoxParent();
 // Null when neither the level-select scene nor a battle interface exists: the prompt is then not shown.

@@ -1,0 +1,20 @@
+// A battle object that works in one grid direction (the punch, hook and piercing towers, the fan, the spring
+// catapult, the rolling boulder): the facing chooser turns it and, where it has one, throws its working switch.
+#pragma once
+
+#include "app/game/other/enum.h"
+
+class SelectDirWdiget;
+
+class Directed {
+public:
+    virtual ~Directed() = default;
+    virtual void setDir(Direction dir) = 0;
+    virtual Direction getDir() const = 0;
+    // False for the fan, which works from its creation.
+    virtual bool hasWork() const { return true; }
+    virtual void setWork(bool) {}
+
+    // The chooser open on this object; the object closes it when it dies.
+    SelectDirWdiget* selectDirWdiget = nullptr;
+};

@@ -1,0 +1,153 @@
+// The battle interface through the touches of a play script on level 4 (no tutorial): a cannon dragged from its bar
+// slot onto a tower place is built and paid for, a drop beside the places builds nothing, undo refunds, the pause
+// shows the star conditions and the back key asks to quit.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/flow/game_session.h"
+#include "app/game/center/object_center.h"
+#include "app/game/center/player_data_center.h"
+#include "app/game/game_ctrl.h"
+#include "app/game/game_model.h"
+#include "app/global_var.h"
+#include "app/launcher/battle_commands.h"
+#include "app/main_ctrl.h"
+#include "app/ui/game_ui/confirm_layer.h"
+#include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/hud_fixture.h"
+#include "app/ui/wdiget/pause_wdiget.h"
+#include "engine/driver/script_runner.h"
+
+namespace flow_test {
+namespace {
+
+class BattleHudScenario : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        TypeFactory<Base>& classes = ObjectCenter::classes();
+        if (!classes.hasClass(TypeInfo::get("xiaopaota"))) {
+            classes.registerClass("XiaoPaoTa", [] { return std::make_unique<hud_test::StandTower>(); });
+        }
+        start(LangConfig::kEnglish);
+        ASSERT_TRUE(runUntilScene("opening_scene", 60) || runUntilScene("start_scene", 60));
+        ASSERT_TRUE(script("level 4\nwait 1\n").find("error") == std::string::npos);
+        ASSERT_NE(g_gameModel, nullptr);
+        hud = dynamic_cast<GameUiLayer*>(g_gameModel->_gameUILayer);
+        ASSERT_NE(hud, nullptr);
+    }
+
+    std::string script(const std::string& text) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        std::ostringstream err;
+        eng::DriverOptions driver;
+        driver.extensions = battleScriptCommands();
+        driver.runExtension = runBattleScriptCommand;
+        eng::runPlayScript(in, eng::Director::getInstance(), out, err, driver);
+        return out.str() + err.str();
+    }
+    static std::string at(eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    eng::Vec2 slotOf(const char* name) {
+        return hud->_rootwidget->seekByName(name)->convertToWorldSpaceAR({0.0f, 0.0f});
+    }
+    // A cell of that place mark, by the `cell` command's centre.
+    std::pair<int, eng::Vec2> cellMarked(int mark) {
+        const std::vector<int>& marks = g_gameModel->_tabData;
+        const int no = static_cast<int>(std::find(marks.begin(), marks.end(), mark) - marks.begin()) + 1;
+        std::istringstream line(script("cell " + std::to_string(no) + "\n"));
+        std::string word;
+        int number = 0;
+        eng::Vec2 centre;
+        line >> word >> number >> centre.x >> centre.y;
+        return {no, centre};
+    }
+    std::string dragCannonTo(eng::Vec2 cell) {
+        const eng::Vec2 finger = cell - eng::Vec2{0.0f, PlayerInteractionCenter::kTouchOffsetY};
+        return script("drag " + at(slotOf("tower_icon_1")) + " " + at(finger) + " 0.5\nwait 1\nbattle\n");
+    }
+
+    GameUiLayer* hud = nullptr;
+};
+
+TEST_F(BattleHudScenario, ACannonDraggedOntoATowerPlaceIsBuiltPaidForAndUndone) {
+    g_gameModel->setMoney(300);
+    const auto [place, centre] = cellMarked(map_cells::kTowerPlace);
+    ASSERT_GT(place, 0);
+    const std::string refused = dragCannonTo(centre + eng::Vec2{0.0f, -2000.0f});
+    EXPECT_NE(refused.find("towers=0"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("money=300"), std::string::npos) << refused;
+
+    // Paused by the player, the drop stays paused and can be undone.
+    g_gameCtrl->UIPause();
+    script("wait 1\n");
+    const std::string built = dragCannonTo(centre);
+    EXPECT_NE(built.find("towers=1"), std::string::npos) << built;
+    EXPECT_NE(built.find("money=200"), std::string::npos) << built;
+    EXPECT_NE(built.find("paused=1"), std::string::npos) << built;
+    const std::string undone = script("tap " + at(slotOf("chexiaoBtn")) + "\nbattle\n");
+    EXPECT_NE(undone.find("towers=0"), std::string::npos) << undone;
+    EXPECT_NE(undone.find("money=300"), std::string::npos) << undone;
+}
+
+TEST_F(BattleHudScenario, ThePauseShowsTheStarConditionsAndTheBackKeyAsksToQuit) {
+    g_gameCtrl->UIPause();
+    script("wait 1\n");
+    ASSERT_NE(g_pauseWdiget, nullptr);
+    const eng::Node* first = g_pauseWdiget->_rootwidget->seekByName("renwu_1");
+    EXPECT_EQ(first->getDescriptionText(), " Clear stage\nwithout dying ");
+    EXPECT_TRUE(hud->_rootwidget->seekByName("startBtn")->isVisible());
+    script("tap " + at(slotOf("startBtn")) + "\nwait 1\n");
+    EXPECT_EQ(g_pauseWdiget, nullptr);
+    EXPECT_FALSE(g_gameModel->_gameIsPause);
+    script("key back\n");
+    EXPECT_TRUE(g_exitGameTips);
+}
+
+TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsChargedOnceThereIsEnough) {
+    PlayerDataCenter& player = *g_playerDataCenter;
+    player.addVit(-static_cast<std::int64_t>(player.kvNumber("vit")));
+    script("wait 11\n");
+    EXPECT_FALSE(hud->_hasSubVit);
+    player.addVit(5);
+    script("frames 2\n");
+    EXPECT_TRUE(hud->_hasSubVit);
+    EXPECT_LT(player.kvNumber("vit"), 5);
+    const double left = player.kvNumber("vit");
+    script("wait 2\n");
+    EXPECT_EQ(player.kvNumber("vit"), left);
+}
+
+TEST_F(BattleHudScenario, ARestartShortOfVitalityOffersTheShopAndItsCancelGivesTheBattleBack) {
+    const auto question = [this]() -> ConfirmLayer* {
+        ConfirmLayer* newest = nullptr;
+        for (const auto& child : hud->getChildren()) {
+            if (auto* box = dynamic_cast<ConfirmLayer*>(child.get())) newest = box;
+        }
+        return newest;
+    };
+    const auto press = [this, &question](const char* button) {
+        const eng::Vec2 at = question()->_rootwidget->seekByName(button)->convertToWorldSpaceAR({0.0f, 0.0f});
+        script("tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    };
+    PlayerDataCenter& player = *g_playerDataCenter;
+    player.addVit(-static_cast<std::int64_t>(player.kvNumber("vit")));
+    script("tap " + at(slotOf("restartBtn")) + "\n");  // hidden in the running look
+    EXPECT_EQ(question(), nullptr);
+    hud->restartFlow();
+    ASSERT_NE(question(), nullptr);
+    EXPECT_FALSE(hud->_valid);
+    press("btn_queren");
+    ASSERT_NE(question(), nullptr);
+    EXPECT_NE(question()->_rootwidget->seekByName("btn_goumai"), nullptr);
+    EXPECT_EQ(g_gameModel->_tollgateId, 4);
+    press("turnoff");
+    script("frames 2\n");
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_TRUE(hud->_valid);
+    EXPECT_EQ(sceneName(), "game_scene");
+}
+
+}  // namespace
+}  // namespace flow_test
