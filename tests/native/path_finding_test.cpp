@@ -3,36 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
-#include <new>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Counts the heap allocations of the whole test binary, so a test can tell that a stretch of code made none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "allocation_counter.h"
 
 namespace {
+
+using allocation_counter::g_allocations;
 
 using qn::PathFinding;
 
@@ -182,6 +168,14 @@ TEST(PathFindingTest, OneCellGivesOnePointAndOffTheGridNothing) {
     EXPECT_FALSE(finder.getPathByPos(centreOf({1, 1}), {std::nanf(""), 40.0f}, route));
     EXPECT_FALSE(finder.getPathByNo(0, 5, route));
     EXPECT_FALSE(finder.getPathByNo(5, 13, route));
+}
+
+// A grid the cell numbers cannot count, or with cells of no size, is refused rather than built wrong.
+TEST(PathFindingTest, RefusesGridsWithoutCellsOrBeyondTheCellLimit) {
+    EXPECT_THROW(PathFinding(kOffset, kCell, 0, 3), std::invalid_argument);
+    EXPECT_THROW(PathFinding(kOffset, kCell, 4, eng::CellGrid::MAX_SIDE + 1), std::invalid_argument);
+    EXPECT_THROW(PathFinding(kOffset, {0.0f, 48.0f}, 4, 3), std::invalid_argument);
+    EXPECT_NO_THROW(PathFinding(kOffset, kCell, eng::CellGrid::MAX_SIDE, 1));
 }
 
 // Of the many shortest routes across open ground, the one with the fewest corners keeps a mover's path short.

@@ -30,6 +30,9 @@ struct BattleModules {
     std::unique_ptr<GameModel> model;
     std::unique_ptr<GameCtrl> ctrl;
     std::unique_ptr<ObjectCenter> objects;
+    std::unique_ptr<PathFinding> pathFinding;
+    std::unique_ptr<DamageMgr> damage;
+    std::unique_ptr<SpeedMgr> speed;
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
@@ -51,6 +54,19 @@ void release(Centre*& global) {
     }
 }
 
+// The same for a centre the module owns, which then goes.
+template <class Centre>
+void release(Centre*& global, std::unique_ptr<Centre>& owner) {
+    release(global);
+    owner.reset();
+}
+
+template <class Centre>
+void own(Centre*& global, std::unique_ptr<Centre>& owner) {
+    owner = std::make_unique<Centre>();
+    global = owner.get();
+}
+
 }  // namespace
 
 void loadGameModules() {
@@ -65,21 +81,17 @@ void loadGameModules() {
 void initGameModule() {
     BattleModules& held = modules();
     // The model first: later constructors read it.
-    held.model = std::make_unique<GameModel>();
-    g_gameModel = held.model.get();
-    held.ctrl = std::make_unique<GameCtrl>();
-    g_gameCtrl = held.ctrl.get();
-    held.objects = std::make_unique<ObjectCenter>();
-    g_objectCenter = held.objects.get();
-    held.interaction = std::make_unique<PlayerInteractionCenter>();
-    g_playerInteraction = held.interaction.get();
-    held.zorder = std::make_unique<ZorderCenter>();
-    g_zorderCenter = held.zorder.get();
-    held.decFrame = std::make_unique<DecFrameCenter>();
-    g_decFrameCenter = held.decFrame.get();
+    own(g_gameModel, held.model);
+    own(g_gameCtrl, held.ctrl);
+    own(g_objectCenter, held.objects);
+    own(g_pathFinding, held.pathFinding);
+    own(g_playerInteraction, held.interaction);
+    own(g_zorderCenter, held.zorder);
+    own(g_decFrameCenter, held.decFrame);
+    own(g_damageMgr, held.damage);
+    own(g_speedMgr, held.speed);
     // Last: it picks its theme from the model.
-    held.map = std::make_unique<MapConstructor>();
-    g_mapConstructor = held.map.get();
+    own(g_mapConstructor, held.map);
 }
 
 void exitGameModule() {
@@ -94,14 +106,12 @@ void exitGameModule() {
     if (g_supFunction != nullptr) {
         g_supFunction->clear();
     }
-    release(g_pathFinding);
+    release(g_pathFinding, held.pathFinding);
     release(g_rungameCenter);
-    release(g_mapConstructor);
-    held.map.reset();
-    release(g_damageMgr);
-    release(g_speedMgr);
-    release(g_playerInteraction);
-    held.interaction.reset();
+    release(g_mapConstructor, held.map);
+    release(g_damageMgr, held.damage);
+    release(g_speedMgr, held.speed);
+    release(g_playerInteraction, held.interaction);
     release(g_skillCenter);
     release(g_effectCenter);
     release(g_awardCenter);

@@ -1,11 +1,30 @@
-// What the battle model asks of the speed rules: start with the battle's data and let go of it at the end.
+// The speed rule every slow and boost goes through: an actor's current speed computed afresh from its behaviour,
+// the status slots of the glue, the freezing lasers, a speed-up and a run-away, the hero's speed card, the floors that
+// keep a slowed actor moving, and then the actor's lasting terms (wind, speed tower), which no floor bounds.
 #pragma once
+
+#include <string_view>
+
+class Actor;
+class Object;
 
 class SpeedMgr {
 public:
-    virtual ~SpeedMgr() = default;
-    virtual void start() = 0;
-    virtual void clear() = 0;
+    /* LIFE: nothing is held between calls */
+    void start() {}
+    void clear() {}
+
+    /* THE RULE */
+    // Stores the actor's "inSolwSpeed" (slower than its behaviour's base speed, before the lasting terms) and then
+    // its "curSpeed".
+    void onSpeed(Actor& actor) const;
+    // The behaviour's configured speed; the hurt, lured and fleeing behaviours move at the run speed. 0 when the
+    // actor has no such property.
+    double getBehaviourSpeed(const Object& actor, std::string_view behaviour) const;
+
+    /* LASTING TERMS: each source holds one and recomputes the speed as it changes */
+    void setSpeedTerm(Actor& actor, int sourceId, double amount) const;
+    void removeSpeedTerm(Actor& actor, int sourceId) const;
 };
 
 inline SpeedMgr* g_speedMgr = nullptr;
