@@ -1,14 +1,13 @@
 #include "native/path_finding.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace qn {
 
 PathFinding::PathFinding(const eng::Vec2& offset, const eng::Size& cellSize, int columns, int rows)
-    : _offset(offset), _cellSize(cellSize), _columns(columns), _rows(rows), _stride(columns + 2) {
-    if (columns < 1 || rows < 1) throw std::invalid_argument("qn::PathFinding needs at least one column and one row");
+    : _offset(offset), _grid(columns, rows, cellSize), _stride(columns + 2) {
+    if (_grid.empty()) throw std::invalid_argument("qn::PathFinding needs 1 to 1024 columns and rows and a cell size");
     _steps = {1, _stride, -1, -_stride};
     const std::size_t cells = static_cast<std::size_t>(_stride) * static_cast<std::size_t>(rows + 2);
     _blankField.assign(cells, kBlocked);
@@ -26,7 +25,7 @@ void PathFinding::setNodeInf(int no, bool passable) {
 }
 
 void PathFinding::setNodeInf(int x, int y, bool passable) {
-    if (x >= 1 && x <= _columns && y >= 1 && y <= _rows) setCell(indexOf({x, y}), passable);
+    if (_grid.contains({x, y})) setCell(indexOf({x, y}), passable);
 }
 
 bool PathFinding::checkIsSafeByNo(int no) const {
@@ -54,7 +53,7 @@ bool PathFinding::getPathByPos(const eng::Vec2& start, const eng::Vec2& end, Rou
 
 bool PathFinding::getPathByNo(int startNo, int endNo, Route& route) {
     const auto from = coordOf(startNo), to = coordOf(endNo);
-    if (from && to && findRoute(*from, getCenterPointByXY(from->x, from->y), *to, route)) return true;
+    if (from && to && findRoute(*from, _grid.centre(*from) + _offset, *to, route)) return true;
     route.clear();
     return false;
 }
@@ -74,7 +73,7 @@ bool PathFinding::findRoute(Coord start, const eng::Vec2& startPoint, Coord targ
     // Copies, so the stores into the route are not taken to change them.
     const std::array<int, 4> steps = _steps;
     const eng::Vec2 offset = _offset;
-    const eng::Size cellSize = _cellSize;
+    const eng::CellGrid grid = _grid;
     Coord at = start;
     points[0] = startPoint;
     // Among the cells one step nearer, the one straight ahead comes first: of the routes of equal length the
@@ -95,7 +94,7 @@ bool PathFinding::findRoute(Coord start, const eng::Vec2& startPoint, Coord targ
         cell += steps[heading];
         at.x += kDx[heading];
         at.y += kDy[heading];
-        points[i] = centreOf(at, offset, cellSize);
+        points[i] = grid.centre(at) + offset;
     }
     return true;
 }
@@ -159,42 +158,18 @@ void PathFinding::reach(DistanceField& field, int cell) const {
 
 /* CELLS AND POINTS */
 
-int PathFinding::getCoordXByNo(int no) const {
-    const int x = no % _columns;
-    return x == 0 ? _columns : x;
-}
-
-int PathFinding::getCoordYByNo(int no) const {
-    return no / _columns + (no % _columns != 0 ? 1 : 0);
-}
-
-eng::Vec2 PathFinding::getCenterPointByXY(int x, int y) const {
-    return centreOf({x, y}, _offset, _cellSize);
-}
-
-eng::Vec2 PathFinding::centreOf(Coord c, const eng::Vec2& offset, const eng::Size& cellSize) {
-    return {(static_cast<float>(c.x) - 0.5f) * cellSize.width + offset.x,
-            (static_cast<float>(c.y) - 0.5f) * cellSize.height + offset.y};
-}
-
 int PathFinding::getNoByPoint(const eng::Vec2& p) const {
-    const int x = static_cast<int>(std::floor((p.x - _offset.x) / _cellSize.width)) + 1;
-    const int y = static_cast<int>(std::floor((p.y - _offset.y) / _cellSize.height)) + 1;
-    return getNoByCoord(x, y);
+    return _grid.number(_grid.cellAt(p - _offset));
 }
 
 std::optional<PathFinding::Coord> PathFinding::coordOf(const eng::Vec2& p) const {
     // Column and row are tested apart: a point just off the left or right edge must not land in the row beside.
-    const float x = std::floor((p.x - _offset.x) / _cellSize.width) + 1.0f;
-    const float y = std::floor((p.y - _offset.y) / _cellSize.height) + 1.0f;
-    if (!(x >= 1.0f && x <= static_cast<float>(_columns) && y >= 1.0f && y <= static_cast<float>(_rows)))
-        return std::nullopt;
-    return Coord{static_cast<int>(x), static_cast<int>(y)};
+    const Coord c = _grid.cellAt(p - _offset);
+    return _grid.contains(c) ? std::optional(c) : std::nullopt;
 }
 
 std::optional<PathFinding::Coord> PathFinding::coordOf(int no) const {
-    if (no < 1 || no > _columns * _rows) return std::nullopt;
-    return Coord{(no - 1) % _columns + 1, (no - 1) / _columns + 1};
+    return _grid.containsNo(no) ? std::optional(_grid.coord(no)) : std::nullopt;
 }
 
 }  // namespace qn

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/cell_grid.h"
 #include "engine/base/size.h"
 #include "engine/base/vec2.h"
 
@@ -17,7 +18,8 @@ public:
     // One point per cell, in walking order.
     using Route = std::vector<eng::Vec2>;
 
-    // A grid of columns x rows cells whose bottom-left corner lies at `offset`; every cell starts passable.
+    // A grid of columns x rows cells whose bottom-left corner lies at `offset`; every cell starts passable. Sides
+    // outside 1..eng::CellGrid::MAX_SIDE are refused.
     PathFinding(const eng::Vec2& offset, const eng::Size& cellSize, int columns, int rows);
 
     /* PASSABILITY (cells off the grid are ignored, and read as blocked) */
@@ -37,10 +39,10 @@ public:
     bool getPathByNo(int startNo, int endNo, Route& route);
 
     /* CELLS AND POINTS (no bounds checks, as the game's grid helpers) */
-    int getNoByCoord(int x, int y) const { return x + (y - 1) * _columns; }
-    int getCoordXByNo(int no) const;
-    int getCoordYByNo(int no) const;
-    eng::Vec2 getCenterPointByXY(int x, int y) const;
+    int getNoByCoord(int x, int y) const { return _grid.number({x, y}); }
+    int getCoordXByNo(int no) const { return _grid.coord(no).x; }
+    int getCoordYByNo(int no) const { return _grid.coord(no).y; }
+    eng::Vec2 getCenterPointByXY(int x, int y) const { return _grid.centre({x, y}) + _offset; }
     eng::Vec2 getCenterPointByNo(int no) const { return getCenterPointByXY(getCoordXByNo(no), getCoordYByNo(no)); }
     int getNoByPoint(const eng::Vec2& p) const;
 
@@ -68,17 +70,13 @@ private:
         std::size_t tail = 0;
     };
 
-    struct Coord {
-        int x = 0;
-        int y = 0;
-    };
+    using Coord = eng::CellCoord;
 
     // The column and row of the cell holding p, or of cell no; nothing off the grid.
     std::optional<Coord> coordOf(const eng::Vec2& p) const;
     std::optional<Coord> coordOf(int no) const;
     int indexOf(Coord c) const { return c.y * _stride + c.x; }
     bool passable(int index) const { return _blankField[index] == kUnknown; }
-    static eng::Vec2 centreOf(Coord c, const eng::Vec2& offset, const eng::Size& cellSize);
     bool findRoute(Coord start, const eng::Vec2& startPoint, Coord target, Route& route);
     DistanceField& fieldFor(int target);
     // Steps from `cell` to the field's target, kUnknown when there is no way.
@@ -88,9 +86,7 @@ private:
     void setCell(int index, bool open);
 
     eng::Vec2 _offset;
-    eng::Size _cellSize;
-    int _columns = 0;
-    int _rows = 0;
+    eng::CellGrid _grid;  // cells measured from _offset
     int _stride = 0;
     std::array<int, 4> _steps{};            // right, up, left, down
     std::vector<std::int32_t> _blankField;  // what a field starts from: kUnknown where passable, else kBlocked

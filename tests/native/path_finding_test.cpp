@@ -9,6 +9,7 @@
 #include <deque>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,14 @@ TEST(PathFindingTest, OneCellGivesOnePointAndOffTheGridNothing) {
     EXPECT_FALSE(finder.getPathByPos(centreOf({1, 1}), {std::nanf(""), 40.0f}, route));
     EXPECT_FALSE(finder.getPathByNo(0, 5, route));
     EXPECT_FALSE(finder.getPathByNo(5, 13, route));
+}
+
+// A grid the cell numbers cannot count, or with cells of no size, is refused rather than built wrong.
+TEST(PathFindingTest, RefusesGridsWithoutCellsOrBeyondTheCellLimit) {
+    EXPECT_THROW(PathFinding(kOffset, kCell, 0, 3), std::invalid_argument);
+    EXPECT_THROW(PathFinding(kOffset, kCell, 4, eng::CellGrid::MAX_SIDE + 1), std::invalid_argument);
+    EXPECT_THROW(PathFinding(kOffset, {0.0f, 48.0f}, 4, 3), std::invalid_argument);
+    EXPECT_NO_THROW(PathFinding(kOffset, kCell, eng::CellGrid::MAX_SIDE, 1));
 }
 
 // Of the many shortest routes across open ground, the one with the fewest corners keeps a mover's path short.

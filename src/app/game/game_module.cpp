@@ -86,19 +86,13 @@ void loadGameModules() {
 void initGameModule() {
     BattleModules& held = modules();
     // The model first: later constructors read it.
-    held.model = std::make_unique<GameModel>();
-    g_gameModel = held.model.get();
-    held.ctrl = std::make_unique<GameCtrl>();
-    g_gameCtrl = held.ctrl.get();
-    held.objects = std::make_unique<ObjectCenter>();
-    g_objectCenter = held.objects.get();
+    own(g_gameModel, held.model);
+    own(g_gameCtrl, held.ctrl);
+    own(g_objectCenter, held.objects);
     own(g_pathFinding, held.pathFinding);
-    held.interaction = std::make_unique<PlayerInteractionCenter>();
-    g_playerInteraction = held.interaction.get();
-    held.zorder = std::make_unique<ZorderCenter>();
-    g_zorderCenter = held.zorder.get();
-    held.decFrame = std::make_unique<DecFrameCenter>();
-    g_decFrameCenter = held.decFrame.get();
+    own(g_playerInteraction, held.interaction);
+    own(g_zorderCenter, held.zorder);
+    own(g_decFrameCenter, held.decFrame);
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
     own(g_skillCenter, held.skills);
@@ -123,8 +117,7 @@ void exitGameModule() {
     release(g_mapConstructor, held.map);
     release(g_damageMgr, held.damage);
     release(g_speedMgr, held.speed);
-    release(g_playerInteraction);
-    held.interaction.reset();
+    release(g_playerInteraction, held.interaction);
     release(g_skillCenter, held.skills);
     release(g_effectCenter);
     release(g_awardCenter);

@@ -4,6 +4,7 @@
 // tool all count cells through it.
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstddef>
 #include <vector>
@@ -51,17 +52,28 @@ public:
     }
 
     /* NUMBERS (numbers of cells off the map keep the arithmetic: column 0 of a row is the last cell of the row below)
-     */
+     * The numbers and points are inline: the path finder turns every query's ends and every cell of its routes
+     * through them. */
     bool contains(CellCoord c) const { return c.x >= 1 && c.x <= _width && c.y >= 1 && c.y <= _height; }
     bool containsNo(int no) const { return no >= 1 && no <= cellCount(); }
     int number(CellCoord c) const { return c.x + (c.y - 1) * _width; }
-    CellCoord coord(int no) const;
+    CellCoord coord(int no) const {
+        if (empty()) return {};
+        const int x = no % _width;
+        return {x == 0 ? _width : x, no / _width + (no % _width != 0 ? 1 : 0)};
+    }
 
     /* POINTS (map points: origin at the map's bottom-left corner, y up) */
-    Vec2 centre(CellCoord c) const;
+    Vec2 centre(CellCoord c) const {
+        return {(static_cast<float>(c.x) - 0.5f) * _cellSize.width,
+                (static_cast<float>(c.y) - 0.5f) * _cellSize.height};
+    }
     Vec2 centre(int no) const { return centre(coord(no)); }
     // The cell under a point; a point far off the map gives a cell just beyond its edge.
-    CellCoord cellAt(Vec2 p) const;
+    CellCoord cellAt(Vec2 p) const {
+        if (empty()) return {};
+        return {boundedFloor(p.x / _cellSize.width) + 1, boundedFloor(p.y / _cellSize.height) + 1};
+    }
 
     /* TILE-MAP OBJECTS (pixels from the map's top-left corner, y down, as the map editor stores them) */
     Vec2 pointOfTiled(Vec2 tiled) const { return {tiled.x, mapSize().height - tiled.y}; }
@@ -82,7 +94,12 @@ public:
 private:
     // floor(value), bounded so that far or broken values (infinite, not a number) land off the map and every
     // number made of them stays in range.
-    static int boundedFloor(double value);
+    static int boundedFloor(double value) {
+        constexpr double bound = 2.0 * MAX_SIDE;
+        if (!(value > -bound)) return -static_cast<int>(bound);
+        if (value > bound) return static_cast<int>(bound);
+        return static_cast<int>(std::floor(value));
+    }
 
     int _width = 0;
     int _height = 0;

@@ -13,6 +13,7 @@
 
 #include "allocation_counter.h"
 #include "app/game/game_model.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ std::string describe(const Path& path, const eng::Vec2& start) {
 // '.' no road.
 class PathFacadeTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        finder.clear();
-        g_gameModel = nullptr;
-    }
+    void TearDown() override { finder.clear(); }
 
     void build(const std::vector<std::string>& rows) {
         const int width = static_cast<int>(rows.front().size());
@@ -75,7 +73,7 @@ protected:
                 road(x, y) = c == '#' ? 1 : c == 'x' ? 0 : -1;
             }
         }
-        g_gameModel = &model;
+        globals.set(g_gameModel, &model);
         finder.initPathFinding();
     }
     int no(int x, int y) const { return x + (y - 1) * model._gridNum.width; }
@@ -89,6 +87,7 @@ protected:
 
     GameModel model;
     PathFinding finder;
+    test::ScopedGlobals globals;
 };
 
 /* SET-UP AND CELLS */

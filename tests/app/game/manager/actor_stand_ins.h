@@ -1,6 +1,6 @@
-// Stand-ins for the actors the damage and speed rules act on: configured properties and status slots as the battle
-// stand-ins keep them, a body node on the stage so its actions run, and a logic controller that keeps the packets
-// posted to it.
+// Stand-ins for the actors the damage and speed rules act on: configured properties and status slots in the real
+// object's storage, a body node on the stage so its actions run, and a real logic controller that nothing updates,
+// so the packets posted to it stay in its wait queue.
 #pragma once
 
 #include <initializer_list>
@@ -13,6 +13,7 @@
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/actor/actor.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/game/other/type_info.h"
 #include "engine/scene/node.h"
 #include "morvix/value.h"
 
@@ -27,26 +28,26 @@ inline Value record(std::initializer_list<std::pair<const char*, Value>> fields)
 }
 
 template <class Kind>
-class StandIn : public battle_test::Recorded<Kind>, public LogicCtrl {
+class StandIn : public battle_test::Recorded<Kind> {
 public:
     explicit StandIn(Group group, Value properties = Value::newTable()) : _body(eng::Node::create()) {
+        this->construct(nullptr, record({{"properties", std::move(properties)}}));
         this->_group = group;
-        this->_args = record({{"properties", std::move(properties)}});
-        this->_logicCtrl = this;
-        this->_node = eng::Node::create();
+        _runner.construct(this, {});
+        this->_logicCtrl = &_runner;
         this->_node->addChild(_body);
         this->_node->onEnter();
     }
 
     eng::Node* skeletonBody() const override { return _body.get(); }
-    void addWaitStatus(const StateData& packet) override { posted.push_back(packet); }
 
-    // The posted packets as "death" with the damage type's number, or "death -" when it has none.
+    // The posted packets as "death" with the damage type's number, or "death -" when it has none, and the class.
     std::vector<std::string> packets() const {
         std::vector<std::string> seen;
-        for (const StateData& packet : posted) {
+        for (const StateData& packet : _runner._waitQueue) {
             const Value& type = packet.data["type"];
-            seen.push_back(packet.state + " " + (type.isNil() ? "-" : type.toString()) + " " + packet.className);
+            seen.push_back(std::string(fsmTables().stateNameToInfo.stateName(packet.stateName)) + " " +
+                           (type.isNil() ? "-" : type.toString()) + " " + std::string(packet.className->key()));
         }
         return seen;
     }
@@ -54,7 +55,7 @@ public:
     std::string text(StatusSlot slot) const { return std::string(this->getStatus(slot).asString()); }
 
     std::shared_ptr<eng::Node> _body;
-    std::vector<StateData> posted;
+    LogicCtrl _runner;
 };
 
 using TestActor = StandIn<Actor>;

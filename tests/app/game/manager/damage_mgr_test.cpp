@@ -11,6 +11,7 @@
 #include "app/game/manager/actor_stand_ins.h"
 #include "engine/action/action_manager.h"
 #include "engine/core/director.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -22,16 +23,11 @@ protected:
     void SetUp() override {
         eng::Director::getInstance().reset();
         model._player = &hero;
-        g_gameModel = &model;
-        g_audioCenter = &audio;
+        globals.set(g_gameModel, &model);
+        globals.set(g_audioCenter, &audio);
         for (TestActor* actor : {&enemy, &neutral}) actor->setStatus(StatusSlot::curHp, 20.0, true);
         hero.setStatus(StatusSlot::curHp, 20.0, true);
     }
-    void TearDown() override {
-        g_audioCenter = nullptr;
-        g_gameModel = nullptr;
-    }
-
     static void run(float seconds) { eng::Director::getInstance().getActionManager().update(seconds); }
     int hurtSounds() { return audio._soundPlayCount["sound_zhujuehurted"]; }
     void hit(Object* victim, double amount, std::optional<DamageType> type = std::nullopt) {
@@ -44,6 +40,7 @@ protected:
     TestActor enemy{Group::Enemy};
     TestActor neutral{Group::Neutral};
     DamageMgr damage;
+    test::ScopedGlobals globals;  // last, so the globals are back before the actors go
 };
 
 TEST_F(DamageTest, HitPointsFallToZeroAndEveryHitThereOnALiveVictimPostsDeath) {

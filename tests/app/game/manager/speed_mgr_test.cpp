@@ -12,6 +12,7 @@
 #include "app/game/center/player_test_support.h"
 #include "app/game/config/gem_item_config.h"
 #include "app/game/manager/actor_stand_ins.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -221,10 +222,10 @@ protected:
         const int card = static_cast<int>(GoodsId::speedCard);
         center->_buffs.insert(card);
         center->_buffValue[card] = 15;
-        g_playerDataCenter = center.get();
+        globals.set(g_playerDataCenter, center.get());
     }
     void TearDown() override {
-        g_playerDataCenter = nullptr;
+        globals.restore();
         PlayerRecordTest::TearDown();
     }
 
@@ -234,6 +235,8 @@ protected:
         SpeedMgr().onSpeed(actor);
         return actor.number(StatusSlot::curSpeed);
     }
+
+    test::ScopedGlobals globals;
 };
 
 TEST_F(SpeedCardTest, RaisesTheHeroOnly) {
