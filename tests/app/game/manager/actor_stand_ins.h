@@ -31,7 +31,8 @@ template <class Kind>
 class StandIn : public battle_test::Recorded<Kind> {
 public:
     explicit StandIn(Group group, Value properties = Value::newTable()) : _body(eng::Node::create()) {
-        this->construct(nullptr, record({{"properties", std::move(properties)}}));
+        // The object's own construction: the stand-in's runner replaces the controllers an actor makes.
+        this->Object::construct(nullptr, record({{"properties", std::move(properties)}}));
         this->_group = group;
         _runner.construct(this, {});
         this->_logicCtrl = &_runner;
