@@ -70,6 +70,11 @@ protected:
         if (waitForTimeline) waitSeconds(kOpening);
         return panel;
     }
+    // The stock the database holds, read past the record in memory.
+    std::int64_t storedGoods(std::int64_t id) {
+        auto cursor = conn->queryRows("SELECT num FROM tbl_goods WHERE id = ?", {static_cast<long>(id)});
+        return cursor && cursor->fetch() ? cursor->getField("num").asInt() : 0;
+    }
     int clicks() const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), MapPanel::kButtonSound)); }
     bool onStage(const std::shared_ptr<eng::Node>& node) const { return node->getParent() != nullptr; }
     // A spot on the backdrop, away from every board.
