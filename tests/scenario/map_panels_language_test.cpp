@@ -15,6 +15,7 @@
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/render/image.h"
+#include "engine/skeleton/skeleton_animation.h"
 
 namespace {
 
@@ -101,13 +102,18 @@ TEST_P(MapPanelsLanguage, EveryPanelIsPhotographedWithTheBuildsOwnPictures) {
 
     const auto dresses = open<PlayerLayer>();
     photograph("dresses_worn");
-    tapNamed(*dresses, "pifu");
-    step();
+    const eng::Rect owned = dresses->_dressSpList.at(3)->getParent()->getWorldBoundingBox();
+    tap({owned.getMidX(), owned.getMidY()});
     photograph("dresses_owned");
+    const eng::Rect forSale = dresses->_dressSpList.at(2)->getParent()->getWorldBoundingBox();
+    tap({forSale.getMidX(), forSale.getMidY()});
+    photograph("dresses_for_sale");
     close(*dresses);
 
     const auto tasks = open<AchieveLayer>();
     photograph("achievements");
+    tap(centreOf(*tasks, "btn"));
+    photograph("achievements_claimed");
     close(*tasks);
 
     EXPECT_EQ(loadedFrom(GetParam().other), 0);
