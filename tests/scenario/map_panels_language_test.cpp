@@ -12,34 +12,23 @@
 #include "app/ui/tollgate_ui/shell_layer.h"
 #include "app/ui/tollgate_ui/shop_layer.h"
 #include "app/ui/up_panel_test_support.h"
-#include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/render/image.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "scenario/build_language_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kForged = fs::path(FZ_SOURCE_DIR) / "build/res-gen/image";
-
-struct Build {
-    int langType;
-    const char* own;
-    const char* other;
-};
-
-void PrintTo(const Build& build, std::ostream* out) {
-    *out << "g_langType " << build.langType;
-}
+using build_language::Build;
+using build_language::loadedFrom;
 
 class MapPanelsLanguage : public menu_test::UpPanelTest, public ::testing::WithParamInterface<Build> {
 protected:
     void SetUp() override {
         savedLang = g_langType;
         g_langType = GetParam().langType;
-        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-        eng::TextureCache::getInstance().removeAllTextures();
+        build_language::emptyCaches();
         UpPanelTest::SetUp();
         texts = std::make_unique<LangConfig>(g_langType);
         g_langConfig = texts.get();
@@ -48,8 +37,7 @@ protected:
     }
     void TearDown() override {
         UpPanelTest::TearDown();
-        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-        eng::TextureCache::getInstance().removeAllTextures();
+        build_language::emptyCaches();
         g_langType = savedLang;
     }
 
@@ -62,13 +50,6 @@ protected:
     void close(MapPanel& panel) {
         panel.returnFunc(true);
         waitSeconds(kClosing);
-    }
-    static int loadedFrom(const char* folder) {
-        int loaded = 0;
-        for (const auto& entry : fs::directory_iterator(kForged / folder)) {
-            loaded += eng::TextureCache::getInstance().getTextureForKey(entry.path().string()) ? 1 : 0;
-        }
-        return loaded;
     }
 
     int savedLang = 1;
@@ -119,8 +100,7 @@ TEST_P(MapPanelsLanguage, EveryPanelIsPhotographedWithTheBuildsOwnPictures) {
     EXPECT_EQ(loadedFrom(GetParam().other), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBuild, MapPanelsLanguage,
-                         ::testing::Values(Build{1, "zh", "en"}, Build{2, "en", "zh"}),
+INSTANTIATE_TEST_SUITE_P(EachBuild, MapPanelsLanguage, ::testing::Values(Build{1, "zh", "en"}, Build{2, "en", "zh"}),
                          [](const auto& info) { return std::string(info.param.own); });
 
 }  // namespace

@@ -18,7 +18,8 @@ class AchieveLayerTest : public menu_test::UpPanelTest {
 protected:
     static std::vector<int> rowOrder(AchieveLayer& panel) {
         std::vector<std::pair<float, int>> rows;
-        for (const auto& row : panel._rootwidget->seek<eng::ui::ScrollView>("ScrollView")->getInnerContainer()->getChildren()) {
+        for (const auto& row :
+             panel._rootwidget->seek<eng::ui::ScrollView>("ScrollView")->getInnerContainer()->getChildren()) {
             rows.push_back({-row->getPositionY(), row->getTag()});
         }
         std::sort(rows.begin(), rows.end());

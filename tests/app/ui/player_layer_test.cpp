@@ -23,7 +23,9 @@ protected:
         tap({box.getMidX(), box.getMidY()});
     }
     eng::Node& rowOf(PlayerLayer& panel, int dressId) {
-        return *panel._rootwidget->seek<eng::ui::ScrollView>("scrollView_hf")->getInnerContainer()->getChildByTag(dressId);
+        return *panel._rootwidget->seek<eng::ui::ScrollView>("scrollView_hf")
+                    ->getInnerContainer()
+                    ->getChildByTag(dressId);
     }
     void own(int dressId) { center->addGoodsData(dressGoodsId(dressId), 1); }
     bool dimmed(PlayerLayer& panel, int dressId) {

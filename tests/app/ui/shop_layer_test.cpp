@@ -13,9 +13,7 @@ protected:
     static eng::Node& card(ShopLayer& shop, const char* list, int n) {
         return *shop._rootwidget->seek<eng::ui::ScrollView>(list)->getInnerContainer()->getChildByTag(n);
     }
-    void buy(ShopLayer& shop, const char* list, int n, const char* button) {
-        tapNamed(card(shop, list, n), button);
-    }
+    void buy(ShopLayer& shop, const char* list, int n, const char* button) { tapNamed(card(shop, list, n), button); }
     void confirm(bool ok = true) {
         const auto prompt = topOf<TipPanel>();
         ASSERT_NE(prompt, nullptr);

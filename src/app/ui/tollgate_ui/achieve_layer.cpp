@@ -186,15 +186,13 @@ void AchieveLayer::addEdgeMasks() {
     eng::Node* holder = root.seekByName("panel");
     eng::Node* list = root.seekByName(kList);
     if (holder == nullptr || list == nullptr) return;
-    const eng::Rect box = list->getWorldBoundingBox();
-    const eng::Vec2 bottomLeft = holder->convertToNodeSpace({box.getMinX(), box.getMinY()});
-    const eng::Vec2 topRight = holder->convertToNodeSpace({box.getMaxX(), box.getMaxY()});
+    const eng::Rect box = card_list::boxIn(*holder, *list);
     for (const bool bottom : {true, false}) {
         std::shared_ptr<eng::Sprite> mask = morvix::pFactory::spriteCreate(SupportFunction::getPng("tujian2px"));
         if (!mask) return;
         mask->setRotation(bottom ? 90.0f : -90.0f);
-        mask->setScaleY((topRight.x - bottomLeft.x) / std::max(1.0f, mask->getContentSize().height));
-        mask->setPosition({(bottomLeft.x + topRight.x) / 2, bottom ? bottomLeft.y : topRight.y});
+        mask->setScaleY(box.size.width / std::max(1.0f, mask->getContentSize().height));
+        mask->setPosition({box.getMidX(), bottom ? box.getMinY() : box.getMaxY()});
         holder->addChild(mask, kMaskZOrder);
     }
 }

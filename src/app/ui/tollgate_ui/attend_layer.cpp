@@ -108,8 +108,13 @@ void AttendLayer::goodFly(const morvix::Value& data, std::size_t index, const en
     addChild(icon, kFlyZOrder);
     const bool last = index >= data["award"].length();
     award_fly::fly(
-        *icon, [this, data, index, from, last] { if (!last) goodFly(data, index + 1, from); },
-        [this, last] { if (last) _valid = true; });
+        *icon,
+        [this, data, index, from, last] {
+            if (!last) goodFly(data, index + 1, from);
+        },
+        [this, last] {
+            if (last) _valid = true;
+        });
 }
 
 void AttendLayer::enableBtn() {

@@ -5,8 +5,8 @@
 
 namespace card_list {
 
-std::vector<std::shared_ptr<eng::ui::Widget>> fill(eng::ui::ScrollView& list, eng::ui::Widget& card,
-                                                   std::size_t count, float gap) {
+std::vector<std::shared_ptr<eng::ui::Widget>> fill(eng::ui::ScrollView& list, eng::ui::Widget& card, std::size_t count,
+                                                   float gap) {
     std::vector<std::shared_ptr<eng::ui::Widget>> cards;
     eng::Node* content = card.getParent();
     if (count == 0 || content == nullptr) {
@@ -35,6 +35,13 @@ std::vector<std::shared_ptr<eng::ui::Widget>> fill(eng::ui::ScrollView& list, en
         cards[n]->setTag(static_cast<int>(n) + 1);
     }
     return cards;
+}
+
+eng::Rect boxIn(const eng::Node& holder, const eng::Node& list) {
+    const eng::Rect box = list.getWorldBoundingBox();
+    const eng::Vec2 bottomLeft = holder.convertToNodeSpace({box.getMinX(), box.getMinY()});
+    const eng::Vec2 topRight = holder.convertToNodeSpace({box.getMaxX(), box.getMaxY()});
+    return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 
 }  // namespace card_list

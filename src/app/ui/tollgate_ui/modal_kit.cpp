@@ -66,8 +66,8 @@ std::optional<morvix::widget> addCentredBoard(eng::Node& layer, const std::strin
 
 void playTimeline(const std::optional<morvix::widget>& board, const std::string& exportFile,
                   const std::string& timeline, std::function<void()> onEnd) {
-    const bool playing =
-        board && eng::ui::TimelinePlayer::play(**board, eng::ui::loadExportDesc(exportFile), timeline, onEnd) != nullptr;
+    const bool playing = board && eng::ui::TimelinePlayer::play(**board, eng::ui::loadExportDesc(exportFile), timeline,
+                                                                onEnd) != nullptr;
     if (!playing) onEnd();
 }
 

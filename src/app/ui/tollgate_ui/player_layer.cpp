@@ -113,16 +113,15 @@ void PlayerLayer::addEdgeMasks() {
     eng::Node* holder = root.seekByName("zhujue_huanfu");
     eng::Node* list = root.seekByName("scrollView_hf");
     if (holder == nullptr || list == nullptr) return;
-    const eng::Rect box = list->getWorldBoundingBox();
-    const eng::Vec2 bottomLeft = holder->convertToNodeSpace({box.getMinX(), box.getMinY()});
-    const eng::Vec2 topRight = holder->convertToNodeSpace({box.getMaxX(), box.getMaxY()});
+    const eng::Rect box = card_list::boxIn(*holder, *list);
     for (const bool left : {true, false}) {
-        std::shared_ptr<eng::Sprite> mask = morvix::pFactory::spriteCreate(SupportFunction::getPng("shizhuang_zhezhao"));
+        std::shared_ptr<eng::Sprite> mask =
+            morvix::pFactory::spriteCreate(SupportFunction::getPng("shizhuang_zhezhao"));
         if (!mask) return;
         mask->setFlippedX(left);
         mask->setAnchorPoint({left ? 0.0f : 1.0f, 0.0f});
-        mask->setScaleY((topRight.y - bottomLeft.y) / std::max(1.0f, mask->getContentSize().height));
-        mask->setPosition({left ? bottomLeft.x : topRight.x, bottomLeft.y});
+        mask->setScaleY(box.size.height / std::max(1.0f, mask->getContentSize().height));
+        mask->setPosition({left ? box.getMinX() : box.getMaxX(), box.getMinY()});
         holder->addChild(mask, kMaskZOrder);
     }
 }
@@ -176,8 +175,8 @@ void PlayerLayer::showRowLook(int dressId, bool selected) {
     const auto row = _rows.find(dressId);
     if (row == _rows.end()) return;
     const morvix::widget parts(row->second);
-    for (const auto& [mark, turn] : {std::pair{"xuanzhong_bg_1", kMarkDegreesPerSecond},
-                                     std::pair{"xuanzhong_bg_2", -kMarkDegreesPerSecond}}) {
+    for (const auto& [mark, turn] :
+         {std::pair{"xuanzhong_bg_1", kMarkDegreesPerSecond}, std::pair{"xuanzhong_bg_2", -kMarkDegreesPerSecond}}) {
         eng::Node* ring = parts.seekByName(mark);
         if (ring == nullptr) continue;
         ring->setVisible(selected);

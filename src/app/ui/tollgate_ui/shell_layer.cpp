@@ -167,7 +167,8 @@ void ShellLayer::endShow() {
     auto button = eng::Node::create<eng::ui::Button>();
     button->loadTextureNormal("queren_btn.png");
     const eng::Director& director = eng::Director::getInstance();
-    button->setPosition({modal::screenCentre().x, director.getVisibleOrigin().y + director.getVisibleSize().height / 5});
+    button->setPosition(
+        {modal::screenCentre().x, director.getVisibleOrigin().y + director.getVisibleSize().height / 5});
     button->setOpacity(0);
     button->setTouchEnabled(false);
     button->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType type) {

@@ -135,17 +135,14 @@ void ShopLayer::addEdgeStrips() {
     eng::Node* holder = root.seekByName("panel");
     eng::Node* list = root.seekByName(kItemsList);
     if (holder == nullptr || list == nullptr) return;
-    const eng::Rect box = list->getWorldBoundingBox();
-    const eng::Vec2 bottomLeft = holder->convertToNodeSpace({box.getMinX(), box.getMinY()});
-    const eng::Vec2 topRight = holder->convertToNodeSpace({box.getMaxX(), box.getMaxY()});
-    const float height = topRight.y - bottomLeft.y;
+    const eng::Rect box = card_list::boxIn(*holder, *list);
     for (const bool left : {true, false}) {
         std::shared_ptr<eng::Sprite> strip = morvix::pFactory::spriteCreate(SupportFunction::getPng("tujian2px"));
         if (!strip) return;
         strip->setFlippedX(left);
         strip->setAnchorPoint({0.5f, 0.0f});
-        strip->setScaleY(height / 2 - 4);
-        strip->setPosition({left ? bottomLeft.x : topRight.x, bottomLeft.y + kStripRaise});
+        strip->setScaleY(box.size.height / 2 - 4);
+        strip->setPosition({left ? box.getMinX() : box.getMaxX(), box.getMinY() + kStripRaise});
         holder->addChild(strip, kStripZOrder);
     }
 }
@@ -193,7 +190,8 @@ void ShopLayer::initTL() {
         const morvix::Value& offer = offers[row];
         const morvix::widget card(cards[n]);
         const bool known = row <= static_cast<int>(kVitPictures.size());
-        setPicture(card, "showPic_tili", known ? kVitPictures[static_cast<std::size_t>(row - 1)] : kVitPictures[0], 1.0f);
+        setPicture(card, "showPic_tili", known ? kVitPictures[static_cast<std::size_t>(row - 1)] : kVitPictures[0],
+                   1.0f);
         modal::setText(card, "jieshao_tili", modal::padded(texts[row]["name"].asString()));
         modal::setText(card, "title_tili_text", modal::padded(texts[row]["des"].asString()));
         const auto buy = card.seek<eng::ui::Widget>("goumaitili_btn");
@@ -221,11 +219,13 @@ void ShopLayer::confirmThen(std::weak_ptr<eng::ui::Widget> picture, std::functio
     // The prompt stays on the scene when the shop closes under it (its buy buttons work while it closes): the
     // purchase is then still made, and the shop is not touched.
     std::weak_ptr<ShopLayer> shop = std::static_pointer_cast<ShopLayer>(shared_from_this());
-    prompt->autoRun(kConfirmTip, {},
-                    [shop, picture = std::move(picture), purchase = std::move(purchase)] { settle(shop, purchase(), picture); });
+    prompt->autoRun(kConfirmTip, {}, [shop, picture = std::move(picture), purchase = std::move(purchase)] {
+        settle(shop, purchase(), picture);
+    });
 }
 
-void ShopLayer::settle(const std::weak_ptr<ShopLayer>& shop, int result, const std::weak_ptr<eng::ui::Widget>& picture) {
+void ShopLayer::settle(const std::weak_ptr<ShopLayer>& shop, int result,
+                       const std::weak_ptr<eng::ui::Widget>& picture) {
     if (result == -1) {
         raiseTipPanel(kPearlsShortTip);
         return;
