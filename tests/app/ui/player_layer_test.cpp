@@ -109,7 +109,7 @@ TEST_F(PlayerLayerTest, BuyingTakesThePriceUndimsThePlaysTheChangeAndWearsItBefo
     EXPECT_TRUE(onStage(panel)) << "no closing while the effect plays";
     EXPECT_EQ(kv("dress_id"), 1);
     waitSeconds(kChange - PlayerLayer::kWearLead + 0.05f);
-    EXPECT_EQ(kv("dress_id"), 2);
+    EXPECT_EQ(storedKv("dress_id").asInt(), 2);
     EXPECT_EQ(buttonText(*panel), g_getStr(47));
     waitSeconds(PlayerLayer::kWearLead);
     EXPECT_TRUE(panel->_valid);
