@@ -13,35 +13,24 @@
 #include "app/ui/tollgate_ui/about_layer.h"
 #include "app/ui/tollgate_ui/help_layer.h"
 #include "app/ui/tollgate_ui/seting_layer.h"
-#include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/driver/script_runner.h"
 #include "engine/render/image.h"
+#include "scenario/build_language_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kForged = fs::path(FZ_SOURCE_DIR) / "build/res-gen/image";
-
-struct Build {
-    int langType;
-    const char* own;    // the folder of this build's worded pictures
-    const char* other;  // the folder of the other build's
-};
-
-void PrintTo(const Build& build, std::ostream* out) {
-    *out << "g_langType " << build.langType;
-}
+using build_language::Build;
+using build_language::kForged;
+using build_language::loadedFrom;
 
 class TitleLanguage : public menu_test::TitlePanelTest, public ::testing::WithParamInterface<Build> {
 protected:
     void SetUp() override {
         savedLang = g_langType;
         g_langType = GetParam().langType;
-        // The caches outlive every test of the process: start from empty ones, so what they hold is this build's.
-        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-        eng::TextureCache::getInstance().removeAllTextures();
+        build_language::emptyCaches();
         TitlePanelTest::SetUp();
         AssetsManager().loadStartSceneRes();
         auto title = eng::Node::create<StartScene>();
@@ -52,8 +41,7 @@ protected:
     }
     void TearDown() override {
         TitlePanelTest::TearDown();
-        eng::SpriteFrameCache::getInstance().removeSpriteFrames();
-        eng::TextureCache::getInstance().removeAllTextures();
+        build_language::emptyCaches();
         g_langType = savedLang;
     }
 
@@ -68,13 +56,6 @@ protected:
     }
     std::string shot(const std::string& what) const {
         return (shots / (what + "_lang" + std::to_string(GetParam().langType) + ".png")).string();
-    }
-    static int loadedFrom(const char* folder) {
-        int loaded = 0;
-        for (const auto& entry : fs::directory_iterator(kForged / folder)) {
-            loaded += eng::TextureCache::getInstance().getTextureForKey(entry.path().string()) ? 1 : 0;
-        }
-        return loaded;
     }
 
     int savedLang = 1;
@@ -93,8 +74,8 @@ TEST_P(TitleLanguage, TitleAndSignInShowOnlyTheBuildsOwnWordedPictures) {
     EXPECT_EQ(loadedFrom(GetParam().other), 0);
     // The prompt, the claim button and their sheets come from the build's own folder.
     EXPECT_GE(loadedFrom(GetParam().own), 2);
-    EXPECT_TRUE(eng::TextureCache::getInstance().getTextureForKey(
-        (kForged / GetParam().own / "start_ui.png").string()));
+    EXPECT_TRUE(
+        eng::TextureCache::getInstance().getTextureForKey((kForged / GetParam().own / "start_ui.png").string()));
 }
 
 // The about panel has no visible button; the settings and help panels are photographed beside it.
@@ -116,8 +97,7 @@ TEST_P(TitleLanguage, EveryTitlePanelIsPhotographedWithTheBuildsOwnPictures) {
     EXPECT_EQ(loadedFrom(GetParam().other), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachBuild, TitleLanguage,
-                         ::testing::Values(Build{1, "zh", "en"}, Build{2, "en", "zh"}),
+INSTANTIATE_TEST_SUITE_P(EachBuild, TitleLanguage, ::testing::Values(Build{1, "zh", "en"}, Build{2, "en", "zh"}),
                          [](const auto& info) { return std::string(info.param.own); });
 
 }  // namespace

@@ -181,8 +181,8 @@ public:
     int buyDress(int dressId, bool isQuery = false);
     int buyVit(int offerId, bool isQuery = false, std::function<void()> callback = {});
     void buyGem(int offerId, bool isQuery = false, std::function<void()> callback = {});
-    // The drawn shell rows, one per opened shell (nil for a roll above the table); -1 without gold shells, 0 for
-    // a query with at least one.
+    // The drawn shell rows, one per opened shell; a roll above the table is printed and opens (takes) nothing.
+    // -1 without gold shells, 0 for a query with at least one.
     std::variant<int, std::vector<morvix::Value>> openShell(bool isTen, bool isQuery = false);
     Attendance queryAttendance() const;
     // The day's sign-in row with its day number as `id`, or nil when there is nothing to claim.

@@ -141,9 +141,6 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
     }
     const Change opening = change();
     const std::int64_t n = isTen ? std::min<std::int64_t>(stock, 10) : 1;
-    addGoodsData(goodsNo(GoodsId::goldShell), -n);
-    _hooks->useItem(goodsNo(GoodsId::goldShell), static_cast<int>(n));
-
     const morvix::Value& table = gem("shell");
     std::vector<morvix::Value> drawn;
     for (std::int64_t i = 0; i < n; ++i) {
@@ -155,10 +152,20 @@ std::variant<int, std::vector<morvix::Value>> PlayerDataCenter::openShell(bool i
                 break;
             }
         }
-        if (hit.isTable()) {
-            grantGoods(hit["goodsId"].asInt(), hit["num"].asInt());
+        // A shell is only taken for a prize it gives: a hole in the table must not eat the player's shells.
+        if (!hit.isTable()) {
+            morvix::logf("res/config/gem_system: shell roll %d finds no prize row; that shell stays unopened", roll);
+            continue;
         }
         drawn.push_back(hit);
+    }
+    const auto opened = static_cast<std::int64_t>(drawn.size());
+    if (opened > 0) {
+        addGoodsData(goodsNo(GoodsId::goldShell), -opened);
+        _hooks->useItem(goodsNo(GoodsId::goldShell), static_cast<int>(opened));
+    }
+    for (const morvix::Value& prize : drawn) {
+        grantGoods(prize["goodsId"].asInt(), prize["num"].asInt());
     }
     return drawn;
 }

@@ -4,16 +4,13 @@
 #include "app/game/config/gem_item_config.h"
 #include "app/game/config/lang_config.h"
 #include "app/scenes/title_shell.h"
+#include "app/ui/tollgate_ui/award_fly.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
+#include "app/ui/tollgate_ui/panel_tables.h"
 #include "engine/action/actions.h"
-#include "engine/scene/label.h"
-#include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
-#include "morvix/data_module.h"
-#include "morvix/package_factory.h"
-#include "morvix/table_functions.h"
 
 namespace {
 
@@ -24,12 +21,7 @@ constexpr const char* kClaimButton = "qiandao_linqu_btn";
 constexpr const char* kDonePicture = "qiandao_wancheng_btn.png";
 constexpr const char* kButtonSound = "sound_outbtn";
 constexpr int kFlyZOrder = 1000;
-
-// The panel's own copy of the economy table, made once.
-const morvix::Value& GemSystemData() {
-    static const morvix::Value copy = morvix::copy(morvix::loadDataModule("res/config/gem_system"));
-    return copy;
-}
+constexpr float kFlyIconScale = 0.9f;
 
 std::string numbered(const char* stem, std::int64_t k) {
     return stem + std::to_string(k);
@@ -56,7 +48,7 @@ void AttendLayer::initItem() {
         _claimState = query.claimable;
         _day = panelDay(query.claimable, query.day);
     }
-    const morvix::Value& rows = GemSystemData()["qiandao"];
+    const morvix::Value& rows = panel_tables::economy()["qiandao"];
     for (int k = 1; k <= kDays; ++k) {
         if (auto title = root.seek<eng::ui::Text>(numbered("day_label_", k))) {
             title->setFontSize(kDayTitleFontSize);
@@ -110,38 +102,19 @@ void AttendLayer::showAward(const morvix::Value& data) {
 }
 
 void AttendLayer::goodFly(const morvix::Value& data, std::size_t index, const eng::Vec2& from) {
-    const std::int64_t goods = data["award"][index].asInt();
-    std::shared_ptr<eng::Node> icon =
-        morvix::pFactory::spriteCreate(std::string(GemItemRes::icon(static_cast<int>(goods))));
-    if (!icon) icon = eng::Node::create<eng::Node>();
-    icon->setScale(0.9f);
+    const std::shared_ptr<eng::Node> icon = award_fly::make(static_cast<int>(data["award"][index].asInt()),
+                                                            data["awardNum"][index].asInt(), {kFlyIconScale});
     icon->setPosition(from);
     addChild(icon, kFlyZOrder);
-    const eng::Size& iconSize = icon->getContentSize();
-    std::shared_ptr<eng::Node> plus = morvix::pFactory::spriteCreate("add.png");
-    std::shared_ptr<eng::Node> count = eng::Label::createWithBMFont("number_0.fnt", data["awardNum"][index].toString());
-    float x = iconSize.width;
-    for (const std::shared_ptr<eng::Node>& part : {plus, count}) {
-        if (!part) continue;
-        if (part == count) part->setScale(0.6f);
-        part->setAnchorPoint({0.0f, 0.5f});
-        part->setPosition({x, iconSize.height / 2});
-        x += part->getContentSize().width * part->getScale();
-        part->runAction(eng::Sequence::create({eng::DelayTime::create(0.8f), eng::FadeTo::create(0.3f, 20)}));
-        icon->addChild(part);
-    }
     const bool last = index >= data["award"].length();
-    std::vector<std::shared_ptr<eng::FiniteTimeAction>> steps{
-        eng::MoveBy::create(kFlyRiseTime, {0.0f, kFlyRise}),
-        eng::CallFunc::create([this, data, index, from, last] {
+    award_fly::fly(
+        *icon,
+        [this, data, index, from, last] {
             if (!last) goodFly(data, index + 1, from);
-        }),
-        eng::DelayTime::create(0.2f),
-        eng::FadeTo::create(0.2f, 20),
-    };
-    if (last) steps.push_back(eng::CallFunc::create([this] { _valid = true; }));
-    steps.push_back(eng::RemoveSelf::create());
-    icon->runAction(eng::Sequence::create(std::move(steps)));
+        },
+        [this, last] {
+            if (last) _valid = true;
+        });
 }
 
 void AttendLayer::enableBtn() {

@@ -15,8 +15,6 @@ inline AttendLayer* g_attendLayerUI = nullptr;
 class AttendLayer : public TitlePanel {
 public:
     static constexpr int kDays = 7;
-    static constexpr float kFlyRise = 300.0f;
-    static constexpr float kFlyRiseTime = 0.6f;
 
     AttendLayer();
     std::string_view getClassName() const override { return "AttendLayer"; }

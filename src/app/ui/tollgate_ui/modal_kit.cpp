@@ -5,6 +5,7 @@
 #include "engine/core/event_listener.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/label_widget.h"
+#include "engine/ui/timeline_player.h"
 #include "engine/ui/ui_loader.h"
 #include "engine/ui/widget.h"
 #include "morvix/log.h"
@@ -30,17 +31,17 @@ eng::Vec2 screenCentre() {
     return {origin.x + visible.width / 2, origin.y + visible.height / 2};
 }
 
-void addBackdrop(eng::Node& layer) {
+void addBackdrop(eng::Node& layer, std::uint8_t opacity, int zOrder) {
     const std::shared_ptr<eng::Sprite> backdrop = morvix::pFactory::spriteCreate("black.png");
     if (!backdrop) return;
     const eng::Size& visible = eng::Director::getInstance().getVisibleSize();
     const eng::Size& own = backdrop->getContentSize();
     backdrop->setPosition(screenCentre());
-    backdrop->setOpacity(kBackdropOpacity);
+    backdrop->setOpacity(opacity);
     if (own.width > 0 && own.height > 0) {
         backdrop->setScale(kBackdropCover * visible.width / own.width, kBackdropCover * visible.height / own.height);
     }
-    layer.addChild(backdrop);
+    layer.addChild(backdrop, zOrder);
 }
 
 std::shared_ptr<eng::EventListenerTouchOneByOne> swallowTouches(eng::Node& layer, std::function<void()> onRelease) {
@@ -63,13 +64,24 @@ std::optional<morvix::widget> addCentredBoard(eng::Node& layer, const std::strin
     return morvix::widget(board);
 }
 
+void playTimeline(const std::optional<morvix::widget>& board, const std::string& exportFile,
+                  const std::string& timeline, std::function<void()> onEnd) {
+    const bool playing = board && eng::ui::TimelinePlayer::play(**board, eng::ui::loadExportDesc(exportFile), timeline,
+                                                                onEnd) != nullptr;
+    if (!playing) onEnd();
+}
+
 void onTouchUp(const morvix::widget& board, std::string_view name, std::function<void()> action) {
     const std::shared_ptr<eng::ui::Widget> control = board.seek<eng::ui::Widget>(name);
     if (!control) {
         reportMissing(board, name, "control");
         return;
     }
-    control->addTouchEventListener([run = std::move(action)](eng::ui::Widget*, eng::ui::TouchEventType type) {
+    onTouchUp(*control, std::move(action));
+}
+
+void onTouchUp(eng::ui::Widget& control, std::function<void()> action) {
+    control.addTouchEventListener([run = std::move(action)](eng::ui::Widget*, eng::ui::TouchEventType type) {
         if (type == eng::ui::TouchEventType::ENDED) run();
     });
 }

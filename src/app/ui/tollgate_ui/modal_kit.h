@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/global_var.h"
 #include "engine/base/types.h"
@@ -16,6 +17,9 @@
 namespace eng {
 class EventListenerTouchOneByOne;
 class Node;
+namespace ui {
+class Widget;
+}
 }  // namespace eng
 
 namespace modal {
@@ -25,8 +29,8 @@ inline constexpr std::uint8_t kBackdropOpacity = 150;
 // The centre of the visible screen in design coordinates.
 eng::Vec2 screenCentre();
 
-// "black.png" at the screen centre, stretched to 1.2 times the screen, at opacity 150.
-void addBackdrop(eng::Node& layer);
+// "black.png" at the screen centre, stretched to 1.2 times the screen, at opacity 150 unless told otherwise.
+void addBackdrop(eng::Node& layer, std::uint8_t opacity = kBackdropOpacity, int zOrder = 0);
 
 // Takes every touch at touch-down so nothing below the layer gets one; `onRelease` runs at each release.
 std::shared_ptr<eng::EventListenerTouchOneByOne> swallowTouches(eng::Node& layer, std::function<void()> onRelease = {});
@@ -35,8 +39,38 @@ std::shared_ptr<eng::EventListenerTouchOneByOne> swallowTouches(eng::Node& layer
 // fault already printed) when it cannot be loaded.
 std::optional<morvix::widget> addCentredBoard(eng::Node& layer, const std::string& fileName, int zOrder = 0);
 
+// The layout and timeline names of a panel.
+struct PanelNames {
+    std::string exportFile;
+    std::string openTimeline;
+    std::string closeTimeline;
+};
+// Plays the named timeline of the layout on its loaded board; `onEnd` runs when it ends, or at once when it cannot
+// be played (the layout's fault already printed), so a panel never stays stuck between its timelines.
+void playTimeline(const std::optional<morvix::widget>& board, const std::string& exportFile,
+                  const std::string& timeline, std::function<void()> onEnd);
+
+// Points a screen's own global at it; forget() clears it again unless another screen has taken it since.
+class GlobalRecord {
+public:
+    template <class T>
+    void point(T*& global, T* self) {
+        global = self;
+        _forget = [&global, self] {
+            if (global == self) global = nullptr;
+        };
+    }
+    void forget() {
+        if (_forget) std::exchange(_forget, {})();
+    }
+
+private:
+    std::function<void()> _forget;
+};
+
 // Runs `action` when a touch is released over the named widget. A missing widget prints the layout's fault.
 void onTouchUp(const morvix::widget& board, std::string_view name, std::function<void()> action);
+void onTouchUp(eng::ui::Widget& control, std::function<void()> action);
 // The text with one space before and after it, as labels of the menus show numbers and table texts.
 std::string padded(std::string_view text);
 // Sets the text of the named label widget, printing the fault when there is none.

@@ -2,8 +2,6 @@
 
 #include "app/scenes/start_scene.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
-#include "engine/ui/timeline_player.h"
-#include "engine/ui/ui_loader.h"
 
 void TitlePanel::build() {
     if (g_curPanelLayerUI != nullptr) return;
@@ -29,12 +27,8 @@ void TitlePanel::uiAct(bool open) {
     _uiInAct = true;
     disenableBtn();
     if (g_startScene != nullptr) g_startScene->uiAct(open);
-    const std::string& timeline = open ? _names.openTimeline : _names.closeTimeline;
-    const bool playing =
-        _rootwidget && eng::ui::TimelinePlayer::play(**_rootwidget, eng::ui::loadExportDesc(_names.exportFile),
-                                                     timeline, [this, open] { timelineEnded(open); }) != nullptr;
-    // A layout without the timeline (its fault already printed) must not leave the panel stuck.
-    if (!playing) timelineEnded(open);
+    modal::playTimeline(_rootwidget, _names.exportFile, open ? _names.openTimeline : _names.closeTimeline,
+                        [this, open] { timelineEnded(open); });
 }
 
 void TitlePanel::timelineEnded(bool open) {
@@ -50,5 +44,5 @@ void TitlePanel::timelineEnded(bool open) {
 void TitlePanel::onExit() {
     eng::Layer::onExit();
     if (g_curPanelLayerUI == this) g_curPanelLayerUI = nullptr;
-    if (_forget) _forget();
+    _record.forget();
 }

@@ -3,11 +3,11 @@
 // refuses to close, and the title's own buttons hidden while it is open.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/ui/tollgate_ui/modal_kit.h"
 #include "engine/scene/layer.h"
 #include "morvix/widget.h"
 
@@ -18,11 +18,7 @@ inline TitlePanel* g_curPanelLayerUI = nullptr;
 
 class TitlePanel : public eng::Layer {
 public:
-    struct Names {
-        std::string exportFile;
-        std::string openTimeline;
-        std::string closeTimeline;
-    };
+    using Names = modal::PanelNames;
 
     // The panel of type T; an empty layer that shows nothing and takes no touch while another panel exists.
     template <class T>
@@ -54,10 +50,7 @@ protected:
     // Points the panel's own global at it until it leaves the stage.
     template <class T>
     void recordIn(T*& global) {
-        global = static_cast<T*>(this);
-        _forget = [&global, self = global] {
-            if (global == self) global = nullptr;
-        };
+        _record.point(global, static_cast<T*>(this));
     }
     // The panel's own content, built after its export; it also records the panel in its own global.
     virtual void initContent() = 0;
@@ -68,5 +61,5 @@ private:
 
     Names _names;
     bool _built = false;
-    std::function<void()> _forget;
+    modal::GlobalRecord _record;
 };

@@ -150,15 +150,22 @@ TEST_F(PlayerShopTest, ShellRollsDrawTheFirstRowAtOrAboveThem) {
     setPearls(0);
     draw.push({5000, 5001, 8001, 9001});
     const auto opened = std::get<Shells>(center->openShell(true));
-    ASSERT_EQ(opened.size(), 4u);
+    ASSERT_EQ(opened.size(), 3u) << "a roll above the last threshold opens nothing";
     EXPECT_EQ(opened[0]["goodsId"].asInt(), 1);
     EXPECT_EQ(opened[1]["goodsId"].asInt(), 10);
     EXPECT_EQ(opened[2]["goodsId"].asInt(), 3);
-    EXPECT_TRUE(opened[3].isNil()) << "a roll above the last threshold wins nothing";
+    EXPECT_EQ(center->queryGoodsData(kGoldShell), 1) << "and keeps its shell";
+    EXPECT_EQ(hooks.uses.back(), (RecordingHooks::Record{kGoldShell, 3, 0}));
     EXPECT_EQ(pearls(), 10);
     EXPECT_EQ(kv("vit"), 12) << "vitality prizes go to vitality, past the maximum";
     EXPECT_EQ(center->queryGoodsData(10), 0);
     EXPECT_EQ(center->queryGoodsData(3), 1);
+
+    const std::size_t uses = hooks.uses.size();
+    draw.push({9999});
+    EXPECT_TRUE(std::get<Shells>(center->openShell(false)).empty());
+    EXPECT_EQ(center->queryGoodsData(kGoldShell), 1);
+    EXPECT_EQ(hooks.uses.size(), uses) << "no shell was used";
 }
 
 TEST_F(PlayerShopTest, SevenDaySignInRunsOnUtcPlusEightDays) {

@@ -122,7 +122,7 @@ protected:
         PlayerDataCenter::Setup setup;
         setup.conn = conn.get();
         setup.gemSystem = gemSystem();
-        setup.playerTable = morvix::loadJson(fixture("common.json"))["Player"];
+        setup.playerTable = playerTable();
         setup.mainTable = morvix::loadJson(fixture("main.json"))["main"];
         setup.schemaSql = readFile(std::string(FZ_SOURCE_DIR) + "/res/shader/fizzlemoor.sql");
         setup.clock = &clock;
@@ -137,6 +137,7 @@ protected:
         start();
     }
     virtual morvix::Value gemSystem() { return morvix::loadJson(fixture("gem_system.json")); }
+    virtual morvix::Value playerTable() { return morvix::loadJson(fixture("common.json"))["Player"]; }
 
     double kv(const char* key) const { return center->kvNumber(key, -1); }
     // The value the database holds for a key-value entry, read past the record in memory.
