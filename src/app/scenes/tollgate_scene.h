@@ -2,9 +2,12 @@
 // the map between them and the prompts above everything.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/scene.h"
 
 class TollgateScene;
+class TollgatePanelHost;
 
 // Makes "tollgate_scene" known to the application's scene registry.
 void registerTollgateScene();
@@ -18,6 +21,10 @@ public:
     static constexpr const char* kMusic = "music_tollgate";
 
     TollgateScene();
+    ~TollgateScene() override;
     void onEnter() override;
     void onExit() override;
+
+private:
+    std::unique_ptr<TollgatePanelHost> _panelHost;
 };
