@@ -6,6 +6,7 @@
 #include "app/scenes/tollgate_scene.h"
 #include "app/ui/title_panel_test_support.h"
 #include "app/ui/tollgate_ui/pick_lv_layer.h"
+#include "app/ui/tollgate_ui/shop_layer.h"
 #include "app/ui/tollgate_ui/tips_box.h"
 #include "app/ui/tollgate_ui/tips_panel.h"
 #include "app/ui/tollgate_ui/tollgate_layer.h"
@@ -186,12 +187,14 @@ TEST_F(TollgateSceneTest, APageHintOpensItsChapterUnlessAnAllStarHintWaits) {
     EXPECT_EQ(g_tollgatelUI->_medalList.count(3), 1u);
 }
 
-TEST_F(TollgateSceneTest, AVitalityHintWithoutAShopIsClearedAndOpensNothing) {
+TEST_F(TollgateSceneTest, AVitalityHintIsClearedAndOpensTheShopOnItsVitalityTab) {
     model->_vitIsLackRetBuy = 1;
     enter();
     EXPECT_EQ(model->_vitIsLackRetBuy, 0);
-    EXPECT_EQ(g_curUpLayerUI, nullptr);
-    openChapterPage(1);  // the map still takes taps
+    waitSeconds(1.0f);
+    ASSERT_NE(g_shopLayerUI, nullptr);
+    EXPECT_EQ(g_curUpLayerUI, g_shopLayerUI);
+    EXPECT_EQ(g_shopLayerUI->_tabIdx, ShopLayer::kVitTab);
 }
 
 TEST_F(TollgateSceneTest, TheBarCountsDownTheNextVitalityPoint) {
