@@ -37,8 +37,7 @@ void PrintTo(const Build& build, std::ostream* out) {
 class TitleLanguage : public menu_test::TitlePanelTest, public ::testing::WithParamInterface<Build> {
 protected:
     void SetUp() override {
-        savedLang = g_langType;
-        g_langType = GetParam().langType;
+        globals.set(g_langType, GetParam().langType);
         // The caches outlive every test of the process: start from empty ones, so what they hold is this build's.
         eng::SpriteFrameCache::getInstance().removeSpriteFrames();
         eng::TextureCache::getInstance().removeAllTextures();
@@ -54,7 +53,6 @@ protected:
         TitlePanelTest::TearDown();
         eng::SpriteFrameCache::getInstance().removeSpriteFrames();
         eng::TextureCache::getInstance().removeAllTextures();
-        g_langType = savedLang;
     }
 
     int play(const std::string& script) {
@@ -77,7 +75,6 @@ protected:
         return loaded;
     }
 
-    int savedLang = 1;
     fs::path shots;
 };
 
