@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_path.h"
+
 namespace scenario {
 
 namespace fs = std::filesystem;
@@ -20,10 +22,11 @@ struct RunResult {
     std::string output;
 };
 
-// One folder per test, named after it: ctest runs the tests side by side. Its "data" folder holds the saved game.
+// One folder per test and process, named after the test: tests run side by side, here and in other checkouts.
+// Its "data" folder holds the saved game.
 inline fs::path gameFolder() {
-    return fs::temp_directory_path() /
-           ("fz_headless_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    return test::scratchPath("fz_headless_" +
+                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
 // The script is written to a file so that the command line stays free of user text.

@@ -26,19 +26,17 @@ using build_language::loadedFrom;
 class MapPanelsLanguage : public menu_test::UpPanelTest, public ::testing::WithParamInterface<Build> {
 protected:
     void SetUp() override {
-        savedLang = g_langType;
-        g_langType = GetParam().langType;
+        globals.set(g_langType, GetParam().langType);
         build_language::emptyCaches();
         UpPanelTest::SetUp();
         texts = std::make_unique<LangConfig>(g_langType);
-        g_langConfig = texts.get();
+        globals.set(g_langConfig, texts.get());
         shots = fs::temp_directory_path() / "fizzlemoor_map_panel_shots";
         fs::create_directories(shots);
     }
     void TearDown() override {
         UpPanelTest::TearDown();
         build_language::emptyCaches();
-        g_langType = savedLang;
     }
 
     void photograph(const std::string& what) {
@@ -52,7 +50,6 @@ protected:
         waitSeconds(kClosing);
     }
 
-    int savedLang = 1;
     std::unique_ptr<LangConfig> texts;
     fs::path shots;
 };

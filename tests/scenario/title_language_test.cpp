@@ -28,8 +28,7 @@ using build_language::loadedFrom;
 class TitleLanguage : public menu_test::TitlePanelTest, public ::testing::WithParamInterface<Build> {
 protected:
     void SetUp() override {
-        savedLang = g_langType;
-        g_langType = GetParam().langType;
+        globals.set(g_langType, GetParam().langType);
         build_language::emptyCaches();
         TitlePanelTest::SetUp();
         AssetsManager().loadStartSceneRes();
@@ -42,7 +41,6 @@ protected:
     void TearDown() override {
         TitlePanelTest::TearDown();
         build_language::emptyCaches();
-        g_langType = savedLang;
     }
 
     int play(const std::string& script) {
@@ -58,7 +56,6 @@ protected:
         return (shots / (what + "_lang" + std::to_string(GetParam().langType) + ".png")).string();
     }
 
-    int savedLang = 1;
     fs::path shots;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "morvix/data_module.h"
 #include "support/scoped_globals.h"
+#include "support/scratch_path.h"
 
 namespace flow_test {
 
@@ -37,7 +38,7 @@ class GameSession : public testing::Test {
 protected:
     void SetUp() override {
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dataDir = std::filesystem::temp_directory_path() / ("fz_flow_" + name);
+        dataDir = test::scratchPath("fz_flow_" + name);
         std::filesystem::remove_all(dataDir);
         useResources({std::string(FZ_SOURCE_DIR) + "/res", std::string(FZ_SOURCE_DIR) + "/build/res-gen"});
     }

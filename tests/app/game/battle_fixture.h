@@ -28,6 +28,7 @@
 #include "app/ui/game_ui/game_hud.h"
 #include "engine/action/action_manager.h"
 #include "engine/core/director.h"
+#include "support/scoped_globals.h"
 
 namespace battle_test {
 
@@ -137,19 +138,16 @@ protected:
         director.setFrameSize({1920.0f, 1080.0f});
         config::apply(director);
         _main = std::make_unique<MainModel>();
-        g_mainModel = _main.get();
-        g_configCenter = &_config;
-        g_supFunction = &_grid;
+        _battleGlobals.set(g_mainModel, _main.get());
+        _battleGlobals.set(g_configCenter, &_config);
+        _battleGlobals.set(g_supFunction, &_grid);
         registerStandIns();
-        g_journal = {};
+        _battleGlobals.set(g_journal, Journal{});
     }
 
     void TearDown() override {
         leave();
-        g_supFunction = nullptr;
-        g_configCenter = nullptr;
-        g_mainModel = nullptr;
-        g_journal = {};
+        _battleGlobals.restore();
         eng::Director::getInstance().reset();
         LangTablesTest::TearDown();
     }
@@ -203,6 +201,8 @@ private:
     std::unique_ptr<MainModel> _main;
     ConfigCenter _config;
     SupportFunction _grid;
+    // Put back before the director lets the stage go, so no node finds this battle's modules.
+    test::ScopedGlobals _battleGlobals;
 };
 
 }  // namespace battle_test

@@ -13,6 +13,7 @@
 #include "engine/action/action_manager.h"
 #include "engine/action/composite_actions.h"
 #include "engine/core/touch.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -51,18 +52,20 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         enterAndStart();
-        g_playerInteraction = &interaction;
-        g_noviceGuideCenter = &guide;
+        fakes.set(g_playerInteraction, &interaction);
+        fakes.set(g_noviceGuideCenter, &guide);
     }
     void TearDown() override {
-        g_powderKeg = nullptr;
-        BattleTest::TearDown();  // the exit forgets the centres below
+        // The battle's own centres are back before it ends, so the exit releases what it made.
+        fakes.restore();
+        BattleTest::TearDown();
     }
     bool paused() { return model()._gameIsPause; }
 
     Interaction interaction;
     Guide guide;
     Luck luck;
+    test::ScopedGlobals fakes;
 };
 
 TEST_F(GameCtrlTest, CountedPausesRunAgainOnlyWhenEveryOneIsAnswered) {
@@ -123,7 +126,8 @@ TEST_F(GameCtrlTest, TheBombsFreezeAndACountedPauseOutliveEachOther) {
 
 TEST_F(GameCtrlTest, PausedFramesStopTheBattleClockButNotTheAlwaysRunningServices) {
     Keg keg;
-    g_powderKeg = &keg;
+    test::ScopedGlobals withKeg;
+    withKeg.set(g_powderKeg, &keg);
     Base* enemy = make("zhangyu");
     frames(2);
     const int frameNum = g_decFrameCenter->_frameNum;
@@ -217,14 +221,15 @@ TEST_F(GameCtrlTest, AnIdleHeroStartsANewBreathWhenOneHasRunItsLength) {
 }
 
 TEST_F(GameCtrlTest, OnlyLuckLevelsDropGoodsAndAgeTheUndoList) {
-    g_luckCenter = &luck;
+    fakes.set(g_luckCenter, &luck);
     model().addRevocationBuild(10, 8, 1);
     frames(6 * 60);
     EXPECT_EQ(luck.drops, 0);
     EXPECT_EQ(model()._revocationBuildList.size(), 1u);
 
+    fakes.restore();
     enterAndStart(2);
-    g_luckCenter = &luck;
+    fakes.set(g_luckCenter, &luck);
     model().addRevocationBuild(10, 1, 1);
     frames(6 * 60);
     EXPECT_EQ(luck.drops, 6 * 60);

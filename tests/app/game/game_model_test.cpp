@@ -197,14 +197,14 @@ TEST_F(GameModelTest, OpeningTheLastBoxTellsTheStarTasks) {
         void clear() override {}
         int told = 0;
     } tasks;
-    g_taskCenter = &tasks;
+    test::ScopedGlobals starTasks;
+    starTasks.set(g_taskCenter, &tasks);
     model()._boxConutNum = 2;
     model().incOpenBox(1);
     model().incOpenBox(2);  // only single openings count
     EXPECT_EQ(tasks.told, 0);
     model().incOpenBox(1);
     EXPECT_EQ(tasks.told, 1);
-    g_taskCenter = nullptr;
 }
 
 }  // namespace

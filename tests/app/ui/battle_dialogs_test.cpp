@@ -5,6 +5,7 @@
 #include "app/ui/game_ui/juhua_layer.h"
 #include "app/ui/menu_test_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
+#include "support/scoped_globals.h"
 
 namespace menu_test {
 namespace {
@@ -65,11 +66,11 @@ TEST_F(BattleDialogs, StarConditionsFillInTheirNumberWithABlankOnEachSide) {
     data.set("stage", 5);
     data.set("time", 110);
     LangConfig english(LangConfig::kEnglish);
-    LangConfig* const shipped = std::exchange(g_langConfig, &english);
+    test::ScopedGlobals inEnglish;
+    inEnglish.set(g_langConfig, &english);
     EXPECT_EQ(PauseWdiget::taskText(6, data), " Survive 5 waves ");
     EXPECT_EQ(PauseWdiget::taskText(4, data), " Clear stage\nwithin 110 seconds ");
     EXPECT_EQ(PauseWdiget::taskText(5, data), " Collect all treasures ");
-    g_langConfig = shipped;
 }
 
 }  // namespace

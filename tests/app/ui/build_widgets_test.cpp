@@ -11,6 +11,7 @@
 #include "app/ui/wdiget/build_trap_wdiget.h"
 #include "app/ui/wdiget/select_dir_wdiget.h"
 #include "engine/scene/sprite.h"
+#include "support/scoped_globals.h"
 
 namespace hud_test {
 namespace {
@@ -167,7 +168,8 @@ TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad
         void useItem(int id) override { used.push_back(id); }
         std::vector<int> used;
     } awards;
-    g_awardCenter = &awards;
+    test::ScopedGlobals usingAwards;
+    usingAwards.set(g_awardCenter, &awards);
     road({7, 8, 9, 15, 11});
     model()._player->_posNo = 8;
     ui().pauseCallback(true);
@@ -182,7 +184,6 @@ TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad
     BuildTrapWdiget teleporter(BuildTrapWdiget::kTeleporter);
     EXPECT_EQ(teleporter._canBuildNos, (std::set<int>{7, 8, 9, 15}));  // not 11, cut off by cell 10
     teleporter.cancel();
-    g_awardCenter = nullptr;
 }
 
 TEST_F(BuildWidgets, ATrapNeedsAFreeTrapPlaceOnItsLayer) {

@@ -5,6 +5,7 @@
 #include "app/ui/menu_test_fixture.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "engine/scene/layer.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -139,12 +140,13 @@ TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
         void showReborn(std::function<void()>, std::function<void()>) override {}
     };
     GameModel battle;
-    g_gameModel = &battle;
+    test::ScopedGlobals inBattle;
+    inBattle.set(g_gameModel, &battle);
     auto hud = eng::Node::create<Hud>();
     scene->addChild(hud);
     battle._gameUILayer = hud.get();
     const auto prompt = TipPanel::create();
-    g_gameModel = nullptr;
+    inBattle.restore();
     ASSERT_NE(prompt, nullptr);
     prompt->autoRun(1);
     EXPECT_EQ(prompt->getParent(), hud.get());

@@ -26,12 +26,11 @@ protected:
     void SetUp() override {
         TitlePanelTest::SetUp();
         model = std::make_unique<MainModel>();
-        g_mainModel = model.get();
+        globals.set(g_mainModel, model.get());
         registerTollgateScene();
     }
     void TearDown() override {
         director().reset();
-        g_mainModel = nullptr;
         TitlePanelTest::TearDown();
     }
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         TitlePanelTest::SetUp();
         model = std::make_unique<MainModel>();
-        g_mainModel = model.get();
+        globals.set(g_mainModel, model.get());
         registerTollgateScene();
         handbookTable = std::make_unique<LangConfig>(g_langType);
         handbookTable->HandbookConfig = morvix::copy(handbookTable->HandbookConfig);
@@ -36,7 +36,6 @@ protected:
     }
     void TearDown() override {
         director().reset();
-        g_mainModel = nullptr;
         TitlePanelTest::TearDown();
     }
 

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include "support/scratch_path.h"
 
 namespace eng {
 namespace {
@@ -13,9 +16,8 @@ namespace fs = std::filesystem;
 class FileLayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("fz_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = test::scratchPath(std::string("fz_files_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         write("authored/image/a.png", "authored a");
         write("authored/top.json", "{}");

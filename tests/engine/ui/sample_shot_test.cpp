@@ -10,6 +10,7 @@
 #include "engine/render/software_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
+#include "support/scratch_path.h"
 #include "ui_test_fixture.h"
 
 namespace eng::ui {
@@ -35,7 +36,9 @@ protected:
         TimelinePlayer::getInstance().playActionByName("sample.ExportJson", "slideUp", [&] { ++slid; });
 
         director().setRenderer(std::move(renderer));
-        const std::string shot = (std::filesystem::temp_directory_path() / shotName).string();
+        const std::filesystem::path shots = test::scratchPath("fz_ui_sample_shots");
+        std::filesystem::create_directories(shots);
+        const std::string shot = (shots / shotName).string();
         std::filesystem::remove(shot);
         std::istringstream script("tap 1850 1030\nwait 0.6\nshot " + shot + "\ndump\n");
         std::ostringstream out;
@@ -61,7 +64,7 @@ protected:
 };
 
 TEST_F(SampleShotTest, DrawsHeadlessInTheSoftwareRenderer) {
-    playAndShoot(std::make_unique<SoftwareRenderer>(1920, 1080), "fz_ui_sample_software.png");
+    playAndShoot(std::make_unique<SoftwareRenderer>(1920, 1080), "software.png");
 }
 
 TEST_F(SampleShotTest, DrawsInAWindow) {
@@ -73,7 +76,7 @@ TEST_F(SampleShotTest, DrawsInAWindow) {
     if (!window) {
         GTEST_SKIP() << "no window can be opened here";
     }
-    playAndShoot(std::move(window), "fz_ui_sample_window.png");
+    playAndShoot(std::move(window), "window.png");
 }
 
 }  // namespace

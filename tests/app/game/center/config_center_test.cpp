@@ -8,6 +8,7 @@
 
 #include "app/game/config/lang_test_support.h"
 #include "morvix/table.h"
+#include "support/scratch_path.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
 TEST_F(ConfigCenterTest, ABrokenLevelIsRefusedBeforeTheBattle) {
     EXPECT_TRUE(ConfigCenter::levelPassesCheck(1));
     // The broken fixture set stands where the shipped data is looked for.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fz_config_center_broken";
+    const std::filesystem::path dir = test::scratchPath("fz_config_center_broken");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "res");
     std::filesystem::copy(std::string(FZ_TEST_FIXTURES) + "/levels/broken", dir / "res/config");

@@ -5,6 +5,7 @@
 
 #include "app/game/battle_fixture.h"
 #include "app/game/center/dec_frame_center.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -39,13 +40,14 @@ TEST_F(ObjectCenterTest, DeadObjectsGoWhenTheWalkReachesThemAndPausedFramesKeepT
     Base* second = make("zhangyu");
     Base* third = make("zhangyu");
     // The first kills the third before the walk reaches it; the second kills itself.
-    g_journal.onUpdate = [&](Base& self) {
+    test::ScopedGlobals killing;
+    killing.set(g_journal.onUpdate, [&](Base& self) {
         if (&self == first) third->_isLive = false;
         if (&self == second) second->_isLive = false;
-    };
+    });
     g_objectCenter->update(0.1f);
     EXPECT_EQ(events(), (std::vector<std::string>{"update 1", "update 2", "clear 3", "destroy 3"}));
-    g_journal.onUpdate = nullptr;
+    killing.restore();
 
     ctrl().pause();
     frames(3);
@@ -59,11 +61,12 @@ TEST_F(ObjectCenterTest, DeadObjectsGoWhenTheWalkReachesThemAndPausedFramesKeepT
 TEST_F(ObjectCenterTest, ObjectsMadeDuringAPassJoinItAndIdleOnesAreSkipped) {
     Base* maker = make("zhangyu");
     make("xiaopaota")->_needUpdate = false;
-    g_journal.onUpdate = [&](Base& self) {
+    test::ScopedGlobals making;
+    making.set(g_journal.onUpdate, [&](Base& self) {
         if (&self == maker && self._liveTime < 0.15) make("zhangyu");
-    };
+    });
     g_objectCenter->update(0.1f);
-    g_journal.onUpdate = nullptr;
+    making.restore();
     EXPECT_EQ(events(), (std::vector<std::string>{"update 1", "update 3"}));
     EXPECT_FLOAT_EQ(static_cast<float>(maker->_liveTime), 0.1f);
 }

@@ -89,7 +89,7 @@ TEST_P(RunnerPropertyTest, TenThousandRandomPacketsKeepOneControllerPerSlotAndAl
     const LogicCtrl& runner = *actor._logicCtrl;
     bool died = false;
     actor.liveEvent().connect(&died, [&died] { died = true; });
-    g_dieOnNextHook = &actor;
+    globals.set(g_dieOnNextHook, &actor);
     post(actor, "speedUp", "SpeedUpCtrl");
     for (int guard = 0; !died && guard < 100; ++guard) frame();
     ASSERT_TRUE(died);

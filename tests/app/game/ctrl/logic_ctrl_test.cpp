@@ -147,7 +147,7 @@ TEST_F(RunnerTest, AnActorThatDiesInsideItsRunnersUpdateStopsTheDecisions) {
     post(shark, "chase", "ChaseCtrl");
     post(shark, "catapult", "ThrowCtrl");
     post(shark, "jump", "JumpCtrl");
-    g_dieOnNextHook = &shark;
+    globals.set(g_dieOnNextHook, &shark);
     frame();
     EXPECT_THAT(heard(), ElementsAre("ChaseCtrl#3 init", "ChaseCtrl#3 checkDead"));
     frame();

@@ -19,6 +19,7 @@
 #include "app/game/other/state_data.h"
 #include "app/game/other/type_info.h"
 #include "app/game/shipped_fsm_tables.h"
+#include "support/scoped_globals.h"
 
 namespace test_actors {
 
@@ -125,13 +126,13 @@ inline Value record(std::initializer_list<std::pair<const char*, Value>> fields)
 class RunnerTest : public ::testing::Test {
 protected:
     RunnerTest() : _registry(testClasses()) {
-        g_objectCenter = &_registry;
-        g_journal.clear();
+        globals.set(g_objectCenter, &_registry);
+        globals.set(g_journal, std::vector<std::string>{});
+        globals.set(g_dieOnNextHook, nullptr);
     }
     ~RunnerTest() override {
         _registry.clear();
-        g_objectCenter = nullptr;
-        g_dieOnNextHook = nullptr;
+        globals.restore();
     }
 
     TestActor& enemy() { return static_cast<TestActor&>(*_registry.create(TypeInfo::get("shayu"))); }
@@ -176,6 +177,7 @@ protected:
     static std::vector<std::string> heard() { return std::exchange(g_journal, {}); }
 
     ObjectCenter _registry;
+    test::ScopedGlobals globals;
 };
 
 }  // namespace test_actors

@@ -9,6 +9,7 @@
 #include "app/game/shipped_fsm_tables.h"
 #include "engine/scene/node.h"
 #include "morvix/table.h"
+#include "support/scoped_globals.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ TEST(ObjectTest, PropertiesAreTheCreationRecordsOwnTable) {
 
 TEST(ObjectTest, DrawOrderFollowsTheScreenHeightAndSparesBricks) {
     ZorderCenter zorder(1080.0f);
-    g_zorderCenter = &zorder;
+    test::ScopedGlobals drawOrder;
+    drawOrder.set(g_zorderCenter, &zorder);
     Object object;
     object._h = 5;
     object._node->setPosition(100, 300);
@@ -109,7 +111,6 @@ TEST(ObjectTest, DrawOrderFollowsTheScreenHeightAndSparesBricks) {
     brick._node->setPosition(0, 500);
     brick.update(0.1f);
     EXPECT_EQ(brick._node->getLocalZOrder(), -1000);
-    g_zorderCenter = nullptr;
 }
 
 TEST(ObjectTest, MessagesReachTheirReceivers) {
