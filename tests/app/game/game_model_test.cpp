@@ -193,6 +193,7 @@ TEST_F(GameModelTest, OpeningTheLastBoxTellsTheStarTasks) {
     struct Tasks : TaskCenter {
         void start() override {}
         void openBoxOver() override { ++told; }
+        Judged getXxNum() override { return {}; }
         void clear() override {}
         int told = 0;
     } tasks;

@@ -13,6 +13,7 @@
 #include "app/global_var.h"
 #include "app/main_model.h"
 #include "app/ui/game_ui/confirm_layer.h"
+#include "app/ui/game_ui/game_finish_ui.h"
 #include "app/ui/game_ui/ui_sound.h"
 #include "app/ui/game_ui/ui_timeline.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
@@ -473,9 +474,12 @@ void GameUiLayer::showReborn(std::function<void()>, std::function<void()> closeF
     if (closeFunc) closeFunc();
 }
 
-void GameUiLayer::gameEnd(bool) {
+void GameUiLayer::gameEnd(bool isWin) {
     _valid = false;
-    PauseWdiget::remove();
+    auto finish = eng::Node::create<GameFinishUi>();
+    _finishUI = finish;
+    addChild(finish, kFinishZ);
+    finish->setIsWin(isWin);
 }
 
 void GameUiLayer::onExit() {

@@ -30,17 +30,17 @@ eng::Vec2 screenCentre() {
     return {origin.x + visible.width / 2, origin.y + visible.height / 2};
 }
 
-void addBackdrop(eng::Node& layer) {
+void addBackdrop(eng::Node& layer, std::uint8_t opacity, int zOrder) {
     const std::shared_ptr<eng::Sprite> backdrop = morvix::pFactory::spriteCreate("black.png");
     if (!backdrop) return;
     const eng::Size& visible = eng::Director::getInstance().getVisibleSize();
     const eng::Size& own = backdrop->getContentSize();
     backdrop->setPosition(screenCentre());
-    backdrop->setOpacity(kBackdropOpacity);
+    backdrop->setOpacity(opacity);
     if (own.width > 0 && own.height > 0) {
         backdrop->setScale(kBackdropCover * visible.width / own.width, kBackdropCover * visible.height / own.height);
     }
-    layer.addChild(backdrop);
+    layer.addChild(backdrop, zOrder);
 }
 
 std::shared_ptr<eng::EventListenerTouchOneByOne> swallowTouches(eng::Node& layer, std::function<void()> onRelease) {

@@ -25,8 +25,8 @@ inline constexpr std::uint8_t kBackdropOpacity = 150;
 // The centre of the visible screen in design coordinates.
 eng::Vec2 screenCentre();
 
-// "black.png" at the screen centre, stretched to 1.2 times the screen, at opacity 150.
-void addBackdrop(eng::Node& layer);
+// "black.png" at the screen centre, stretched to 1.2 times the screen, at opacity 150 unless told otherwise.
+void addBackdrop(eng::Node& layer, std::uint8_t opacity = kBackdropOpacity, int zOrder = 0);
 
 // Takes every touch at touch-down so nothing below the layer gets one; `onRelease` runs at each release.
 std::shared_ptr<eng::EventListenerTouchOneByOne> swallowTouches(eng::Node& layer, std::function<void()> onRelease = {});
