@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ui/game_ui/award_queue.h"
 #include "app/ui/game_ui/game_hud.h"
 #include "morvix/widget.h"
 
@@ -92,9 +93,11 @@ private:
     bool allowUiOpt() const;
     eng::Node* slotNode(const char* prefix, int slot) const;
     std::optional<int> slotUnder(const char* prefix, const eng::Vec2& pos, bool needStock) const;
+    eng::Node* awardTarget(const morvix::Value& award) const;
 
     std::array<IceSprite, 3> _ice;
     std::shared_ptr<eng::Sprite> _showSelectBuild;
     eng::Node* _cxBtn = nullptr;
     int _lastShown = 0;
+    AwardQueue _awards{*this, [this](const morvix::Value& award) { return awardTarget(award); }};
 };
