@@ -186,6 +186,8 @@ void GameUiLayer::wireButtons() {
     onButtonUp(_rootwidget->seekByName("startBtn"), [this] { startCallback(false); });
     onButtonUp(_rootwidget->seekByName("backBtn"), [this] { backFlow(); });
     onButtonUp(_rootwidget->seekByName("restartBtn"), [this] { restartFlow(); });
+    onButtonUp(_rootwidget->seekByName("zhadan_btn"), [this] { bombCallback(); });
+    showBombCount();
 }
 
 eng::Node* GameUiLayer::slotNode(const char* prefix, int slot) const {
@@ -464,11 +466,6 @@ eng::Node* GameUiLayer::awardTarget(const morvix::Value& award) const {
     if (award["id"].asInt() <= 0) return _rootwidget ? _rootwidget->seekByName("gold") : nullptr;
     const std::int64_t pos = award["pos"].asInt();
     return pos >= 1 && pos <= kSlots ? slotNode("item_icon_", static_cast<int>(pos)) : nullptr;
-}
-
-void GameUiLayer::showReborn(std::function<void()>, std::function<void()> closeFunc) {
-    // No revival is offered yet: the offer counts as declined.
-    if (closeFunc) closeFunc();
 }
 
 void GameUiLayer::gameEnd(bool isWin) {

@@ -58,6 +58,10 @@ public:
     void setCurHp(int) {}
     void onExit() override;
 
+    /* OFFERS */
+    void bombCallback();
+    void showBombCount();
+
     /* THE BACK AND RESTART BUTTONS: each asks first */
     void backFlow();
     void restartFlow();
@@ -88,6 +92,8 @@ private:
     void buildTowerBar();
     void wireButtons();
     void openConfirm(int type, std::function<void()> ok, std::function<void()> no);
+    // The pearls-lacking notice, a moment after the question has gone.
+    void noticePearlsLacking(std::function<void()> closed);
     static void leaveToLevelMap();
     void chargeVitality();
     bool allowUiOpt() const;

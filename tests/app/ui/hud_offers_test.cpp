@@ -1,0 +1,164 @@
+// The HUD's offers over a real player record: the bomb from stock and bought, and the revival.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/game/center/player_test_support.h"
+#include "app/game/game_ctrl.h"
+#include "app/global_var.h"
+#include "app/ui/game_ui/confirm_layer.h"
+#include "app/ui/hud_fixture.h"
+#include "app/ui/tollgate_ui/tips_box.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+
+namespace hud_test {
+namespace {
+
+constexpr int kBomb = 13;
+constexpr int kPearl = 1;
+
+int g_bombs = 0;
+class StandInBomb : public battle_test::Recorded<Object> {
+public:
+    void init(const morvix::Value& args) override {
+        Recorded<Object>::init(args);
+        ++g_bombs;
+    }
+};
+
+class HudOffersTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        static const bool registered = [] {
+            ObjectCenter::classes().registerClass("PowderKeg", [] { return std::make_unique<StandInBomb>(); });
+            return true;
+        }();
+        (void)registered;
+        g_bombs = 0;
+        _dir = std::filesystem::temp_directory_path() / ("fz_offers_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dir);
+        _conn = SqliteConn::getDefaultConn(_dir);
+        PlayerDataCenter::Setup setup;
+        setup.conn = _conn.get();
+        setup.gemSystem = morvix::loadJson(player_test::fixture("gem_system.json"));
+        setup.playerTable = morvix::loadJson(player_test::fixture("common.json"))["Player"];
+        setup.mainTable = morvix::loadJson(player_test::fixture("main.json"))["main"];
+        setup.schemaSql = player_test::readFile(std::string(FZ_SOURCE_DIR) + "/res/shader/fizzlemoor.sql");
+        setup.clock = &_clock;
+        setup.random = [](int lo, int) { return lo; };
+        setup.hooks = &_hooks;
+        _record = std::make_unique<PlayerDataCenter>(std::move(setup));
+        g_playerDataCenter = _record.get();
+        _scene = eng::Node::create<eng::Scene>();
+        g_gameScene = _scene.get();
+    }
+    void TearDown() override {
+        g_gameScene = nullptr;
+        g_playerDataCenter = nullptr;
+        HudTest::TearDown();
+        _record.reset();
+        _conn.reset();
+        std::filesystem::remove_all(_dir);
+    }
+    void setGoods(int id, std::int64_t n) { _record->addGoodsData(id, n - _record->queryGoodsData(id)); }
+    std::string bombLabel() {
+        return dynamic_cast<eng::ui::Text*>(ui()._rootwidget->seekByName("shuliang_ext"))->getString();
+    }
+    // The question on show, which answering takes away.
+    std::shared_ptr<TipsBox> question() {
+        for (const auto& child : _scene->getChildren()) {
+            if (auto box = std::dynamic_pointer_cast<TipsBox>(child); box && box->getParent() != nullptr) return box;
+        }
+        return nullptr;
+    }
+    void answer(bool ok) {
+        auto box = question();
+        ASSERT_NE(box, nullptr);
+        box->removeFromParent();
+        const auto& run = ok ? box->_okFunc : box->_closeCbk;
+        if (run) run();
+    }
+    ConfirmLayer* notice() {
+        for (const auto& child : ui().getChildren()) {
+            if (auto* box = dynamic_cast<ConfirmLayer*>(child.get())) return box;
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path _dir;
+    player_test::FakeClock _clock;
+    player_test::RecordingHooks _hooks;
+    std::unique_ptr<SqliteConn> _conn;
+    std::unique_ptr<PlayerDataCenter> _record;
+    std::shared_ptr<eng::Scene> _scene;
+};
+
+TEST_F(HudOffersTest, ABombInStockGoesOffAtOnceAndOnlyOnce) {
+    setGoods(kBomb, 2);
+    ui().pauseCallback(true);  // a pause does not hold the button
+    ui().bombCallback();
+    EXPECT_EQ(g_bombs, 1);
+    EXPECT_EQ(_record->queryGoodsData(kBomb), 1);
+    EXPECT_EQ(bombLabel(), "x1");
+    EXPECT_FALSE(dynamic_cast<eng::ui::Widget*>(ui()._rootwidget->seekByName("zhadan_btn"))->isTouchEnabled());
+    ui().bombCallback();
+    EXPECT_EQ(g_bombs, 1);
+    EXPECT_EQ(_record->queryGoodsData(kBomb), 1);
+}
+
+TEST_F(HudOffersTest, WithoutABombTheQuestionStatesTheTablePriceAndBuyingOneKeepsThePause) {
+    setGoods(kPearl, 1000);
+    ui().bombCallback();
+    ASSERT_NE(question(), nullptr);
+    EXPECT_NE(question()->_tips.find("1000"), std::string::npos) << question()->_tips;
+    EXPECT_TRUE(model()._gameIsPause);
+    answer(true);
+    EXPECT_EQ(_record->queryGoodsData(kBomb), 1);
+    EXPECT_EQ(_record->queryGoodsData(kPearl), 0);
+    EXPECT_EQ(bombLabel(), "x1");
+    EXPECT_EQ(g_bombs, 0) << "a bought bomb waits for the next press";
+    EXPECT_TRUE(model()._gameIsPause);
+    ui().bombCallback();  // sets the bought one off
+    EXPECT_EQ(g_bombs, 1);
+}
+
+TEST_F(HudOffersTest, TooFewPearlsForTheBombBringTheNoticeAMomentLater) {
+    setGoods(kPearl, 999);
+    ui().bombCallback();
+    answer(true);
+    EXPECT_EQ(notice(), nullptr);
+    runActions(0.07f);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(_record->queryGoodsData(kPearl), 999);
+    EXPECT_TRUE(model()._gameIsPause);
+}
+
+TEST_F(HudOffersTest, TheRevivalTakesItsPearlsOrGivesTheBattleUp) {
+    struct Case {
+        std::int64_t pearls;
+        bool ok;
+        int revived, gaveUp;
+        bool noticeShown;
+    };
+    for (const Case& c : {Case{2500, true, 1, 0, false}, Case{1999, true, 0, 0, true}, Case{2500, false, 0, 1, false}}) {
+        setGoods(kPearl, c.pearls);
+        int revived = 0, gaveUp = 0;
+        ui().showReborn([&] { ++revived; }, [&] { ++gaveUp; });
+        EXPECT_TRUE(model()._gameIsPause);
+        answer(c.ok);
+        runActions(0.07f);
+        EXPECT_EQ(revived, c.revived) << c.pearls << " " << c.ok;
+        EXPECT_EQ(gaveUp, c.gaveUp) << c.pearls << " " << c.ok;
+        EXPECT_EQ(notice() != nullptr, c.noticeShown) << c.pearls << " " << c.ok;
+        EXPECT_EQ(_record->queryGoodsData(kPearl), c.revived == 1 ? 500 : c.pearls);
+        if (ConfirmLayer* box = notice()) {
+            box->removeFromParent();
+        }
+        ui().startCallback(true);
+        runActions(1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace hud_test
