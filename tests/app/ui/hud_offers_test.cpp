@@ -1,14 +1,10 @@
 // The HUD's offers over a real player record: the bomb from stock and bought, and the revival.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/game/center/player_test_support.h"
 #include "app/game/game_ctrl.h"
-#include "app/global_var.h"
 #include "app/ui/game_ui/confirm_layer.h"
-#include "app/ui/hud_fixture.h"
+#include "app/ui/hud_record_fixture.h"
 #include "app/ui/tollgate_ui/tips_box.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 
 namespace hud_test {
@@ -26,42 +22,17 @@ public:
     }
 };
 
-class HudOffersTest : public HudTest {
+class HudOffersTest : public HudRecordTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        HudRecordTest::SetUp();
         static const bool registered = [] {
             ObjectCenter::classes().registerClass("PowderKeg", [] { return std::make_unique<StandInBomb>(); });
             return true;
         }();
         (void)registered;
         g_bombs = 0;
-        _dir = std::filesystem::temp_directory_path() / ("fz_offers_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_dir);
-        _conn = SqliteConn::getDefaultConn(_dir);
-        PlayerDataCenter::Setup setup;
-        setup.conn = _conn.get();
-        setup.gemSystem = morvix::loadJson(player_test::fixture("gem_system.json"));
-        setup.playerTable = morvix::loadJson(player_test::fixture("common.json"))["Player"];
-        setup.mainTable = morvix::loadJson(player_test::fixture("main.json"))["main"];
-        setup.schemaSql = player_test::readFile(std::string(FZ_SOURCE_DIR) + "/res/shader/fizzlemoor.sql");
-        setup.clock = &_clock;
-        setup.random = [](int lo, int) { return lo; };
-        setup.hooks = &_hooks;
-        _record = std::make_unique<PlayerDataCenter>(std::move(setup));
-        g_playerDataCenter = _record.get();
-        _scene = eng::Node::create<eng::Scene>();
-        g_gameScene = _scene.get();
     }
-    void TearDown() override {
-        g_gameScene = nullptr;
-        g_playerDataCenter = nullptr;
-        HudTest::TearDown();
-        _record.reset();
-        _conn.reset();
-        std::filesystem::remove_all(_dir);
-    }
-    void setGoods(int id, std::int64_t n) { _record->addGoodsData(id, n - _record->queryGoodsData(id)); }
     std::string bombLabel() {
         return dynamic_cast<eng::ui::Text*>(ui()._rootwidget->seekByName("shuliang_ext"))->getString();
     }
@@ -85,13 +56,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::filesystem::path _dir;
-    player_test::FakeClock _clock;
-    player_test::RecordingHooks _hooks;
-    std::unique_ptr<SqliteConn> _conn;
-    std::unique_ptr<PlayerDataCenter> _record;
-    std::shared_ptr<eng::Scene> _scene;
 };
 
 TEST_F(HudOffersTest, ABombInStockGoesOffAtOnceAndOnlyOnce) {
