@@ -124,5 +124,43 @@ TEST_F(HudOffersTest, TheRevivalTakesItsPearlsOrGivesTheBattleUp) {
     }
 }
 
+TEST_F(HudOffersTest, CardEffectsComeHalfASecondInAndOneAndAHalfApart) {
+    _record->_buffs = {4, 11, 12};  // the gold-shell card takes no turn
+    const int coins = static_cast<int>(_record->_buffValue[11]);
+    ASSERT_GT(coins, 0);
+    model().setMoney(0);
+    ASSERT_NE(model()._player, nullptr);
+    model()._player->_node->onEnter();  // the hero runs, as on the battle scene
+    ui().showDescribe();
+    const auto cards = [this] {
+        int count = 0;
+        for (const auto& child : _world->getChildren()) count += child->getScale() == 0.6f ? 1 : 0;
+        return count;
+    };
+    const int before = cards();
+    for (int i = 0; i < 135; ++i) runActions(0.01f);
+    EXPECT_EQ(model().getMoney(), 0) << "the gold card's coins fly 0.9 s from 0.5 s";
+    for (int i = 0; i < 10; ++i) runActions(0.01f);
+    EXPECT_EQ(model().getMoney(), coins);
+    for (int i = 0; i < 50; ++i) runActions(0.01f);
+    EXPECT_EQ(cards(), before) << "the speed card comes at 2.0 s";
+    for (int i = 0; i < 10; ++i) runActions(0.01f);
+    EXPECT_EQ(cards(), before + 1);
+    model()._player->_node->onExit();
+}
+
+TEST_F(HudOffersTest, TheShellCounterEndsOnTheLastCallsText) {
+    auto* label = dynamic_cast<eng::ui::Text*>(ui()._rootwidget->seekByName("beikeLabel"));
+    const std::string cap = std::to_string(static_cast<int>(_record->_addAttr.shellAdd));
+    model()._goldShellNum = 1;
+    ui().updateShellNum();
+    runActions(0.2f);
+    model()._goldShellNum = 2;
+    ui().updateShellNum();
+    for (int i = 0; i < 20; ++i) runActions(0.1f);
+    EXPECT_EQ(label->getString(), "2/" + cap);
+    EXPECT_FLOAT_EQ(label->getScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace hud_test

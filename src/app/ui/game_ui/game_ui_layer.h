@@ -62,6 +62,14 @@ public:
     void bombCallback();
     void showBombCount();
 
+    /* BONUS CARDS AND GOLD SHELLS */
+    // Once, when the briefing panels close: schedules the chosen cards' start effects.
+    void showDescribe();
+    void runBuffAct();
+    void updateShellNum();
+    // Where a picked-up gold shell flies to, in world space.
+    eng::Vec2 getShellPos() const;
+
     /* THE BACK AND RESTART BUTTONS: each asks first */
     void backFlow();
     void restartFlow();
