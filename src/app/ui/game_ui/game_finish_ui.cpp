@@ -28,11 +28,11 @@ constexpr int kBackdropZ = -1;
 constexpr int kTaskZ = 1;
 constexpr int kButtonZ = 1;
 constexpr float kButtonStartScale = 0.4f;
-constexpr eng::Vec2 kReplayAt{-170.0f, -330.0f};  // from the screen's centre
-constexpr eng::Vec2 kContinueAt{170.0f, -330.0f};
+constexpr eng::Vec2 kReplayAt{-170.0f, -240.0f};  // from the screen's centre
+constexpr eng::Vec2 kContinueAt{170.0f, -240.0f};
 constexpr int kTasks = 3;
 constexpr float kTaskRowGap = 75.0f;
-constexpr float kTaskTop = 120.0f;     // the first row above the centre
+constexpr float kTaskTop = 170.0f;     // the first row above the centre
 constexpr float kTaskTextX = -230.0f;  // the texts' left edge from the centre
 constexpr float kTaskMarkScale = 1.3f;
 constexpr float kTaskFontSize = 50.0f;
