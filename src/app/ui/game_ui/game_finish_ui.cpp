@@ -32,7 +32,7 @@ constexpr eng::Vec2 kReplayAt{-170.0f, -240.0f};  // from the screen's centre
 constexpr eng::Vec2 kContinueAt{170.0f, -240.0f};
 constexpr int kTasks = 3;
 constexpr float kTaskRowGap = 75.0f;
-constexpr float kTaskTop = 170.0f;     // the first row above the centre
+constexpr float kTaskTop = 250.0f;     // the first row above the centre
 constexpr float kTaskTextX = -230.0f;  // the texts' left edge from the centre
 constexpr float kTaskMarkScale = 1.3f;
 constexpr float kTaskFontSize = 50.0f;
@@ -67,6 +67,7 @@ GameFinishUi::GameFinishUi() {
         _xxNum = judged.stars;
         _taskFinis = std::move(judged.achieved);
     }
+    createSkeletons();
     if (g_playerDataCenter != nullptr) {
         std::map<int, int> counters(model._achieveData.begin(), model._achieveData.end());
         _record.emplace(*g_playerDataCenter, g_configCenter != nullptr ? g_configCenter->_mainData["main"] : morvix::Value(),
@@ -108,6 +109,7 @@ void GameFinishUi::createButtons() {
 void GameFinishUi::setIsWin(bool isWin) {
     _isWin = isWin && _xxNum >= 1;
     if (_record) _record->settle(isWin);
+    playOutcome();
     runAction(after(kActFinishDelay, [this] { actFinish(); }));
     runAction(after(kShowTaskDelay, [this] { showTask(); }));
 }

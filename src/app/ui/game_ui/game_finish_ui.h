@@ -10,6 +10,9 @@
 #include "engine/scene/layer.h"
 #include "morvix/value.h"
 
+namespace eng {
+class SkeletonAnimation;
+}
 namespace eng::ui {
 class Button;
 }
@@ -39,11 +42,18 @@ public:
     std::shared_ptr<eng::ui::Button> _replayBtn;
     std::shared_ptr<eng::ui::Button> _continueBtn;
     std::shared_ptr<eng::Node> _taskNode;
+    std::shared_ptr<eng::SkeletonAnimation> _spine;        // the result
+    std::shared_ptr<eng::SkeletonAnimation> _spinePlayer;  // the hero in the current dress
     // What the battle came to in the player's record; nothing without a record.
     std::optional<FinishRecord> _record;
 
 private:
     void createButtons();
+    void createSkeletons();
+    // The skeletons, the music and, after a win with two or three stars, the fireworks.
+    void playOutcome();
+    void yanhuaParticle();
+    void firework();
     void actFinish();
     void showTask();
     // Stops the effects and plays the button sound, as both buttons do first.
