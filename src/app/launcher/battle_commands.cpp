@@ -12,6 +12,7 @@
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/main_ctrl.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/scene/sprite.h"
 
@@ -115,7 +116,8 @@ void printBricks(std::ostream& out) {
 }  // namespace
 
 std::vector<eng::ScriptExtension> battleScriptCommands() {
-    return {{"level", 1, "level N"}, {"battle", 0, "battle"}, {"cell", 1, "cell N"}, {"bricks", 0, "bricks"}};
+    return {{"level", 1, "level N"}, {"battle", 0, "battle"}, {"cell", 1, "cell N"}, {"bricks", 0, "bricks"},
+            {"end", 1, "end 1|0"}};
 }
 
 void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out) {
@@ -128,5 +130,8 @@ void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out
         printCell(number, out);
     } else if (command.text == "bricks") {
         printBricks(out);
+    } else if (command.text == "end") {
+        // Decides the running battle at once, as a win (1) or a loss (0), for looking at the result screen.
+        if (g_gameModel != nullptr && g_gameModel->_gameUILayer != nullptr) g_gameModel->_gameUILayer->gameEnd(number != 0);
     }
 }

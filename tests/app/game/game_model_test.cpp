@@ -193,7 +193,7 @@ TEST_F(GameModelTest, OpeningTheLastBoxTellsTheStarTasks) {
     struct Tasks : TaskCenter {
         void start() override {}
         void openBoxOver() override { ++told; }
-        int getXxNum() const override { return 0; }
+        Judged getXxNum() override { return {}; }
         void clear() override {}
         int told = 0;
     } tasks;

@@ -177,6 +177,8 @@ public:
 
     /* SHOP, DRESSES AND OFFERS */
     int buyGoods(int goodsId, bool isQuery = false);
+    // The pearls buyGoods takes for the goods; 0 for goods the table lacks.
+    std::int64_t goodsPrice(int goodsId) const;
     int buyReborn();
     int buyDress(int dressId, bool isQuery = false);
     int buyVit(int offerId, bool isQuery = false, std::function<void()> callback = {});

@@ -38,13 +38,17 @@ int PlayerDataCenter::payPearls(std::int64_t price, bool isQuery, const std::fun
 
 /* GOODS, REVIVAL AND DRESSES */
 
+std::int64_t PlayerDataCenter::goodsPrice(int goodsId) const {
+    return gem("goods")[goodsId]["price"].asInt();
+}
+
 int PlayerDataCenter::buyGoods(int goodsId, bool isQuery) {
     const morvix::Value& goods = gem("goods")[goodsId];
     if (!goods.isTable()) {
         morvix::logf("res/config/gem_system: no goods %d to buy", goodsId);
         return kNotEnough;
     }
-    const std::int64_t price = goods["price"].asInt();
+    const std::int64_t price = goodsPrice(goodsId);
     return payPearls(price, isQuery, [&] {
         addGoodsData(goodsId, 1);
         _hooks->buyGoods(goodsId, 1, static_cast<int>(price));

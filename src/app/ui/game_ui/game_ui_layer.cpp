@@ -12,7 +12,9 @@
 #include "app/game/other/enum.h"
 #include "app/global_var.h"
 #include "app/main_model.h"
+#include "app/ui/game_ui/award_queue.h"
 #include "app/ui/game_ui/confirm_layer.h"
+#include "app/ui/game_ui/game_finish_ui.h"
 #include "app/ui/game_ui/ui_sound.h"
 #include "app/ui/game_ui/ui_timeline.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
@@ -24,7 +26,6 @@
 #include "engine/ui/label_widget.h"
 #include "engine/ui/ui_loader.h"
 #include "engine/ui/widget.h"
-#include "morvix/frame_animation.h"
 #include "morvix/package_factory.h"
 
 namespace {
@@ -35,8 +36,6 @@ constexpr int kIceSlideTag = 10110;
 constexpr float kIceSlideTime = 0.5f;
 constexpr eng::Color3B kDark{80, 80, 80};
 constexpr eng::Color3B kBright{255, 255, 255};
-constexpr int kSparkleFrames = 19;
-constexpr float kSparkleFrameTime = 0.08f;
 constexpr float kHitBoxHalfHeight = 0.7f;
 constexpr int kHolidayLevels = 10000;
 constexpr float kCountdownFontSize = 150.0f;
@@ -187,6 +186,8 @@ void GameUiLayer::wireButtons() {
     onButtonUp(_rootwidget->seekByName("startBtn"), [this] { startCallback(false); });
     onButtonUp(_rootwidget->seekByName("backBtn"), [this] { backFlow(); });
     onButtonUp(_rootwidget->seekByName("restartBtn"), [this] { restartFlow(); });
+    onButtonUp(_rootwidget->seekByName("zhadan_btn"), [this] { bombCallback(); });
+    showBombCount();
 }
 
 eng::Node* GameUiLayer::slotNode(const char* prefix, int slot) const {
@@ -394,16 +395,7 @@ void GameUiLayer::setCurMoney(int money) {
             holder->setTag(0);
             continue;
         }
-        if (holder->getTag() == 0) {
-            if (auto sparkle = morvix::pFactory::spriteCreate("texiao_icon_1.png")) {
-                sparkle->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
-                holder->addChild(sparkle, 10);
-                sparkle->runAction(
-                    eng::Sequence::create({std::static_pointer_cast<eng::FiniteTimeAction>(morvix::createFramesAni(
-                                               "texiao_icon_%d.png", kSparkleFrames, false, 1.0f, kSparkleFrameTime)),
-                                           eng::RemoveSelf::create()}));
-            }
-        }
+        if (holder->getTag() == 0) AwardQueue::sparkle(*holder);
         if (picture != nullptr) picture->setColor(kBright);
         holder->setTag(1);
     }
@@ -466,16 +458,22 @@ void GameUiLayer::setCXbtnShow(bool show) {
 
 /* OFFERS AND THE END */
 
-void GameUiLayer::addShowAward(const morvix::Value&, std::optional<eng::Vec2>) {}
-
-void GameUiLayer::showReborn(std::function<void()>, std::function<void()> closeFunc) {
-    // No revival is offered yet: the offer counts as declined.
-    if (closeFunc) closeFunc();
+void GameUiLayer::addShowAward(const morvix::Value& award, std::optional<eng::Vec2> boxPos) {
+    _awards.add(award, boxPos);
 }
 
-void GameUiLayer::gameEnd(bool) {
+eng::Node* GameUiLayer::awardTarget(const morvix::Value& award) const {
+    if (award["id"].asInt() <= 0) return _rootwidget ? _rootwidget->seekByName("gold") : nullptr;
+    const std::int64_t pos = award["pos"].asInt();
+    return pos >= 1 && pos <= kSlots ? slotNode("item_icon_", static_cast<int>(pos)) : nullptr;
+}
+
+void GameUiLayer::gameEnd(bool isWin) {
     _valid = false;
-    PauseWdiget::remove();
+    auto finish = eng::Node::create<GameFinishUi>();
+    _finishUI = finish;
+    addChild(finish, kFinishZ);
+    finish->setIsWin(isWin);
 }
 
 void GameUiLayer::onExit() {

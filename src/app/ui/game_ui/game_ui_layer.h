@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ui/game_ui/award_queue.h"
 #include "app/ui/game_ui/game_hud.h"
 #include "morvix/widget.h"
 
@@ -57,6 +58,18 @@ public:
     void setCurHp(int) {}
     void onExit() override;
 
+    /* OFFERS */
+    void bombCallback();
+    void showBombCount();
+
+    /* BONUS CARDS AND GOLD SHELLS */
+    // Once, when the briefing panels close: schedules the chosen cards' start effects.
+    void showDescribe();
+    void runBuffAct();
+    void updateShellNum();
+    // Where a picked-up gold shell flies to, in world space.
+    eng::Vec2 getShellPos() const;
+
     /* THE BACK AND RESTART BUTTONS: each asks first */
     void backFlow();
     void restartFlow();
@@ -87,14 +100,18 @@ private:
     void buildTowerBar();
     void wireButtons();
     void openConfirm(int type, std::function<void()> ok, std::function<void()> no);
+    // The pearls-lacking notice, a moment after the question has gone.
+    void noticePearlsLacking(std::function<void()> closed);
     static void leaveToLevelMap();
     void chargeVitality();
     bool allowUiOpt() const;
     eng::Node* slotNode(const char* prefix, int slot) const;
     std::optional<int> slotUnder(const char* prefix, const eng::Vec2& pos, bool needStock) const;
+    eng::Node* awardTarget(const morvix::Value& award) const;
 
     std::array<IceSprite, 3> _ice;
     std::shared_ptr<eng::Sprite> _showSelectBuild;
     eng::Node* _cxBtn = nullptr;
     int _lastShown = 0;
+    AwardQueue _awards{*this, [this](const morvix::Value& award) { return awardTarget(award); }};
 };

@@ -50,7 +50,7 @@ void TestPlayer::update(float dt) {
 void TestPlayer::die() {
     _hasLive = false;
     const bool limitLevel = g_gameModel->_lvType == enumValue(LvType::LimitLv);
-    if (limitLevel && g_taskCenter != nullptr && g_taskCenter->getXxNum() > 0) {
+    if (limitLevel && g_taskCenter != nullptr && g_taskCenter->getXxNum().stars > 0) {
         g_gameCtrl->gameWin();
     } else {
         g_gameCtrl->gameOver();

@@ -119,7 +119,7 @@ TEST_F(ActorBattleTest, ALevelsOwnHitPointsStartTheHeroWithoutShowingTheBar) {
 struct Stars : TaskCenter {
     void start() override {}
     void openBoxOver() override {}
-    int getXxNum() const override { return stars; }
+    Judged getXxNum() override { return {stars, {}}; }
     void clear() override {}
     int stars = 0;
 };
