@@ -3,7 +3,9 @@
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/state/attack_ctrl.h"
 #include "app/game/ctrl/state/chase_ctrl.h"
+#include "app/game/ctrl/state/death_ctrl.h"
 #include "app/game/ctrl/state/go_to_pos_ctrl.h"
 
 void registerRunnerClasses(TypeFactory<Base>& classes) {
@@ -17,4 +19,6 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     // Walking, attacking, dying and being swallowed.
     classes.registerClass("ChaseCtrl", [] { return std::make_unique<ChaseCtrl>(); });
     classes.registerClass("GoToPosCtrl", [] { return std::make_unique<GoToPosCtrl>(); });
+    classes.registerClass("AttackCtrl", [] { return std::make_unique<AttackCtrl>(); });
+    classes.registerClass("DeathCtrl", [] { return std::make_unique<DeathCtrl>(); });
 }
