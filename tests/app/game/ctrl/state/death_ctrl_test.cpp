@@ -27,8 +27,8 @@ protected:
         g_awardCenter = &_awards;
         model()._lvEnemyCount = 10;
         model()._lvRemainEnemyCount = 10;
-        // On the stage, so the actions of the actors run.
-        _world->onEnter();
+        // On the stage, so the actions of the actors run (the layer's own entry needs the whole app).
+        _world->eng::Layer::onEnter();
     }
     void TearDown() override {
         g_awardCenter = nullptr;
