@@ -6,6 +6,7 @@
 #include "app/game/ctrl/state/attack_ctrl.h"
 #include "app/game/ctrl/state/chase_ctrl.h"
 #include "app/game/ctrl/state/death_ctrl.h"
+#include "app/game/ctrl/state/devour_ctrl.h"
 #include "app/game/ctrl/state/go_to_pos_ctrl.h"
 
 void registerRunnerClasses(TypeFactory<Base>& classes) {
@@ -21,4 +22,5 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("GoToPosCtrl", [] { return std::make_unique<GoToPosCtrl>(); });
     classes.registerClass("AttackCtrl", [] { return std::make_unique<AttackCtrl>(); });
     classes.registerClass("DeathCtrl", [] { return std::make_unique<DeathCtrl>(); });
+    classes.registerClass("DevourCtrl", [] { return std::make_unique<DevourCtrl>(); });
 }

@@ -5,6 +5,7 @@
 #include "app/game/center/award_center.h"
 #include "app/game/ctrl/state/attack_ctrl.h"
 #include "app/game/ctrl/state/death_ctrl.h"
+#include "app/game/ctrl/state/devour_ctrl.h"
 #include "app/game/ctrl/state/walk_battle.h"
 #include "app/game/game_layer.h"
 #include "app/game/object/skin/skin_base.h"
@@ -53,6 +54,21 @@ protected:
         shark._logicCtrl->update(0.0f);
     }
     int tally(int key) { return model()._achieveData[key]; }
+    void swallow(NorEnemy& shark, int type) {
+        Value data = Value::newTable();
+        if (type != 0) {
+            data.set("type", type);
+            data.set("pos", point(shark.getPosition()));
+        }
+        post(shark, "devour", "DevourCtrl", data);
+    }
+    // Battle frames with the actions of the world between them.
+    void play(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            frames(1);
+            runActions(1.0f / 60.0f);
+        }
+    }
 
     Awards _awards;
 };
@@ -187,6 +203,62 @@ TEST_F(DeathTest, TheHerosDeathPlaysAndThenEndsTheLevelWithoutCounting) {
     runActions(static_cast<float>(death->_actTime) + 0.1f);
     EXPECT_EQ(ctrl().result(), GameCtrl::Result::lost);
     EXPECT_TRUE(hero()._isLive);
+}
+
+TEST_F(DeathTest, ASwallowKillsByItsKindAfterItsEffect) {
+    struct Case {
+        int type;
+        double duration;
+        const char* behaviour;
+        bool bodyShown;
+        const char* deathBehaviour;
+    };
+    for (const Case& c : {Case{1, 1.5, "dead_ss", true, "dead_ss"}, Case{2, 0.2, nullptr, false, nullptr},
+                          Case{0, 1.5, nullptr, true, "dead_pt"}}) {
+        NorEnemy& shark = standing();
+        const int kills = tally(11);
+        swallow(shark, c.type);
+        frames(1);
+        ASSERT_NE(job<DevourCtrl>(shark), nullptr) << c.type;
+        EXPECT_EQ(status(shark, StatusSlot::curJob), "devour") << c.type;
+        if (c.behaviour != nullptr) {
+            EXPECT_EQ(status(shark, StatusSlot::curBehaviourState), c.behaviour) << c.type;
+        }
+        EXPECT_EQ(shark._skin->_body->isVisible(), c.bodyShown) << c.type;
+        frames(static_cast<int>(c.duration * 60.0) - 3);
+        EXPECT_NE(job<DevourCtrl>(shark), nullptr) << c.type;
+        EXPECT_EQ(tally(11), kills) << c.type;
+        frames(6);
+        ASSERT_NE(job<DeathCtrl>(shark), nullptr) << c.type;
+        EXPECT_EQ(job<DeathCtrl>(shark)->_type, c.type) << c.type;
+        EXPECT_EQ(tally(11), kills + 1) << c.type;
+        if (c.deathBehaviour != nullptr) {
+            EXPECT_EQ(status(shark, StatusSlot::curBehaviourState), c.deathBehaviour) << c.type;
+        }
+    }
+}
+
+TEST_F(DeathTest, AnEnemyIsCountedOutOnceWhateverOrderItsEndsComeIn) {
+    enum Step { Bite, Swallow, Die };
+    const std::vector<std::vector<Step>> orders = {
+        {Bite, Swallow}, {Swallow, Bite}, {Die, Swallow}, {Swallow, Die}, {Bite, Die}, {Die, Bite},
+        {Bite, Swallow, Die},
+    };
+    for (const auto& order : orders) {
+        NorEnemy& shark = standing();
+        const int live = model()._liveEnemyCount;
+        const int remain = model()._lvRemainEnemyCount;
+        for (const Step step : order) {
+            if (step == Bite) bite(shark, 1);
+            if (step == Swallow) swallow(shark, 1);
+            if (step == Die) kill(shark);
+            play(0.1f);
+        }
+        play(5.0f);
+        EXPECT_FALSE(shark._isLive) << order.size() << " steps, first " << order[0];
+        EXPECT_EQ(model()._liveEnemyCount, live - 1) << order.size() << " steps, first " << order[0];
+        EXPECT_EQ(model()._lvRemainEnemyCount, remain - 1) << order.size() << " steps, first " << order[0];
+    }
 }
 
 }  // namespace
