@@ -54,13 +54,12 @@ void ChaseCtrl::begin() {
 }
 
 void ChaseCtrl::holdStatuses() {
-    if (!_behaviour.held()) _behaviour.set(*_object, _moveType);
+    _behaviour.walk(*_object, _moveType);
     if (!_job.held()) _job.set(*_object, "chase");
 }
 
 void ChaseCtrl::releaseStatuses() {
     _behaviour.release(*_object);
-    _isBreath = false;
     _job.release(*_object);
 }
 
@@ -74,17 +73,10 @@ void ChaseCtrl::update(float dt) {
         return;
     }
     if (!road_walk::isRoad(actor.getPosition()) && !fixErrorPos()) {
-        if (!_isBreath) {
-            _behaviour.set(actor, "breath");
-            _isBreath = true;
-        }
+        _behaviour.wait(actor);
         return;
     }
-    if (_isBreath) {
-        _behaviour.set(actor, _moveType);
-        _isBreath = false;
-        _needRefreshPath = true;
-    }
+    if (_behaviour.walkOn(actor, _moveType)) _needRefreshPath = true;
     if ((_needRefreshPath || g_decFrameCenter->objIsUpdate(_objectId)) && !plan()) return;
     step(dt);
 }

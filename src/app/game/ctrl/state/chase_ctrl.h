@@ -54,9 +54,8 @@ private:
     bool plan();
     void step(float dt);
 
-    road_walk::StatusHold _behaviour{StatusSlot::curBehaviourState};
+    road_walk::WalkLook _behaviour;
     road_walk::StatusHold _job{StatusSlot::curJob};
-    bool _isBreath = false;
     bool _inPool = false;
     std::vector<Member> _crowd;  // kept between frames so a bunch costs no allocation
     morvix::Value _prevPos;

@@ -80,7 +80,7 @@ void GoToPosCtrl::begin() {
         return;
     }
     setState(StateType::running);
-    if (!_behaviour.held()) _behaviour.set(*_object, _moveType);
+    _behaviour.walk(*_object, _moveType);
     if (!_job.held()) _job.set(*_object, "goToPos");
 }
 
@@ -92,16 +92,10 @@ void GoToPosCtrl::update(float dt) {
     Object& hero = *_object;
     drawPathFootprint(true);
     if (!road_walk::isRoad(hero.getPosition())) {
-        if (!_isBreath) {
-            _behaviour.set(hero, "breath");
-            _isBreath = true;
-        }
+        _behaviour.wait(hero);
         return;
     }
-    if (_isBreath) {
-        _behaviour.set(hero, _moveType);
-        _isBreath = false;
-    }
+    _behaviour.walkOn(hero, _moveType);
     const MoveByPath::Result result = _moveByPath->run(dt);
     if (result == MoveByPath::Result::none) {
         setState(StateType::finish);
@@ -114,7 +108,6 @@ void GoToPosCtrl::update(float dt) {
 
 bool GoToPosCtrl::pause() {
     _behaviour.release(*_object);
-    _isBreath = false;
     _job.release(*_object);
     setState(StateType::pause);
     return true;
@@ -122,7 +115,7 @@ bool GoToPosCtrl::pause() {
 
 void GoToPosCtrl::resume() {
     setState(StateType::running);
-    if (!_behaviour.held()) _behaviour.set(*_object, _moveType);
+    _behaviour.walk(*_object, _moveType);
     if (!_job.held()) _job.set(*_object, "goToPos");
 }
 
@@ -148,7 +141,6 @@ void GoToPosCtrl::finish() {
             // A walk always ends standing, whatever a hurt animation set meanwhile.
             hero.setStatus(StatusSlot::curBehaviourState, "breath");
         }
-        _isBreath = false;
         _job.release(hero);
     }
     _path.clear();

@@ -55,7 +55,6 @@ private:
     void addFootprints(const eng::Vec2& from, const eng::Vec2& to, int first);
     static void flash(eng::Node& node);
 
-    road_walk::StatusHold _behaviour{StatusSlot::curBehaviourState};
+    road_walk::WalkLook _behaviour;
     road_walk::StatusHold _job{StatusSlot::curJob};
-    bool _isBreath = false;
 };

@@ -23,6 +23,28 @@ void StatusHold::release(Object& actor) {
     _held = false;
 }
 
+void WalkLook::walk(Object& actor, const std::string& moveType) {
+    if (!_hold.held()) _hold.set(actor, moveType);
+}
+
+void WalkLook::wait(Object& actor) {
+    if (_isBreath) return;
+    _hold.set(actor, "breath");
+    _isBreath = true;
+}
+
+bool WalkLook::walkOn(Object& actor, const std::string& moveType) {
+    if (!_isBreath) return false;
+    _hold.set(actor, moveType);
+    _isBreath = false;
+    return true;
+}
+
+void WalkLook::release(Object& actor) {
+    _hold.release(actor);
+    _isBreath = false;
+}
+
 void setHeading(Object& actor, const MoveByPath& mover) {
     const double angle = mover._moveAngle.value_or(actor.getStatus(StatusSlot::curAngle).asNumber(0.0));
     actor.setStatus(StatusSlot::curAngle, angle, true);

@@ -28,6 +28,23 @@ private:
     bool _held = false;
 };
 
+// A walker's hold of its behaviour: the moving name while it walks, "breath" while it waits off the road.
+class WalkLook {
+public:
+    // The moving name, unless the walker already holds its behaviour.
+    void walk(Object& actor, const std::string& moveType);
+    // Off the road: "breath", set once however long the wait.
+    void wait(Object& actor);
+    // On the road: the moving name again after a wait; true when the walker had waited.
+    bool walkOn(Object& actor, const std::string& moveType);
+    void release(Object& actor);
+    bool held() const { return _hold.held(); }
+
+private:
+    StatusHold _hold{StatusSlot::curBehaviourState};
+    bool _isBreath = false;
+};
+
 // Writes the mover's heading and direction into the actor's curAngle and curDir.
 void setHeading(Object& actor, const MoveByPath& mover);
 
