@@ -166,6 +166,7 @@ TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad
         void update(float) override {}
         void clear() override {}
         void useItem(int id) override { used.push_back(id); }
+        void addAward(const std::string&, int) override {}
         std::vector<int> used;
     } awards;
     test::ScopedGlobals usingAwards;

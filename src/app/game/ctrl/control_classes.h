@@ -5,4 +5,7 @@
 
 class Base;
 
+// The runner and the listeners alone, for tests that put stand-ins in place of the jobs.
+void registerRunnerClasses(TypeFactory<Base>& classes);
+// Those and every job.
 void registerControlClasses(TypeFactory<Base>& classes);

@@ -30,6 +30,11 @@ public:
     // Frames a slot of the item bar (type 1) or the tower bar (type 2); without a type it hides the frame.
     virtual void showSelectBuild(std::optional<int> = std::nullopt, int = 0) {}
 
+    // The enemy bar's share of the level's enemies still to come; the shells' display and where a shell flies to.
+    virtual void setCurEnemyPercentage() {}
+    virtual eng::Vec2 getShellPos() const { return {}; }
+    virtual void updateShellNum() {}
+
     int _uiState = 1;             // 0 the paused look, 1 the running look
     bool _valid = true;           // false while a back or restart question is open and from the result on
     bool _gameIsCanStart = true;  // false while a facing must be chosen

@@ -103,7 +103,7 @@ public:
 inline const TypeFactory<Base>& testClasses() {
     static const TypeFactory<Base> classes = [] {
         TypeFactory<Base> made;
-        registerControlClasses(made);
+        registerRunnerClasses(made);
         for (const TypeItem& item : TypeInfo::items()) {
             if (item.pool() == PoolId::ctrl && item.key().ends_with("Ctrl") && item.key() != "LogicCtrl") {
                 made.registerClass(item.classname(), [] { return std::make_unique<TestCtrl>(); });

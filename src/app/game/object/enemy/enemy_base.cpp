@@ -4,6 +4,7 @@
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/game/other/enum.h"
+#include "app/ui/game_ui/game_hud.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ void EnemyBase::update(float dt) {
     if (no == _posNo) return;
     g_gameModel->setEnemyNoData(no, this, _posNo);
     _posNo = no;
+}
+
+bool EnemyBase::countOut() {
+    if (_countedOut) return false;
+    _countedOut = true;
+    GameModel& model = *g_gameModel;
+    --model._liveEnemyCount;
+    --model._lvRemainEnemyCount;
+    if (model._gameUILayer != nullptr) model._gameUILayer->setCurEnemyPercentage();
+    return true;
 }
 
 void EnemyBase::setMsg(std::string_view name, const morvix::Value& data) {

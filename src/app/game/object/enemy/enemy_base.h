@@ -16,11 +16,17 @@ public:
     // The index entry moves only when the enemy crosses a cell border.
     void update(float dt) override;
 
+    /* LEAVING THE LEVEL */
+    // Takes the enemy off the live and remaining counts and updates the HUD's share, once: whichever end (its
+    // attack, its death, a landing off the road) asks again, nothing more happens. True when it counted now.
+    bool countOut();
+
     /* MESSAGES */
     // "RunAway" queues a flight with the message's data (direction, danger point and radius).
     void setMsg(std::string_view name, const morvix::Value& data) override;
 
     Object* _target = nullptr;  // the hero, who stays for the whole battle
     int _posNo = 0;
+    bool _countedOut = false;
     std::map<std::string, Base*, std::less<>> _skillsObjSet;  // skills of the "skill" pool, dying with the enemy
 };
