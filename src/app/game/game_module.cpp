@@ -38,6 +38,8 @@ struct BattleModules {
     std::unique_ptr<DecFrameCenter> decFrame;
     std::unique_ptr<PlayerInteractionCenter> interaction;
     std::unique_ptr<MapConstructor> map;
+    std::unique_ptr<RungameCenter> rungame;
+    std::unique_ptr<TaskCenter> tasks;
 };
 
 BattleModules& modules() {
@@ -90,6 +92,8 @@ void initGameModule() {
     own(g_decFrameCenter, held.decFrame);
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
+    own(g_rungameCenter, held.rungame);
+    own(g_taskCenter, held.tasks);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }
@@ -107,7 +111,7 @@ void exitGameModule() {
         g_supFunction->clear();
     }
     release(g_pathFinding, held.pathFinding);
-    release(g_rungameCenter);
+    release(g_rungameCenter, held.rungame);
     release(g_mapConstructor, held.map);
     release(g_damageMgr, held.damage);
     release(g_speedMgr, held.speed);
@@ -135,7 +139,7 @@ void exitGameModule() {
         g_decFrameCenter = nullptr;
         held.decFrame.reset();
     }
-    release(g_taskCenter);
+    release(g_taskCenter, held.tasks);
     // Last, because the director itself may be what asked to leave.
     held.ctrl.reset();
 }

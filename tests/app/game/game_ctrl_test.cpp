@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/game/battle_fixture.h"
 #include "app/game/center/dec_frame_center.h"
 #include "app/game/center/luck_center.h"
@@ -17,6 +19,15 @@
 namespace {
 
 using battle_test::g_journal;
+
+std::string withoutFontLines(const std::string& printed) {
+    std::istringstream lines(printed);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("label: cannot open the font")) kept += line + "\n";
+    }
+    return kept;
+}
 
 // The always-running services as the director sees them, counting their calls.
 struct Interaction : PlayerInteractionCenter {
@@ -175,7 +186,8 @@ TEST_F(GameCtrlTest, APathWarningHoldsTheBattleForTwoSecondsAndComesAtMostEveryF
     EXPECT_EQ(m._fdWarnState, 0);
     testing::internal::CaptureStdout();
     frames(3 * 60);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    // The stage runner's countdown labels find no font in this build; that line is not the timer's.
+    EXPECT_EQ(withoutFontLines(testing::internal::GetCapturedStdout()), "");
     EXPECT_EQ(m._gamePauseCount, 0);
 }
 

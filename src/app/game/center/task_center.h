@@ -1,13 +1,35 @@
-// What the battle core asks of the star-task centre: start with the battle, hear that every box is open, and let go
-// at the end.
+// The star-task centre: judges the level's three star tasks against the battle (hero's hit points, time, boxes,
+// stages passed) and answers how many stars are earned and which task slots are finished.
 #pragma once
+
+#include <set>
+#include <utility>
+
+#include "morvix/value.h"
 
 class TaskCenter {
 public:
-    virtual ~TaskCenter() = default;
-    virtual void start() = 0;
-    virtual void openBoxOver() = 0;
-    virtual void clear() = 0;
+    enum TaskType { HeroAlive = 1, HpHalf, HpFull, TimeLimit, AllBoxesOpened, StagePassed };
+    using FinishedSlots = std::set<int>;
+
+    void start();
+    // Every award box of the battle is open.
+    void openBoxOver();
+    // The stars earned and the finished slots, from one judgement, so a screen lighting the slots shows the count.
+    std::pair<int, FinishedSlots> getXxNum();
+    void incXX(int n, int slot);
+    void clear();
+
+    morvix::Value _taskIds;
+    morvix::Value _taskDatas;
+    int _xxCount = 0;
+    FinishedSlots _finishIds;
+    int _boxXx = 0;
+    double _playerHp = 0.0;  // the level's full hit points of the hero
+
+private:
+    int type(int slot) const { return static_cast<int>(_taskIds[slot].asInt()); }
+    const morvix::Value& data(int slot) const { return _taskDatas[slot]; }
 };
 
 inline TaskCenter* g_taskCenter = nullptr;
