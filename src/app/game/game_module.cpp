@@ -40,6 +40,8 @@ struct BattleModules {
     std::unique_ptr<MapConstructor> map;
     std::unique_ptr<RungameCenter> rungame;
     std::unique_ptr<TaskCenter> tasks;
+    std::unique_ptr<EffectCenter> effects;
+    std::unique_ptr<AwardCenter> awards;
 };
 
 BattleModules& modules() {
@@ -94,6 +96,8 @@ void initGameModule() {
     own(g_speedMgr, held.speed);
     own(g_rungameCenter, held.rungame);
     own(g_taskCenter, held.tasks);
+    own(g_effectCenter, held.effects);
+    own(g_awardCenter, held.awards);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }
@@ -117,8 +121,8 @@ void exitGameModule() {
     release(g_speedMgr, held.speed);
     release(g_playerInteraction, held.interaction);
     release(g_skillCenter);
-    release(g_effectCenter);
-    release(g_awardCenter);
+    release(g_effectCenter, held.effects);
+    release(g_awardCenter, held.awards);
     if (g_objectCenter != nullptr) {
         g_objectCenter->clear();
         g_objectCenter = nullptr;
