@@ -42,6 +42,7 @@ struct BattleModules {
     std::unique_ptr<TaskCenter> tasks;
     std::unique_ptr<EffectCenter> effects;
     std::unique_ptr<AwardCenter> awards;
+    std::unique_ptr<LuckCenter> luck;
 };
 
 BattleModules& modules() {
@@ -98,6 +99,7 @@ void initGameModule() {
     own(g_taskCenter, held.tasks);
     own(g_effectCenter, held.effects);
     own(g_awardCenter, held.awards);
+    own(g_luckCenter, held.luck);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }
@@ -137,7 +139,7 @@ void exitGameModule() {
     if (g_zorderCenter != nullptr) {
         g_zorderCenter->clear();
     }
-    release(g_luckCenter);
+    release(g_luckCenter, held.luck);
     if (g_decFrameCenter != nullptr) {
         g_decFrameCenter->clear();
         g_decFrameCenter = nullptr;

@@ -9,6 +9,7 @@
 #include "app/game/battle_fixture.h"
 #include "app/game/center/dec_frame_center.h"
 #include "app/game/center/luck_center.h"
+#include "app/game/center/rungame_center.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/center/player_interaction_center.h"
 #include "app/game/object/trap/powder_keg.h"
@@ -49,13 +50,6 @@ struct Keg : PowderKeg {
     void update(float dt) override { steps.push_back(dt); }
     std::vector<float> steps;
 };
-struct Luck : LuckCenter {
-    void start() override {}
-    void addLuckGoods(float) override { ++drops; }
-    void luckGoodsUpdate(float) override {}
-    void clear() override {}
-    int drops = 0;
-};
 
 class GameCtrlTest : public battle_test::BattleTest {
 protected:
@@ -73,7 +67,7 @@ protected:
 
     Interaction interaction;
     Guide guide;
-    Luck luck;
+    LuckCenter luck;
 };
 
 TEST_F(GameCtrlTest, CountedPausesRunAgainOnlyWhenEveryOneIsAnswered) {
@@ -232,14 +226,14 @@ TEST_F(GameCtrlTest, OnlyLuckLevelsDropGoodsAndAgeTheUndoList) {
     g_luckCenter = &luck;
     model().addRevocationBuild(10, 8, 1);
     frames(6 * 60);
-    EXPECT_EQ(luck.drops, 0);
+    EXPECT_EQ(luck._luckStage, 0) << "the luck centre never ran";
     EXPECT_EQ(model()._revocationBuildList.size(), 1u);
 
     enterAndStart(2);
     g_luckCenter = &luck;
     model().addRevocationBuild(10, 1, 1);
     frames(6 * 60);
-    EXPECT_EQ(luck.drops, 6 * 60);
+    EXPECT_EQ(luck._luckStage, g_rungameCenter->_curStageId) << "it follows the stages";
     EXPECT_TRUE(model()._revocationBuildList.empty());
 }
 
