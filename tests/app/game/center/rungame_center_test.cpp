@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "app/game/battle_fixture.h"
 #include "app/game/center/produce_monster.h"
 #include "engine/scene/label.h"
+#include "app/launcher/battle_commands.h"
 #include "morvix/json_reader.h"
 
 namespace {
@@ -171,6 +175,56 @@ TEST_F(RungameCenterTest, AHeroRevivedAfterTheWinCheckStillWins) {
     frames(1);
     runActions(1.1f);
     EXPECT_EQ(ctrl().result(), GameCtrl::Result::won);
+}
+
+// Two stages of two waves each, played through the driver's state line.
+class RungameScenario : public RungameCenterTest {
+protected:
+    void SetUp() override {
+        RungameCenterTest::SetUp();
+        play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 10}, {"readyTime": 1, "createPoint": [1, 2], "coin": 5}])",
+             R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2], "award": 4},
+                 {"stageID": 1, "createPoint": 2, "time": 1, "enemySeq": [1], "award": 2},
+                 {"stageID": 2, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 2},
+                 {"stageID": 2, "createPoint": 2, "time": 2, "enemySeq": [2, 2], "award": 2}])");
+    }
+    std::string battle() {
+        std::ostringstream out;
+        runBattleScriptCommand({eng::ScriptCommand::Kind::Extra, 1, {}, "battle"}, out);
+        return out.str();
+    }
+    // Plays until the stage's waves have all spawned, then kills every enemy.
+    void clearStage(int enemies) {
+        for (int i = 0; i < 600 && spawned() < enemies; ++i) frames(1);
+        ASSERT_EQ(spawned(), enemies);
+        killAll();
+        frames(2);
+    }
+};
+
+TEST_F(RungameScenario, TwoStagesRunToAWin) {
+    EXPECT_NE(battle().find("stage=1/2 "), std::string::npos) << battle();
+    clearStage(3);
+    EXPECT_NE(battle().find("stage=2/2 "), std::string::npos) << battle();
+    clearStage(6);
+    runActions(1.1f);
+    EXPECT_NE(battle().find("result=won"), std::string::npos) << battle();
+}
+
+TEST_F(RungameScenario, AHeroKilledWithTheRevivalDeclinedLoses) {
+    clearStage(3);
+    model()._player->_hasLive = false;
+    ctrl().gameOver();
+    ASSERT_TRUE(_hud->close);
+    _hud->close();
+    for (int i = 0; i < 600 && spawned() < 6; ++i) frames(1);
+    killAll();
+    frames(2);
+    runActions(1.1f);
+    EXPECT_NE(battle().find("result=lost"), std::string::npos) << battle();
+    const std::vector<std::string> seen = events();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "gameEnd lost"), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "gameEnd won"), 0) << "the cleared last stage declares no win";
 }
 
 }  // namespace
