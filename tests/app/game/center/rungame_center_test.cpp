@@ -9,8 +9,8 @@
 
 #include "app/game/battle_fixture.h"
 #include "app/game/center/produce_monster.h"
-#include "engine/scene/label.h"
 #include "app/launcher/battle_commands.h"
+#include "engine/scene/label.h"
 #include "morvix/json_reader.h"
 
 namespace {
