@@ -20,16 +20,16 @@ TEST(BattleCommands, ALevelEnteredFromTheTitleScreenRunsAndReportsItself) {
                                       shot + "\nlevel 1\nwait 1\nbattle\nquit\n");
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("battle none\n"), std::string::npos) << run.output;
-    // The clock counts the frames the battle has run: the second entry starts again from 0.
-    EXPECT_NE(run.output.find("battle level=1 stage=0/0 time=2.0 money=-1 hp=100/100 enemies=0 towers=0 traps=0 "
-                              "paused=0 result=running\n"),
+    // The battle opens paused on its second frame, with stage 1 of 3 and its coins granted.
+    EXPECT_NE(run.output.find("battle level=1 stage=1/3 time=0.0 money=250 hp=100/100 enemies=0 towers=0 traps=0 "
+                              "paused=1 result=running\n"),
               std::string::npos)
         << run.output;
     // Level 1 is 20 x 11 cells of 96 on a 1080 screen: the grid starts 12 units up.
     EXPECT_NE(run.output.find("cell 1 48.0 60.0\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("cell 221 none\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("shot: " + shot), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("battle level=1 stage=0/0 time=1.0 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("battle level=1 stage=1/3 time=0.0 "), std::string::npos) << run.output;
 }
 
 TEST(BattleCommands, AMalformedLevelLineStopsTheScriptBeforeItRuns) {

@@ -41,6 +41,11 @@ struct BattleModules {
     std::unique_ptr<DecFrameCenter> decFrame;
     std::unique_ptr<PlayerInteractionCenter> interaction;
     std::unique_ptr<MapConstructor> map;
+    std::unique_ptr<RungameCenter> rungame;
+    std::unique_ptr<TaskCenter> tasks;
+    std::unique_ptr<EffectCenter> effects;
+    std::unique_ptr<AwardCenter> awards;
+    std::unique_ptr<LuckCenter> luck;
 };
 
 BattleModules& modules() {
@@ -96,6 +101,11 @@ void initGameModule() {
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
     own(g_skillCenter, held.skills);
+    own(g_rungameCenter, held.rungame);
+    own(g_taskCenter, held.tasks);
+    own(g_effectCenter, held.effects);
+    own(g_awardCenter, held.awards);
+    own(g_luckCenter, held.luck);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }
@@ -113,14 +123,14 @@ void exitGameModule() {
         g_supFunction->clear();
     }
     release(g_pathFinding, held.pathFinding);
-    release(g_rungameCenter);
+    release(g_rungameCenter, held.rungame);
     release(g_mapConstructor, held.map);
     release(g_damageMgr, held.damage);
     release(g_speedMgr, held.speed);
     release(g_playerInteraction, held.interaction);
     release(g_skillCenter, held.skills);
-    release(g_effectCenter);
-    release(g_awardCenter);
+    release(g_effectCenter, held.effects);
+    release(g_awardCenter, held.awards);
     if (g_objectCenter != nullptr) {
         g_objectCenter->clear();
         g_objectCenter = nullptr;
@@ -135,13 +145,13 @@ void exitGameModule() {
     if (g_zorderCenter != nullptr) {
         g_zorderCenter->clear();
     }
-    release(g_luckCenter);
+    release(g_luckCenter, held.luck);
     if (g_decFrameCenter != nullptr) {
         g_decFrameCenter->clear();
         g_decFrameCenter = nullptr;
         held.decFrame.reset();
     }
-    release(g_taskCenter);
+    release(g_taskCenter, held.tasks);
     // Last, because the director itself may be what asked to leave.
     held.ctrl.reset();
 }

@@ -38,6 +38,10 @@ TEST_F(BattleEntry, ABattleEnteredLeftAndEnteredAgainRunsAfreshEachTime) {
         EXPECT_EQ(g_gameModel->_tollgateId, 1);
         EXPECT_FALSE(g_mainModel->_isRePlay);
         EXPECT_TRUE(g_mainCtrl->_updateSlot->isConnected(world));
+        // The battle opens paused on its second frame; the player starts it.
+        seconds(0.1);
+        EXPECT_TRUE(g_gameModel->_gameIsPause);
+        g_gameCtrl->resume();
         seconds(1.0);
         EXPECT_NEAR(g_gameModel->_gameTime, 1.0, 0.05);
         EXPECT_EQ(g_gameCtrl->result(), GameCtrl::Result::running);

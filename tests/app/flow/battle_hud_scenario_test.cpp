@@ -36,6 +36,10 @@ protected:
         ASSERT_NE(g_gameModel, nullptr);
         hud = dynamic_cast<GameUiLayer*>(g_gameModel->_gameUILayer);
         ASSERT_NE(hud, nullptr);
+        // The battle opens paused; the player starts it.
+        ASSERT_TRUE(g_gameModel->_gameIsPause);
+        script("tap " + at(slotOf("startBtn")) + "\nwait 1\n");
+        ASSERT_FALSE(g_gameModel->_gameIsPause);
     }
 
     std::string script(const std::string& text) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/game/battle_fixture.h"
 #include "app/game/center/dec_frame_center.h"
 #include "app/game/center/luck_center.h"
+#include "app/game/center/rungame_center.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/center/player_interaction_center.h"
 #include "app/game/object/trap/powder_keg.h"
@@ -18,6 +21,15 @@
 namespace {
 
 using battle_test::g_journal;
+
+std::string withoutFontLines(const std::string& printed) {
+    std::istringstream lines(printed);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("label: cannot open the font")) kept += line + "\n";
+    }
+    return kept;
+}
 
 // The always-running services as the director sees them, counting their calls.
 struct Interaction : PlayerInteractionCenter {
@@ -39,13 +51,6 @@ struct Keg : PowderKeg {
     void update(float dt) override { steps.push_back(dt); }
     std::vector<float> steps;
 };
-struct Luck : LuckCenter {
-    void start() override {}
-    void addLuckGoods(float) override { ++drops; }
-    void luckGoodsUpdate(float) override {}
-    void clear() override {}
-    int drops = 0;
-};
 
 class GameCtrlTest : public battle_test::BattleTest {
 protected:
@@ -64,7 +69,7 @@ protected:
 
     Interaction interaction;
     Guide guide;
-    Luck luck;
+    LuckCenter luck;
     test::ScopedGlobals fakes;
 };
 
@@ -179,7 +184,8 @@ TEST_F(GameCtrlTest, APathWarningHoldsTheBattleForTwoSecondsAndComesAtMostEveryF
     EXPECT_EQ(m._fdWarnState, 0);
     testing::internal::CaptureStdout();
     frames(3 * 60);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    // The stage runner's countdown labels find no font in this build; that line is not the timer's.
+    EXPECT_EQ(withoutFontLines(testing::internal::GetCapturedStdout()), "");
     EXPECT_EQ(m._gamePauseCount, 0);
 }
 
@@ -224,7 +230,7 @@ TEST_F(GameCtrlTest, OnlyLuckLevelsDropGoodsAndAgeTheUndoList) {
     fakes.set(g_luckCenter, &luck);
     model().addRevocationBuild(10, 8, 1);
     frames(6 * 60);
-    EXPECT_EQ(luck.drops, 0);
+    EXPECT_EQ(luck._luckStage, 0) << "the luck centre never ran";
     EXPECT_EQ(model()._revocationBuildList.size(), 1u);
 
     fakes.restore();
@@ -232,7 +238,7 @@ TEST_F(GameCtrlTest, OnlyLuckLevelsDropGoodsAndAgeTheUndoList) {
     fakes.set(g_luckCenter, &luck);
     model().addRevocationBuild(10, 1, 1);
     frames(6 * 60);
-    EXPECT_EQ(luck.drops, 6 * 60);
+    EXPECT_EQ(luck._luckStage, g_rungameCenter->_curStageId) << "it follows the stages";
     EXPECT_TRUE(model()._revocationBuildList.empty());
 }
 

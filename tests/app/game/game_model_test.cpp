@@ -6,6 +6,7 @@
 
 #include "app/game/battle_fixture.h"
 #include "app/game/center/task_center.h"
+#include "morvix/table.h"
 
 namespace {
 
@@ -190,21 +191,20 @@ TEST_F(GameModelTest, TalliesAndCellIndexes) {
 }
 
 TEST_F(GameModelTest, OpeningTheLastBoxTellsTheStarTasks) {
-    struct Tasks : TaskCenter {
-        void start() override {}
-        void openBoxOver() override { ++told; }
-        Judged getXxNum() override { return {}; }
-        void clear() override {}
-        int told = 0;
-    } tasks;
+    TaskCenter tasks;
+    tasks._taskIds = morvix::Value::newTable();
+    for (const int type : {TaskCenter::HeroAlive, TaskCenter::AllBoxesOpened, TaskCenter::HpFull}) {
+        tasks._taskIds.table()->append(type);
+    }
     test::ScopedGlobals starTasks;
     starTasks.set(g_taskCenter, &tasks);
     model()._boxConutNum = 2;
     model().incOpenBox(1);
     model().incOpenBox(2);  // only single openings count
-    EXPECT_EQ(tasks.told, 0);
+    EXPECT_EQ(tasks._boxXx, 0);
     model().incOpenBox(1);
-    EXPECT_EQ(tasks.told, 1);
+    EXPECT_EQ(tasks._boxXx, 1);
+    EXPECT_EQ(tasks._finishIds, TaskCenter::FinishedSlots{2});
 }
 
 }  // namespace

@@ -162,15 +162,11 @@ TEST_F(BuildWidgets, RangesAreDrawnToTheReachOfTheKind) {
 }
 
 TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad) {
-    struct Awards : AwardCenter {
-        void update(float) override {}
-        void clear() override {}
-        void useItem(int id) override { used.push_back(id); }
-        void addAward(const std::string&, int) override {}
-        std::vector<int> used;
-    } awards;
+    AwardCenter awards;
     test::ScopedGlobals usingAwards;
     usingAwards.set(g_awardCenter, &awards);
+    model().incTrapData({102, 2});
+    model().incTrapData({101, 2});
     road({7, 8, 9, 15, 11});
     model()._player->_posNo = 8;
     ui().pauseCallback(true);
@@ -181,7 +177,12 @@ TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad
         drag.ghost()->setPosition(screenOf(8));
         drag.remove();
     }
-    EXPECT_EQ(awards.used, (std::vector<int>{102, 101}));
+    // Each potion used takes one from the bag.
+    for (const GameModel::BagEntry& entry : model()._trap) {
+        if (entry.id == 101 || entry.id == 102) {
+            EXPECT_EQ(entry.num, 1) << entry.id;
+        }
+    }
     BuildTrapWdiget teleporter(BuildTrapWdiget::kTeleporter);
     EXPECT_EQ(teleporter._canBuildNos, (std::set<int>{7, 8, 9, 15}));  // not 11, cut off by cell 10
     teleporter.cancel();

@@ -1,10 +1,14 @@
-// What the end of a battle asks of the effect centre: let go of what it holds before the objects are destroyed.
+// The battle's effects on request: shakes the world layer (one shake at a time).
 #pragma once
 
 class EffectCenter {
 public:
-    virtual ~EffectCenter() = default;
-    virtual void clear() = 0;
+    static constexpr int kShakeTag = 1000010;
+
+    // A shake asked for while one runs is dropped.
+    void sceneShake(float duration, float amplitude);
+    void getScreenWarning() {}
+    void clear() {}
 };
 
 inline EffectCenter* g_effectCenter = nullptr;

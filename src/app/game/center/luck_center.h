@@ -1,14 +1,43 @@
-// What the battle director asks of the luck centre on luck levels: start, drop and move the falling goods on every
-// unpaused frame, and let go of them at the end.
+// The luck centre of luck levels: drops goods in baskets from the top of the screen, at intervals drawn from the
+// level's time sections and picked by weight from its pool, plus one-off drops per stage by chance; a basket
+// falling low enough is collected by itself.
 #pragma once
+
+#include "morvix/value.h"
+
+namespace eng {
+class Node;
+}
 
 class LuckCenter {
 public:
-    virtual ~LuckCenter() = default;
-    virtual void start() = 0;
-    virtual void addLuckGoods(float dt) = 0;
-    virtual void luckGoodsUpdate(float dt) = 0;
-    virtual void clear() = 0;
+    static constexpr double kActionTime = 10.0;  // seconds a basket takes to fall
+    static constexpr float kCollectBelow = 150.0f;
+
+    void start();
+    // The drops of one unpaused frame.
+    void addLuckGoods(float dt);
+    // The fall check: low baskets are collected.
+    void luckGoodsUpdate(float dt);
+    void clear();
+    // Hands the good of a basket to the award display and removes the basket.
+    void collect(eng::Node* basket);
+
+    float _randomLWidth = 0.0f;
+    float _randomRWidth = 0.0f;
+    int _luckStage = 0;
+    double _luckStageElapse = 0.0;
+    double _luckNextTime = 0.0;
+    double _luckElapse = 0.0;
+    int _luckSparseId = 0;
+    morvix::Value _luckSparseData;
+
+private:
+    void nextSection();
+    void timedDrop();
+    void stageDrops();
+    void drop(const morvix::Value& good);
+    double drawInterval() const;
 };
 
 inline LuckCenter* g_luckCenter = nullptr;

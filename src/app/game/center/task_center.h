@@ -1,22 +1,39 @@
-// What the battle asks of the star-task centre: start with the battle, hear that every box is open, judge the
-// level's three tasks at the end, and let go.
+// The star-task centre: judges the level's three star tasks against the battle (hero's hit points, time, boxes,
+// stages passed) and answers how many stars are earned and which task slots are finished.
 #pragma once
 
 #include <set>
 
+#include "morvix/value.h"
+
 class TaskCenter {
 public:
+    enum TaskType { HeroAlive = 1, HpHalf, HpFull, TimeLimit, AllBoxesOpened, StagePassed };
+    using FinishedSlots = std::set<int>;
     struct Judged {
         int stars = 0;
-        std::set<int> achieved;  // task positions 1 to 3
+        FinishedSlots achieved;  // task positions 1 to 3
     };
 
     virtual ~TaskCenter() = default;
-    virtual void start() = 0;
-    virtual void openBoxOver() = 0;
-    // The tasks as they stand at the moment of asking.
-    virtual Judged getXxNum() = 0;
-    virtual void clear() = 0;
+    virtual void start();
+    // Every award box of the battle is open.
+    virtual void openBoxOver();
+    // The stars earned and the finished slots, from one judgement, so a screen lighting the slots shows the count.
+    virtual Judged getXxNum();
+    void incXX(int n, int slot);
+    virtual void clear();
+
+    morvix::Value _taskIds;
+    morvix::Value _taskDatas;
+    int _xxCount = 0;
+    FinishedSlots _finishIds;
+    int _boxXx = 0;
+    double _playerHp = 0.0;  // the level's full hit points of the hero
+
+private:
+    int type(int slot) const { return static_cast<int>(_taskIds[slot].asInt()); }
+    const morvix::Value& data(int slot) const { return _taskDatas[slot]; }
 };
 
 inline TaskCenter* g_taskCenter = nullptr;

@@ -29,6 +29,10 @@ public:
     virtual std::optional<int> getTouchTowerIdx(const eng::Vec2&) const { return std::nullopt; }
     // Frames a slot of the item bar (type 1) or the tower bar (type 2); without a type it hides the frame.
     virtual void showSelectBuild(std::optional<int> = std::nullopt, int = 0) {}
+    // The stage counter, the effect of a cleared stage, and the stage's ready countdown (hidden without seconds).
+    virtual void setUpShowStage() {}
+    virtual void stageFinishEff() {}
+    virtual void showReadyTime(std::optional<int>) {}
 
     // The enemy bar's share of the level's enemies still to come; the shells' display and where a shell flies to.
     virtual void setCurEnemyPercentage() {}

@@ -363,6 +363,13 @@ void GameUiLayer::setStage(int stage) {
     if (_rootwidget) setLabel(_rootwidget->seekByName("label"), std::to_string(stage));
 }
 
+void GameUiLayer::showReadyTime(std::optional<int> seconds) {
+    _readyTimeLabel->setVisible(seconds.has_value());
+    if (seconds) {
+        _readyTimeLabel->setString(std::to_string(*seconds));
+    }
+}
+
 void GameUiLayer::setUpShowStage() {
     if (!_rootwidget || g_rungameCenter == nullptr) return;
     const int current = g_rungameCenter->_curStageId;

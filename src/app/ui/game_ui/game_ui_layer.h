@@ -52,7 +52,8 @@ public:
     /* DISPLAYS */
     void showPauseCloud(bool on);
     void menuAct(bool on);
-    void setUpShowStage();
+    void setUpShowStage() override;
+    void showReadyTime(std::optional<int> seconds) override;
     void setRunTime(int seconds);
     void setStage(int stage);
     void setCurHp(int) {}

@@ -17,7 +17,7 @@ struct Awards : AwardCenter {
     void update(float) override {}
     void clear() override {}
     void useItem(int) override {}
-    void addAward(const std::string& name, int count) override { paid.emplace_back(name, count); }
+    void addAward(std::string_view name, int count) override { paid.emplace_back(name, count); }
     std::vector<std::pair<std::string, int>> paid;
 };
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/game/center/path_finding_center.h"
+#include "app/game/center/rungame_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/shipped_fsm_tables.h"
+#include "support/scoped_globals.h"
 
 namespace walk_test {
 
@@ -19,6 +21,13 @@ protected:
     void SetUp() override {
         ActorBattleTest::SetUp();
         enterAndStart(1);
+        // The tests bring their own enemies: the level's waves stay out of the count.
+        stagesOff.set(g_rungameCenter, nullptr);
+    }
+    void TearDown() override {
+        // The runner comes back before the battle ends, so the battle's end lets go of it.
+        stagesOff.restore();
+        ActorBattleTest::TearDown();
     }
 
     static bool road(int no) { return g_gameModel->isCell(no) && g_gameModel->_pathData[no] == 1; }
@@ -76,6 +85,8 @@ protected:
         v.set("y", p.y);
         return v;
     }
+
+    test::ScopedGlobals stagesOff;
 };
 
 }  // namespace walk_test

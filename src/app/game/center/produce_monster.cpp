@@ -1,0 +1,125 @@
+#include "app/game/center/produce_monster.h"
+
+#include <cmath>
+
+#include "app/game/center/audio_center.h"
+#include "app/game/center/config_center.h"
+#include "app/game/center/object_center.h"
+#include "app/game/center/rungame_center.h"
+#include "app/game/fg_layer.h"
+#include "app/game/game_model.h"
+#include "app/game/other/type_info.h"
+#include "engine/base/color.h"
+#include "engine/scene/label.h"
+#include "morvix/log.h"
+
+using morvix::Value;
+
+namespace {
+
+constexpr float kLabelRise = 70.0f;
+constexpr int kRedFrom = 3;
+constexpr int kCountdownFontSize = 40;
+
+void playSound(const char* name) {
+    if (g_audioCenter != nullptr) {
+        g_audioCenter->playSound(name);
+    }
+}
+
+}  // namespace
+
+ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceIn)
+    : _createPointNo(static_cast<int>(wave["createPoint"].asInt())),
+      _createPoint(pos),
+      _enemySeq(wave["enemySeq"]),
+      _enemySum(static_cast<int>(wave["enemySeq"].length())),
+      _award(wave["award"].asNumber()),
+      _readyTime(wave["time"].asNumber()),
+      _diffFrame(static_cast<int>(wave["diffFrame"].asInt())),
+      _curDiffFrame(_diffFrame),
+      _produceIn(produceIn) {
+    _label = eng::Label::createWithSystemFont(std::to_string(static_cast<int>(_readyTime)), "", kCountdownFontSize);
+    _label->setPosition({pos.x, pos.y + kLabelRise});
+    if (_readyTime <= kRedFrom) {
+        _labelIsRed = true;
+        _label->setTextColor(eng::Color4B(255, 0, 0, 255));
+        _label->setScale(0.8f);
+    }
+    if (FgLayer* fg = g_gameModel->_FgLayer) {
+        fg->addChild(_label, 1);
+    }
+}
+
+ProduceMonster::~ProduceMonster() {
+    if (_label) {
+        _label->removeFromParent();
+    }
+}
+
+void ProduceMonster::update(float dt) {
+    _time += dt;
+    if (!_isRunning) {
+        countdown();
+        return;
+    }
+    if (_time < _produceIn) {
+        return;
+    }
+    if (_curDiffFrame > 0) {
+        --_curDiffFrame;
+        return;
+    }
+    _curDiffFrame = _diffFrame;
+    _time = 0.0;
+    ++_enemyCount;
+    produceMonster(static_cast<int>(_enemySeq[_enemyCount].asInt()));
+    if (_enemyCount >= _enemySum) {
+        _isFinish = true;
+        if (g_rungameCenter != nullptr) {
+            g_rungameCenter->showActiveIcon(_createPointNo, false);
+        }
+    }
+}
+
+void ProduceMonster::countdown() {
+    const int t = static_cast<int>(_readyTime - _time);
+    _label->setVisible(true);
+    if (t <= kRedFrom && !_labelIsRed) {
+        _labelIsRed = true;
+        _label->setTextColor(eng::Color4B(255, 0, 0, 255));
+        _label->setScale(1.2f);
+    }
+    if (t != _clockLastNum) {
+        _label->setString(std::to_string(t));
+        playSound("sound_counttime");
+        _clockLastNum = t;
+    }
+    if (_time >= _readyTime) {
+        _time = 0.0;
+        _isRunning = true;
+        _label->removeFromParent();
+        _label.reset();
+    }
+}
+
+void ProduceMonster::produceMonster(int key) {
+    const Value& entry = g_rungameCenter->_enemy[key];
+    if (!entry.isTable()) {
+        morvix::logf("ProduceMonster: enemy %d is not in the level's enemy table; skipped", key);
+        return;
+    }
+    const Value record = g_configCenter->getEnemyData(static_cast<int>(entry["enemyId"].asInt()),
+                                                      static_cast<int>(entry["enemyLevel"].asInt()));
+    Value pos = Value::newTable();
+    pos.set("x", _createPoint.x);
+    pos.set("y", _createPoint.y);
+    record.set("pos", pos);
+    Value award = Value::newTable();
+    award.set("coin", static_cast<int>(std::floor(_award / _enemySum)));
+    record.set("award", award);
+    if (const TypeItem* item = TypeInfo::lookup(record["properties"]["name"].asString(), "enemy")) {
+        g_objectCenter->create(*item, record);
+    }
+    playSound("sound_timego");
+}

@@ -1,0 +1,230 @@
+// The stage runner on the fixture level with schedules set by each test: the opening pause, the ready and wave
+// countdowns, the spawn rhythm and stagger, the coins per enemy, supplies per stage, the stage change and the win.
+#include "app/game/center/rungame_center.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "app/game/battle_fixture.h"
+#include "app/game/center/produce_monster.h"
+#include "app/launcher/battle_commands.h"
+#include "engine/scene/label.h"
+#include "morvix/json_reader.h"
+
+namespace {
+
+using battle_test::BattleTest;
+using morvix::Value;
+
+// An enemy that counts itself alive as the real ones do; tests kill it.
+class TestEnemy : public battle_test::FakeObject {
+public:
+    void init(const Value& args) override {
+        FakeObject::init(args);
+        ++g_gameModel->_liveEnemyCount;
+        s_spawned.push_back(this);
+    }
+    void kill() {
+        _isLive = false;
+        --g_gameModel->_liveEnemyCount;
+    }
+    static inline std::vector<TestEnemy*> s_spawned;
+};
+
+const TypeFactory<Base>& testClasses() {
+    static const TypeFactory<Base> classes = [] {
+        TypeFactory<Base> made;
+        made.registerClass("Box", [] { return std::make_unique<battle_test::FakeBox>(); });
+        made.registerClass("TestPlayer", [] { return std::make_unique<battle_test::FakeHero>(); });
+        made.registerClass("NorEnemy", [] { return std::make_unique<TestEnemy>(); });
+        for (const char* name : {"XiaoPaoTa", "DevourTrap", "RotateBridge1", "ThrowDevice"}) {
+            made.registerClass(name, [] { return std::make_unique<battle_test::FakeObject>(); });
+        }
+        return made;
+    }();
+    return classes;
+}
+
+Value json(std::string_view text) {
+    morvix::JsonError error;
+    return *morvix::parseJson(text, error);
+}
+
+class RungameCenterTest : public BattleTest {
+protected:
+    void TearDown() override {
+        TestEnemy::s_spawned.clear();
+        BattleTest::TearDown();
+    }
+    // The fixture level with the given stages and waves, started with a HUD and the opening pause answered.
+    void play(std::string_view stages, std::string_view waves) {
+        enter();
+        g_objectCenter->clear();
+        _objects = std::make_unique<ObjectCenter>(testClasses());
+        g_objectCenter = _objects.get();
+        g_configCenter->_instanceData.set("stage", json(stages));
+        g_configCenter->_instanceData.set("createEnemy", json(waves));
+        installHud();
+        ctrl().start();
+        frames(2);
+        EXPECT_TRUE(model()._gameIsPause) << "the opening pause on the second frame";
+        ctrl().resume();
+        events();
+    }
+    RungameCenter& runner() { return *g_rungameCenter; }
+    int spawned() const { return static_cast<int>(TestEnemy::s_spawned.size()); }
+    void killAll() {
+        for (TestEnemy* enemy : TestEnemy::s_spawned) {
+            if (enemy->_isLive) enemy->kill();
+        }
+    }
+
+    std::unique_ptr<ObjectCenter> _objects;
+};
+
+constexpr std::string_view kOneStage = R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 30}])";
+
+TEST_F(RungameCenterTest, WavesWithEqualTimesSpawnOneFrameApartAndShareTheirCoins) {
+    play(kOneStage, R"([
+        {"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2, 1], "award": 10},
+        {"stageID": 1, "createPoint": 2, "time": 1, "enemySeq": [1], "award": 5}])");
+    EXPECT_EQ(model().getMoney(), 30);
+    // Frames of 0.1 s: 1 s of ready countdown, 1 s of the waves' countdown, then 0.6 s to the first spawn.
+    std::vector<int> counts;
+    for (int i = 0; i < 30; ++i) {
+        ctrl().update(0.1f);
+        counts.push_back(spawned());
+    }
+    // Frame 20 ends the waves' countdowns; frame 26 gives the first wave's enemy, frame 27 the second wave's.
+    EXPECT_EQ(counts[24], 0);
+    EXPECT_EQ(counts[25], 1);
+    EXPECT_EQ(counts[26], 2);
+    ASSERT_GE(spawned(), 2);
+    EXPECT_EQ(TestEnemy::s_spawned[0]->_args["award"]["coin"].asInt(), 3);
+    EXPECT_EQ(TestEnemy::s_spawned[1]->_args["award"]["coin"].asInt(), 5);
+    const Value& pos = TestEnemy::s_spawned[1]->_args["pos"];
+    EXPECT_EQ(eng::Vec2(pos["x"].asNumber(), pos["y"].asNumber()), runner()._createPoints.at(2));
+}
+
+TEST_F(RungameCenterTest, AWaveLabelTurnsRedAtThreeAndAShortWaveStartsRed) {
+    play(kOneStage, R"([
+        {"stageID": 1, "createPoint": 1, "time": 5, "enemySeq": [1], "award": 0},
+        {"stageID": 1, "createPoint": 2, "time": 3, "enemySeq": [1], "award": 0}])");
+    ProduceMonster& longWave = *runner()._produceMonster[0];
+    ProduceMonster& shortWave = *runner()._produceMonster[1];
+    EXPECT_TRUE(shortWave._labelIsRed);
+    EXPECT_FLOAT_EQ(shortWave._label->getScaleX(), 0.8f);
+    EXPECT_FALSE(longWave._labelIsRed);
+    struct Step { float seconds; std::string text; bool red; };
+    for (const Step& step : {Step{1.0f, "5", false}, Step{0.5f, "4", false}, Step{1.0f, "3", true}}) {
+        ctrl().update(step.seconds);
+        EXPECT_EQ(longWave._label->getString(), step.text);
+        EXPECT_EQ(longWave._labelIsRed, step.red);
+    }
+    EXPECT_FLOAT_EQ(longWave._label->getScaleX(), 1.2f);
+}
+
+TEST_F(RungameCenterTest, StagesChangeWhenNoEnemyLivesAndTheLastOneWinsTwoSecondsLater) {
+    play(R"([{"readyTime": 1, "createPoint": [1], "coin": 10},
+             {"readyTime": 1, "createPoint": [2], "coin": 0, "resourceTrap": [{"id": 5, "num": 2}]}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 0, "enemySeq": [1], "award": 0},
+             {"stageID": 2, "createPoint": 2, "time": 0, "enemySeq": [1], "award": 0}])");
+    frames(200);
+    ASSERT_EQ(spawned(), 1);
+    EXPECT_EQ(runner()._curStageId, 1) << "a living enemy holds the stage";
+    killAll();
+    frames(2);
+    EXPECT_EQ(runner()._curStageId, 2);
+    // No coin award for coin 0; the stage's items still fly in.
+    std::vector<std::string> shown;
+    for (const std::string& e : events()) {
+        if (e.starts_with("show ")) shown.push_back(e);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("show 5 x2"));
+    frames(200);
+    killAll();
+    frames(2);
+    EXPECT_TRUE(runner()._hasOver);
+    events();
+    runActions(0.99f);
+    EXPECT_EQ(ctrl().result(), GameCtrl::Result::running);
+    runActions(0.02f);
+    EXPECT_EQ(ctrl().result(), GameCtrl::Result::won);
+    runActions(0.98f);
+    EXPECT_TRUE(events().empty());
+    runActions(0.03f);
+    EXPECT_EQ(events(), (std::vector<std::string>{"gameEnd won"}));
+}
+
+TEST_F(RungameCenterTest, AHeroRevivedAfterTheWinCheckStillWins) {
+    play(R"([{"readyTime": 0, "createPoint": [1], "coin": 0}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 0, "enemySeq": [1], "award": 0}])");
+    frames(100);
+    killAll();
+    // The last enemy dies as it kills the hero; the revival is offered.
+    model()._player->_hasLive = false;
+    ctrl().gameOver();
+    frames(2);
+    runActions(1.1f);
+    // The revival paid: the hero lives and the battle is undecided again.
+    model()._player->_hasLive = true;
+    ctrl()._gameIsFinish = false;
+    frames(1);
+    runActions(1.1f);
+    EXPECT_EQ(ctrl().result(), GameCtrl::Result::won);
+}
+
+// Two stages of two waves each, played through the driver's state line.
+class RungameScenario : public RungameCenterTest {
+protected:
+    void SetUp() override {
+        RungameCenterTest::SetUp();
+        play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 10}, {"readyTime": 1, "createPoint": [1, 2], "coin": 5}])",
+             R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2], "award": 4},
+                 {"stageID": 1, "createPoint": 2, "time": 1, "enemySeq": [1], "award": 2},
+                 {"stageID": 2, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 2},
+                 {"stageID": 2, "createPoint": 2, "time": 2, "enemySeq": [2, 2], "award": 2}])");
+    }
+    std::string battle() {
+        std::ostringstream out;
+        runBattleScriptCommand({eng::ScriptCommand::Kind::Extra, 1, {}, "battle"}, out);
+        return out.str();
+    }
+    // Plays until the stage's waves have all spawned, then kills every enemy.
+    void clearStage(int enemies) {
+        for (int i = 0; i < 600 && spawned() < enemies; ++i) frames(1);
+        ASSERT_EQ(spawned(), enemies);
+        killAll();
+        frames(2);
+    }
+};
+
+TEST_F(RungameScenario, TwoStagesRunToAWin) {
+    EXPECT_NE(battle().find("stage=1/2 "), std::string::npos) << battle();
+    clearStage(3);
+    EXPECT_NE(battle().find("stage=2/2 "), std::string::npos) << battle();
+    clearStage(6);
+    runActions(1.1f);
+    EXPECT_NE(battle().find("result=won"), std::string::npos) << battle();
+}
+
+TEST_F(RungameScenario, AHeroKilledWithTheRevivalDeclinedLoses) {
+    clearStage(3);
+    model()._player->_hasLive = false;
+    ctrl().gameOver();
+    ASSERT_TRUE(_hud->close);
+    _hud->close();
+    for (int i = 0; i < 600 && spawned() < 6; ++i) frames(1);
+    killAll();
+    frames(2);
+    runActions(1.1f);
+    EXPECT_NE(battle().find("result=lost"), std::string::npos) << battle();
+    const std::vector<std::string> seen = events();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "gameEnd lost"), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "gameEnd won"), 0) << "the cleared last stage declares no win";
+}
+
+}  // namespace
