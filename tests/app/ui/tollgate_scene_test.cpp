@@ -4,7 +4,7 @@
 
 #include "app/main_model.h"
 #include "app/scenes/tollgate_scene.h"
-#include "app/ui/title_panel_test_support.h"
+#include "app/ui/level_select_fixture.h"
 #include "app/ui/tollgate_ui/pick_lv_layer.h"
 #include "app/ui/tollgate_ui/shop_layer.h"
 #include "app/ui/tollgate_ui/tips_box.h"
@@ -17,30 +17,11 @@
 
 namespace {
 
-constexpr float kEntering = 1.0f;  // the bar's drop-in and the entering scroll are over by then
 constexpr float kPageOpen = 0.6f;
 constexpr float kUnlockLength = 3.0f;
 
-class TollgateSceneTest : public menu_test::TitlePanelTest {
+class TollgateSceneTest : public menu_test::LevelSelectTest {
 protected:
-    void SetUp() override {
-        TitlePanelTest::SetUp();
-        model = std::make_unique<MainModel>();
-        globals.set(g_mainModel, model.get());
-        registerTollgateScene();
-    }
-    void TearDown() override {
-        director().reset();
-        TitlePanelTest::TearDown();
-    }
-
-    void enter() {
-        auto levelSelect = eng::Node::create<TollgateScene>();
-        scene = levelSelect;
-        director().replaceScene(levelSelect);
-        step();
-        waitSeconds(kEntering);
-    }
     void giveStars(int firstLevel, int lastLevel, int stars) {
         for (int level = firstLevel; level <= lastLevel; ++level) center->saveXXdata(level, {stars, 30});
     }
@@ -70,7 +51,6 @@ protected:
     }
     static eng::Node& page() { return *g_pickLvUI; }
 
-    std::unique_ptr<MainModel> model;
 };
 
 TEST_F(TollgateSceneTest, ANewPlayerSeesChapterOneOpenWithTheMarkerAndTheRestLocked) {

@@ -2,37 +2,22 @@
 // button, and the prompts that send the player to a panel open it.
 #include <gtest/gtest.h>
 
-#include "app/main_model.h"
-#include "app/scenes/tollgate_scene.h"
-#include "app/ui/title_panel_test_support.h"
+#include "app/ui/level_select_fixture.h"
 #include "app/ui/tollgate_ui/tips_panel.h"
 #include "app/ui/tollgate_ui/up_layer.h"
 #include "app/ui/tollgate_ui/up_panel_layer.h"
 
 namespace {
 
-constexpr float kSettle = 1.0f;  // the bar's drop-in and a panel's opening or closing are over by then
+constexpr float kSettle = 1.0f;  // a panel's opening or closing is over by then
 
-class TopBarPanelsTest : public menu_test::TitlePanelTest {
+class TopBarPanelsTest : public menu_test::LevelSelectTest {
 protected:
     void SetUp() override {
-        TitlePanelTest::SetUp();
-        model = std::make_unique<MainModel>();
-        globals.set(g_mainModel, model.get());
-        registerTollgateScene();
-        auto levelSelect = eng::Node::create<TollgateScene>();
-        scene = levelSelect;
-        director().replaceScene(levelSelect);
-        step();
-        waitSeconds(kSettle);
-    }
-    void TearDown() override {
-        director().reset();
-        TitlePanelTest::TearDown();
+        LevelSelectTest::SetUp();
+        enter();
     }
     int openPanel() const { return g_curUpLayerUI != nullptr ? g_curUpLayerUI->panelIndex() : 0; }
-
-    std::unique_ptr<MainModel> model;
 };
 
 TEST_F(TopBarPanelsTest, EachButtonOpensItsPanelAndTheBackButtonClosesIt) {

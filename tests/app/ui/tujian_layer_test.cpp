@@ -8,7 +8,7 @@
 
 #include "app/main_model.h"
 #include "app/scenes/tollgate_scene.h"
-#include "app/ui/title_panel_test_support.h"
+#include "app/ui/level_select_fixture.h"
 #include "app/ui/tollgate_ui/up_panel_layer.h"
 #include "engine/scene/scale9_sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -19,32 +19,16 @@
 
 namespace {
 
-constexpr float kEntering = 1.0f;  // the bar's drop-in is over by then
-constexpr float kOpening = 0.6f;   // and the handbook's opening too
+constexpr float kOpening = 0.6f;  // the handbook's opening is over by then
 constexpr const char* kSound = "sound sound_outbtn";
 
-class TujianLayerTest : public menu_test::TitlePanelTest {
+class TujianLayerTest : public menu_test::LevelSelectTest {
 protected:
     void SetUp() override {
-        TitlePanelTest::SetUp();
-        model = std::make_unique<MainModel>();
-        globals.set(g_mainModel, model.get());
-        registerTollgateScene();
+        LevelSelectTest::SetUp();
         handbookTable = std::make_unique<LangConfig>(g_langType);
         handbookTable->HandbookConfig = morvix::copy(handbookTable->HandbookConfig);
         globals.set(g_langConfig, handbookTable.get());
-    }
-    void TearDown() override {
-        director().reset();
-        TitlePanelTest::TearDown();
-    }
-
-    void enter() {
-        auto levelSelect = eng::Node::create<TollgateScene>();
-        scene = levelSelect;
-        director().replaceScene(levelSelect);
-        step();
-        waitSeconds(kEntering);
     }
     // Through the top bar's button, as the player opens it.
     TujianLayer& openHandbook() {
@@ -102,7 +86,6 @@ protected:
     }
     eng::ui::Widget& tab(const char* name) { return *g_handbookLayerUI->_rootwidget->seek<eng::ui::Widget>(name); }
 
-    std::unique_ptr<MainModel> model;
     std::unique_ptr<LangConfig> handbookTable;
 };
 
