@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "app/game/battle_fixture.h"
@@ -25,12 +26,15 @@ public:
         FakeObject::init(args);
         ++g_gameModel->_liveEnemyCount;
         s_spawned.push_back(this);
+        s_existing.insert(this);
     }
+    ~TestEnemy() override { s_existing.erase(this); }
     void kill() {
         _isLive = false;
         --g_gameModel->_liveEnemyCount;
     }
-    static inline std::vector<TestEnemy*> s_spawned;
+    static inline std::vector<TestEnemy*> s_spawned;   // every enemy spawned, in order
+    static inline std::set<TestEnemy*> s_existing;     // those the registry has not destroyed yet
 };
 
 const TypeFactory<Base>& testClasses() {
@@ -77,7 +81,7 @@ protected:
     int spawned() const { return static_cast<int>(TestEnemy::s_spawned.size()); }
     void killAll() {
         for (TestEnemy* enemy : TestEnemy::s_spawned) {
-            if (enemy->_isLive) enemy->kill();
+            if (TestEnemy::s_existing.contains(enemy) && enemy->_isLive) enemy->kill();
         }
     }
 

@@ -2,6 +2,7 @@
 // reaches the hero's cell, and the level is left without enemies.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "app/game/ctrl/state/chase_ctrl.h"
@@ -16,6 +17,8 @@ TEST_F(WalkBattleTest, ThreeChasersFollowTheWalkingHeroAndBiteItDown) {
     const int lair = farthestRoad(hero().getPosition());
     std::vector<NorEnemy*> chasers;
     for (const int kind : {1, 3, 6}) chasers.push_back(&spawn(kind, 1, lair));
+    std::map<NorEnemy*, int> ids;
+    for (NorEnemy* e : chasers) ids[e] = e->_objectId;
     const double hp = hero().getStatus(StatusSlot::curHp).asNumber();
     double bitten = 0.0;
     std::set<NorEnemy*> bit;
@@ -23,6 +26,7 @@ TEST_F(WalkBattleTest, ThreeChasersFollowTheWalkingHeroAndBiteItDown) {
         frames(1);
         runActions(1.0f / 60.0f);
         for (NorEnemy* e : chasers) {
+            if (!enemyLives(ids.at(e))) continue;  // destroyed by the registry: its pointer is stale
             if (bit.count(e) || cellOf(e->getPosition()) != cellOf(hero().getPosition())) continue;
             bit.insert(e);
             const double damage = e->getStatus(StatusSlot::curDamage).asNumber();
@@ -47,7 +51,7 @@ TEST_F(WalkBattleTest, ThreeChasersFollowTheWalkingHeroAndBiteItDown) {
     EXPECT_GT(bitten, 0.0);
     EXPECT_DOUBLE_EQ(hero().getStatus(StatusSlot::curHp).asNumber(), hp - bitten);
     EXPECT_EQ(model()._liveEnemyCount, live);
-    for (NorEnemy* e : chasers) EXPECT_FALSE(e->_isLive);
+    for (NorEnemy* e : chasers) EXPECT_FALSE(enemyLives(ids.at(e)));
 }
 
 }  // namespace

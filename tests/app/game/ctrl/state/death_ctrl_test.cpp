@@ -246,6 +246,7 @@ TEST_F(DeathTest, AnEnemyIsCountedOutOnceWhateverOrderItsEndsComeIn) {
     };
     for (const auto& order : orders) {
         NorEnemy& shark = standing();
+        const int sharkId = shark._objectId;
         const int live = model()._liveEnemyCount;
         const int remain = model()._lvRemainEnemyCount;
         for (const Step step : order) {
@@ -255,7 +256,7 @@ TEST_F(DeathTest, AnEnemyIsCountedOutOnceWhateverOrderItsEndsComeIn) {
             play(0.1f);
         }
         play(5.0f);
-        EXPECT_FALSE(shark._isLive) << order.size() << " steps, first " << order[0];
+        EXPECT_FALSE(enemyLives(sharkId)) << order.size() << " steps, first " << order[0];
         EXPECT_EQ(model()._liveEnemyCount, live - 1) << order.size() << " steps, first " << order[0];
         EXPECT_EQ(model()._lvRemainEnemyCount, remain - 1) << order.size() << " steps, first " << order[0];
     }
