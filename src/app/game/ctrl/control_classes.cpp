@@ -3,9 +3,16 @@
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/timed_states.h"
 
 void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("LogicCtrl", [] { return std::make_unique<LogicCtrl>(); });
     classes.registerClass("BehaviourListener", [] { return std::make_unique<BehaviourListener>(); });
     classes.registerClass("HpListener", [] { return std::make_unique<HpListener>(); });
+    // The states traps, towers and devices put actors into.
+    classes.registerClass("ImprisonCtrl", [] { return std::make_unique<ImprisonCtrl>(); });
+    classes.registerClass("YiWeningCtrl", [] { return std::make_unique<YiWeningCtrl>(); });
+    classes.registerClass("SpeedUpCtrl", [] { return std::make_unique<SpeedUpCtrl>(); });
+    classes.registerClass("RebornCtrl", [] { return std::make_unique<RebornCtrl>(); });
+    classes.registerClass("BehaviourCtrl", [] { return std::make_unique<BehaviourCtrl>(); });
 }
