@@ -1,5 +1,6 @@
 #include "app/game/ctrl/control_classes.h"
 
+#include "app/game/ctrl/floor_states.h"
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
@@ -15,4 +16,7 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("SpeedUpCtrl", [] { return std::make_unique<SpeedUpCtrl>(); });
     classes.registerClass("RebornCtrl", [] { return std::make_unique<RebornCtrl>(); });
     classes.registerClass("BehaviourCtrl", [] { return std::make_unique<BehaviourCtrl>(); });
+    classes.registerClass("InGlueFloorCtrl", [] { return std::make_unique<InGlueFloorCtrl>(); });
+    classes.registerClass("InSpikeCtrl", [] { return std::make_unique<InSpikeCtrl>(); });
+    classes.registerClass("SlideCtrl", [] { return std::make_unique<SlideCtrl>(); });
 }
