@@ -5,6 +5,7 @@
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/ctrl/timed_states.h"
+#include "app/game/ctrl/wind_state.h"
 
 void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("LogicCtrl", [] { return std::make_unique<LogicCtrl>(); });
@@ -19,4 +20,5 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("InGlueFloorCtrl", [] { return std::make_unique<InGlueFloorCtrl>(); });
     classes.registerClass("InSpikeCtrl", [] { return std::make_unique<InSpikeCtrl>(); });
     classes.registerClass("SlideCtrl", [] { return std::make_unique<SlideCtrl>(); });
+    classes.registerClass("TuiJinCtrl", [] { return std::make_unique<TuiJinCtrl>(); });
 }
