@@ -4,6 +4,7 @@
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/teleport_state.h"
 #include "app/game/ctrl/timed_states.h"
 #include "app/game/ctrl/wind_state.h"
 
@@ -21,4 +22,5 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("InSpikeCtrl", [] { return std::make_unique<InSpikeCtrl>(); });
     classes.registerClass("SlideCtrl", [] { return std::make_unique<SlideCtrl>(); });
     classes.registerClass("TuiJinCtrl", [] { return std::make_unique<TuiJinCtrl>(); });
+    classes.registerClass("ChuanSongCtrl", [] { return std::make_unique<ChuanSongCtrl>(); });
 }

@@ -13,7 +13,8 @@
 
 #include "app/game/center/object_center.h"
 #include "app/game/ctrl/control.h"
-#include "app/game/ctrl/control_classes.h"
+#include "app/game/ctrl/listener/behaviour_listener.h"
+#include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/object.h"
 #include "app/game/other/state_data.h"
@@ -101,8 +102,11 @@ public:
 
 inline const TypeFactory<Base>& testClasses() {
     static const TypeFactory<Base> classes = [] {
+        // The real runner and listeners; every other controller is the stand-in.
         TypeFactory<Base> made;
-        registerControlClasses(made);
+        made.registerClass("LogicCtrl", [] { return std::make_unique<LogicCtrl>(); });
+        made.registerClass("BehaviourListener", [] { return std::make_unique<BehaviourListener>(); });
+        made.registerClass("HpListener", [] { return std::make_unique<HpListener>(); });
         for (const TypeItem& item : TypeInfo::items()) {
             if (item.pool() == PoolId::ctrl && item.key().ends_with("Ctrl") && item.key() != "LogicCtrl") {
                 made.registerClass(item.classname(), [] { return std::make_unique<TestCtrl>(); });

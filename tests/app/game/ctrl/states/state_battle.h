@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/game_model.h"
+#include "app/game/other/support_function.h"
 #include "app/game/object/actor/actor_battle.h"
 
 namespace state_test {
@@ -23,6 +25,15 @@ protected:
     static std::string_view status(const Object& actor, StatusSlot slot) { return actor.getStatus(slot).asString(); }
     // Whole frames of the director for the seconds, at 1/60 s.
     void seconds(double span) { frames(static_cast<int>(span * 60.0 + 0.5)); }
+    // A road cell exactly that many road steps from the cell, or 0 when the road does not reach so far.
+    static int stepsAway(int from, int steps) {
+        const auto road = [](int no) { return no >= 1 && g_gameModel->_pathData[no - 1] == 1; };
+        const CellSet inner = g_supFunction->getSearchNo(from, steps, road);
+        for (const int no : g_supFunction->getSearchNo(from, steps + 1, road)) {
+            if (!inner.contains(no)) return no;
+        }
+        return 0;
+    }
     static Value record(std::initializer_list<std::pair<const char*, Value>> fields) {
         const Value table = Value::newTable();
         for (const auto& [key, value] : fields) table.set(key, value);

@@ -98,23 +98,13 @@ TEST_F(StateBattleTest, ARevivalDestroysTheEnemiesNearByRoadAndHalvesTheHitPoint
     me.die();
     // The fixture's road is short: the whole map is made road, with a hero's cell that has road 3 and 7 steps away.
     std::ranges::fill(model()._pathData, 1);
-    const auto road = [](int no) { return no >= 1 && g_gameModel->_pathData[no - 1] == 1; };
     int heroCell = 0;
-    const auto ring = [&](int steps) {
-        const CellSet inner = g_supFunction->getSearchNo(heroCell, steps, road);
-        for (const int no : g_supFunction->getSearchNo(heroCell, steps + 1, road)) {
-            if (!inner.contains(no)) return no;
-        }
-        return 0;
-    };
     int nearCell = 0;
     int farCell = 0;
     for (int no = 1; no <= static_cast<int>(model()._pathData.size()) && farCell == 0; ++no) {
         heroCell = no;
-        if (road(no)) {
-            nearCell = ring(3);
-            farCell = ring(7);
-        }
+        nearCell = stepsAway(no, 3);
+        farCell = stepsAway(no, 7);
     }
     me._node->setPosition(g_supFunction->getCenterPointByNo(heroCell));
     ASSERT_NE(nearCell, 0);
