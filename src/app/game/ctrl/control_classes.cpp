@@ -1,5 +1,6 @@
 #include "app/game/ctrl/control_classes.h"
 
+#include "app/game/ctrl/box_state.h"
 #include "app/game/ctrl/floor_states.h"
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
@@ -23,4 +24,5 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("SlideCtrl", [] { return std::make_unique<SlideCtrl>(); });
     classes.registerClass("TuiJinCtrl", [] { return std::make_unique<TuiJinCtrl>(); });
     classes.registerClass("ChuanSongCtrl", [] { return std::make_unique<ChuanSongCtrl>(); });
+    classes.registerClass("OpenBoxCtrl", [] { return std::make_unique<OpenBoxCtrl>(); });
 }
