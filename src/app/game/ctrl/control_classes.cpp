@@ -1,6 +1,7 @@
 #include "app/game/ctrl/control_classes.h"
 
 #include "app/game/ctrl/box_state.h"
+#include "app/game/ctrl/conveyor_state.h"
 #include "app/game/ctrl/floor_states.h"
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
@@ -22,6 +23,7 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("InGlueFloorCtrl", [] { return std::make_unique<InGlueFloorCtrl>(); });
     classes.registerClass("InSpikeCtrl", [] { return std::make_unique<InSpikeCtrl>(); });
     classes.registerClass("SlideCtrl", [] { return std::make_unique<SlideCtrl>(); });
+    classes.registerClass("InConveyorFloorCtrl", [] { return std::make_unique<InConveyorFloorCtrl>(); });
     classes.registerClass("TuiJinCtrl", [] { return std::make_unique<TuiJinCtrl>(); });
     classes.registerClass("ChuanSongCtrl", [] { return std::make_unique<ChuanSongCtrl>(); });
     classes.registerClass("OpenBoxCtrl", [] { return std::make_unique<OpenBoxCtrl>(); });
