@@ -3,6 +3,7 @@
 #include "app/game/ctrl/box_state.h"
 #include "app/game/ctrl/conveyor_state.h"
 #include "app/game/ctrl/floor_states.h"
+#include "app/game/ctrl/forced_moves.h"
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
@@ -25,6 +26,9 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("SlideCtrl", [] { return std::make_unique<SlideCtrl>(); });
     classes.registerClass("InConveyorFloorCtrl", [] { return std::make_unique<InConveyorFloorCtrl>(); });
     classes.registerClass("TuiJinCtrl", [] { return std::make_unique<TuiJinCtrl>(); });
+    classes.registerClass("PushCtrl", [] { return std::make_unique<PushCtrl>(); });
+    classes.registerClass("JumpCtrl", [] { return std::make_unique<JumpCtrl>(); });
+    classes.registerClass("ThrowCtrl", [] { return std::make_unique<ThrowCtrl>(); });
     classes.registerClass("ChuanSongCtrl", [] { return std::make_unique<ChuanSongCtrl>(); });
     classes.registerClass("OpenBoxCtrl", [] { return std::make_unique<OpenBoxCtrl>(); });
 }

@@ -7,26 +7,13 @@
 #include "engine/scene/node.h"
 #include "morvix/assert.h"
 
-namespace {
-
-eng::Vec2 unitOf(Direction dir) {
-    switch (dir) {
-        case Direction::Right: return {1.0f, 0.0f};
-        case Direction::Up: return {0.0f, 1.0f};
-        case Direction::Left: return {-1.0f, 0.0f};
-        default: return {0.0f, -1.0f};
-    }
-}
-
-}  // namespace
-
 void InConveyorFloorCtrl::init(const morvix::Value& data) {
     FZ_ASSERT(_object != nullptr && _object->_isLive, "InConveyorFloorCtrl:init: data is error!");
     _speed = data["speed"].asNumber();
     _dir = static_cast<Direction>(static_cast<int>(data["dir"].asNumber()));
     _tobj = static_cast<int>(data["tobj"].asNumber());
     _tNos = data["Nos"];
-    _dirVec = unitOf(_dir);
+    _dirVec = battle_cells::unitOf(_dir);
     setState(StateType::ready);
 }
 

@@ -18,16 +18,6 @@ using morvix::Value;
 constexpr double kNanshouRefreshLimit = 0.5;
 constexpr double kNanshouDur = 1.5;
 
-eng::Vec2 stepOf(Direction dir, double length) {
-    const auto d = static_cast<float>(length);
-    switch (dir) {
-        case Direction::Right: return {d, 0.0f};
-        case Direction::Up: return {0.0f, d};
-        case Direction::Left: return {-d, 0.0f};
-        default: return {0.0f, -d};
-    }
-}
-
 void requireLiveActor(const Object* actor, const char* message) {
     FZ_ASSERT(actor != nullptr && actor->_isLive, message);
 }
@@ -138,7 +128,7 @@ void SlideCtrl::begin() {
 void SlideCtrl::update(float dt) {
     _slideTimeCount -= dt;
     _object->setStatus(StatusSlot::curDir, static_cast<int>(_slideDir), true);
-    const eng::Vec2 next = _object->getPosition() + stepOf(_slideDir, _slideSpeed * dt);
+    const eng::Vec2 next = _object->getPosition() + battle_cells::unitOf(_slideDir) * static_cast<float>(_slideSpeed * dt);
     if (!onRoad(g_supFunction->getNoByPoint(next))) {
         setState(StateType::finish);
         return;

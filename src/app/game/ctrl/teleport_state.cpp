@@ -1,9 +1,6 @@
 #include "app/game/ctrl/teleport_state.h"
 
-#include <vector>
-
 #include "app/game/center/zorder_center.h"
-#include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/ctrl/support/state_show.h"
 #include "app/game/game_ctrl.h"
@@ -11,17 +8,12 @@
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/game/other/support_function.h"
-#include "app/global_var.h"
 #include "engine/action/actions.h"
 #include "morvix/assert.h"
 
 namespace {
 
 using morvix::Value;
-
-bool standsOnGround(const Object* enemy) {
-    return enemy->_isLive && enemy->_spaceZ.ground;
-}
 
 void showPortalAt(const eng::Vec2& centre) {
     auto effect = state_show::glow("fx_chuansong_%d.png");
@@ -67,21 +59,8 @@ void ChuanSongCtrl::update(float dt) {
 void ChuanSongCtrl::finish() {
     if (static_cast<const Object*>(g_gameModel->_player) == _object) _object->setStatus(StatusSlot::curBehaviourState, false);
     if (_moved) {
-        puzzleEnemiesLeftBehind();
+        battle_cells::puzzleEnemiesLeftBehind(_cNo, _tNo);
         if (_type == kItem && !g_gameModel->_gameIsPause) g_gameCtrl->UIPause();
     }
     Control::finish();
-}
-
-void ChuanSongCtrl::puzzleEnemiesLeftBehind() const {
-    for (const auto& [id, enemy] : g_gameModel->queryEnemyByNo(_tNo)) {
-        if (standsOnGround(enemy)) return;
-    }
-    std::vector<Object*> puzzled;
-    for (const int no : g_supFunction->getSearchNo(_cNo, g_yiwenRange, battle_cells::onRoad)) {
-        for (const auto& [id, enemy] : g_gameModel->queryEnemyByNo(no)) {
-            if (standsOnGround(enemy)) puzzled.push_back(enemy);
-        }
-    }
-    for (Object* enemy : puzzled) enemy->_logicCtrl->addWaitStatus(createStateData("yiWening", "YiWeningCtrl"));
 }

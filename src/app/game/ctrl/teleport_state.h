@@ -23,7 +23,6 @@ public:
     double _elapse = 0.0;
 
 private:
-    void puzzleEnemiesLeftBehind() const;
     // Only a hero that really moved leaves enemies behind and ends the item's use.
     bool _moved = false;
 };
