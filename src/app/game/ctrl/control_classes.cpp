@@ -27,6 +27,7 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("InConveyorFloorCtrl", [] { return std::make_unique<InConveyorFloorCtrl>(); });
     classes.registerClass("TuiJinCtrl", [] { return std::make_unique<TuiJinCtrl>(); });
     classes.registerClass("PushCtrl", [] { return std::make_unique<PushCtrl>(); });
+    classes.registerClass("PullCtrl", [] { return std::make_unique<PullCtrl>(); });
     classes.registerClass("JumpCtrl", [] { return std::make_unique<JumpCtrl>(); });
     classes.registerClass("ThrowCtrl", [] { return std::make_unique<ThrowCtrl>(); });
     classes.registerClass("ChuanSongCtrl", [] { return std::make_unique<ChuanSongCtrl>(); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game/ctrl/support/battle_cells.h"
+#include "app/game/ctrl/support/pulling_hook.h"
 #include "app/game/ctrl/support/state_show.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
@@ -43,7 +44,29 @@ void ForcedMove::setAirborne(bool airborne) {
     _object->_spaceZ.low = airborne;
 }
 
-/* PUSH */
+/* PUSH AND PULL */
+
+void SeaMove::moveThenTest(const eng::Vec2& to) {
+    _object->_node->runAction(eng::Sequence::create({eng::MoveTo::create(static_cast<float>(_actTime), to),
+                                                     eng::CallFunc::create(whileAlive([this] { checkIsInSea(); }))}));
+}
+
+void SeaMove::checkIsInSea() {
+    if (!_isLive || !_object->_isLive || isOnRoad(_object->getPosition())) {
+        setState(StateType::finish);
+        return;
+    }
+    _inSea = true;
+    _object->setStatus(StatusSlot::curBehaviourState, "jingkong_da");
+    const double shown = static_cast<const Actor&>(*_object)._curAniTime;
+    const double wait = (shown > 0.0 ? shown : 1.0) - _deathTime;
+    state_show::sound("sound_canjiao");
+    _object->_node->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(static_cast<float>(wait)), eng::CallFunc::create(whileAlive([this] {
+             if (_object != nullptr) g_damageMgr->onDamage(_object, _object, 99999999, DamageType::InSea);
+             setState(StateType::finish);
+         }))}));
+}
 
 void PushCtrl::construct(Object* owner, const Value& args) {
     Control::construct(owner, args);
@@ -63,26 +86,7 @@ void PushCtrl::begin() {
     _object->setStatus(StatusSlot::curBehaviourState, "jingkong_xiao");
     _object->setStatus(StatusSlot::curJob, "push");
     setState(StateType::running);
-    _object->_node->runAction(eng::Sequence::create({eng::MoveTo::create(static_cast<float>(_actTime), _tPos),
-                                                     eng::CallFunc::create(whileAlive([this] { checkIsInSea(); }))}));
-}
-
-// Off the road the enemy shows its big fright and dies in the sea just before that animation ends.
-void PushCtrl::checkIsInSea() {
-    if (!_isLive || !_object->_isLive || isOnRoad(_object->getPosition())) {
-        setState(StateType::finish);
-        return;
-    }
-    _inSea = true;
-    _object->setStatus(StatusSlot::curBehaviourState, "jingkong_da");
-    const double shown = static_cast<const Actor&>(*_object)._curAniTime;
-    const double wait = (shown > 0.0 ? shown : 1.0) - _deathTime;
-    state_show::sound("sound_canjiao");
-    _object->_node->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(static_cast<float>(wait)), eng::CallFunc::create(whileAlive([this] {
-             if (_object != nullptr) g_damageMgr->onDamage(_object, _object, 99999999, DamageType::InSea);
-             setState(StateType::finish);
-         }))}));
+    moveThenTest(_tPos);
 }
 
 // An enemy that fell stays in struggle until its death.
@@ -93,6 +97,49 @@ void PushCtrl::finish() {
             _object->setStatus(StatusSlot::inStruggle, false, true);
         }
         release(*_object, StatusSlot::curJob);
+    }
+    Control::finish();
+}
+
+void PullCtrl::init(const Value& data) {
+    FZ_ASSERT(_object != nullptr && _object->_isLive, "PullCtrl:init: data is error!");
+    _lobj = static_cast<int>(data["lobj"].asNumber());
+    const Value& drop = data["dropPoint"];
+    _dropPoint = {static_cast<float>(drop["x"].asNumber()), static_cast<float>(drop["y"].asNumber())};
+    // Without its hook the pull is refused and the enemy's job goes on.
+    if (PullingHook::find(_lobj) == nullptr) return;
+    setState(StateType::ready);
+    _object->setStatus(StatusSlot::inStruggle, true, true);
+}
+
+void PullCtrl::begin() {
+    setState(StateType::running);
+    PullingHook::find(_lobj)->pullBegun(*this);
+}
+
+// A hook whose tower is gone before it arrives would hold its enemy for ever: the enemy goes back to its job.
+void PullCtrl::update(float) {
+    if (!_acting && PullingHook::find(_lobj) == nullptr) setState(StateType::finish);
+}
+
+void PullCtrl::startAct() {
+    if (!_isLive || _acting) return;
+    _acting = true;
+    _object->setStatus(StatusSlot::curBehaviourState, "jingkong_xiao");
+    _object->setStatus(StatusSlot::curJob, "pull");
+    setAirborne(true);
+    moveThenTest(_dropPoint);
+}
+
+// Unlike the push, the pull lets go of the struggle also after a fall.
+void PullCtrl::finish() {
+    if (_object->_isLive) {
+        if (_acting) {
+            if (!_inSea) release(*_object, StatusSlot::curBehaviourState);
+            release(*_object, StatusSlot::curJob);
+        }
+        setAirborne(false);
+        _object->setStatus(StatusSlot::inStruggle, false, true);
     }
     Control::finish();
 }

@@ -20,20 +20,47 @@ private:
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
-// One grid width in the punch's direction (a quarter for the shark); off the road the enemy falls into the sea.
-class PushCtrl : public ForcedMove {
+// A short move that ends on the road or in the sea: off the road the actor shows its big fright and dies in the
+// sea just before that animation ends.
+class SeaMove : public ForcedMove {
+public:
+    void checkIsInSea();
+
+    double _actTime = 0.25;
+    double _deathTime = 0.1;
+    bool _inSea = false;
+
+protected:
+    void moveThenTest(const eng::Vec2& to);
+};
+
+// One grid width in the punch's direction (a quarter for the shark).
+class PushCtrl : public SeaMove {
 public:
     void construct(Object* owner, const morvix::Value& args) override;
     void init(const morvix::Value& data) override;
     void begin() override;
     void finish() override;
-    void checkIsInSea();
 
     Direction _dir = Direction::None;
     eng::Vec2 _tPos;
-    double _actTime = 0.25;
-    double _deathTime = 0.1;
-    bool _inSea = false;
+};
+
+// The hook tower's drag of an enemy to a drop point in front of the tower: held from the start until the hook
+// arrives, then flown there; off the road it falls into the sea. A hook whose tower is gone lets its enemy go.
+class PullCtrl : public SeaMove {
+public:
+    void init(const morvix::Value& data) override;
+    void begin() override;
+    void update(float dt) override;
+    void finish() override;
+    void startAct();
+
+    eng::Vec2 _dropPoint;
+    int _lobj = 0;  // the hook skill's object id
+
+private:
+    bool _acting = false;
 };
 
 // A leap to a point, higher and longer the farther it goes up to four grid widths; a weak hop rises 0.4 as high.

@@ -22,11 +22,7 @@ public:
 class BoxTest : public StateBattleTest {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            ObjectCenter::classes().registerClass("WaterBox", [] { return std::make_unique<StandInBox>(); });
-            return true;
-        }();
-        (void)registered;
+        registerStandIn<StandInBox>("WaterBox");
         StateBattleTest::SetUp();
         enterAndStart(1);
         _box = static_cast<StandInBox*>(g_objectCenter->create(TypeInfo::get("waterbox")));

@@ -16,11 +16,7 @@ protected:
     static constexpr double kSpeed = 60.0;
 
     void SetUp() override {
-        static const bool registered = [] {
-            ObjectCenter::classes().registerClass("Conveyor", [] { return std::make_unique<StandInBelt>(); });
-            return true;
-        }();
-        (void)registered;
+        registerStandIn<StandInBelt>("Conveyor");
         StateBattleTest::SetUp();
         enterAndStart(1);
         _belt = static_cast<StandInBelt*>(g_objectCenter->create(TypeInfo::get("conveyor")));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/director.h"
+#include "app/game/ctrl/support/pulling_hook.h"
 #include "state_battle.h"
 
 namespace state_test {
@@ -123,6 +124,69 @@ TEST_F(MoveTest, APushIntoTheWaterDrownsTheEnemyJustBeforeItsFrightEnds) {
     EXPECT_GT(crab.getStatus(StatusSlot::curHp).asNumber(), 0.0);
     play(crab, 0.1f);
     EXPECT_EQ(crab.getStatus(StatusSlot::curHp).asNumber(), 0.0);
+}
+
+}  // namespace
+}  // namespace state_test
+
+namespace state_test {
+namespace {
+
+// The hook tower's hook skill: keeps the pull that began, to start it when the hook arrives.
+class StandInHook : public Base, public PullingHook {
+public:
+    void pullBegun(PullCtrl& pull) override { begun = &pull; }
+    PullCtrl* begun = nullptr;
+};
+
+class PullTest : public MoveTest {
+protected:
+    void SetUp() override {
+        registerStandIn<StandInHook>("PullAttack");
+        MoveTest::SetUp();
+        _crab = &spawn(1, 2, 8);
+        _hook = static_cast<StandInHook*>(g_objectCenter->create(TypeInfo::get("PullAttack")));
+        _drop = g_supFunction->getCenterPointByNo(9);
+    }
+    void pull() {
+        post(*_crab, "pull", "PullCtrl",
+             record({{"lobj", _hook->_objectId}, {"dropPoint", record({{"x", _drop.x}, {"y", _drop.y}})}}));
+        frames(1);
+    }
+    NorEnemy* _crab = nullptr;
+    StandInHook* _hook = nullptr;
+    eng::Vec2 _drop;
+};
+
+TEST_F(PullTest, TheEnemyWaitsHeldForTheHookThenFliesToTheDropPoint) {
+    pull();
+    ASSERT_NE(_hook->begun, nullptr);
+    const eng::Vec2 start = _crab->getPosition();
+    seconds(0.5);
+    EXPECT_EQ(_crab->getPosition(), start);
+    EXPECT_TRUE(_crab->getStatus(StatusSlot::inStruggle).truthy());
+    _hook->begun->startAct();
+    EXPECT_EQ(status(*_crab, StatusSlot::curJob), "pull");
+    EXPECT_FALSE(_crab->_spaceZ.ground);
+    play(*_crab, 0.3f);
+    frames(2);
+    EXPECT_EQ(_crab->getPosition(), _drop);
+    EXPECT_EQ(running(*_crab), nullptr);
+    EXPECT_TRUE(_crab->_spaceZ.ground);
+    EXPECT_FALSE(_crab->getStatus(StatusSlot::inStruggle).truthy());
+}
+
+TEST_F(PullTest, AHookGoneBeforeItArrivesLetsTheEnemyGoAndAMissingOneIsRefused) {
+    pull();
+    _hook->_isLive = false;
+    frames(2);
+    EXPECT_EQ(running(*_crab), nullptr);
+    EXPECT_FALSE(_crab->getStatus(StatusSlot::inStruggle).truthy());
+    EXPECT_EQ(status(*_crab, StatusSlot::curJob), "guard");
+    _hook->begun = nullptr;
+    pull();
+    EXPECT_EQ(_hook->begun, nullptr);
+    EXPECT_EQ(running(*_crab), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // running in a slot.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "app/game/ctrl/logic_ctrl.h"
@@ -25,6 +26,13 @@ protected:
     static std::string_view status(const Object& actor, StatusSlot slot) { return actor.getStatus(slot).asString(); }
     // Whole frames of the director for the seconds, at 1/60 s.
     void seconds(double span) { frames(static_cast<int>(span * 60.0 + 0.5)); }
+    // Files a test's stand-in under a class of the registry, once for the process.
+    template <class StandIn>
+    static void registerStandIn(std::string_view classname) {
+        if (!ObjectCenter::classes().hasClass(classname)) {
+            ObjectCenter::classes().registerClass(classname, [] { return std::make_unique<StandIn>(); });
+        }
+    }
     // A road cell exactly that many road steps from the cell, or 0 when the road does not reach so far.
     static int stepsAway(int from, int steps) {
         const auto road = [](int no) { return no >= 1 && g_gameModel->_pathData[no - 1] == 1; };

@@ -23,11 +23,7 @@ public:
 class WindTest : public StateBattleTest {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            ObjectCenter::classes().registerClass("TuiJinAttack", [] { return std::make_unique<StandInFan>(); });
-            return true;
-        }();
-        (void)registered;
+        registerStandIn<StandInFan>("TuiJinAttack");
         StateBattleTest::SetUp();
         enterAndStart(1);
     }
@@ -42,13 +38,19 @@ protected:
     }
     static double speed(const Object& actor) { return actor.getStatus(StatusSlot::curSpeed).asNumber(); }
     static void head(Object& enemy, Direction dir) { enemy.setStatus(StatusSlot::curDir, enumValue(dir), true); }
+    // A crab running right, and its speed without wind.
+    NorEnemy& runnerHeadingRight(double& base) {
+        NorEnemy& crab = spawn(1, 2, 8);
+        crab.setStatus(StatusSlot::curBehaviourState, "run");
+        base = speed(crab);
+        head(crab, Direction::Right);
+        return crab;
+    }
 };
 
 TEST_F(WindTest, FansAddUpByHowTheyBlowAgainstTheEnemysWay) {
-    NorEnemy& crab = spawn(1, 2, 8);
-    crab.setStatus(StatusSlot::curBehaviourState, "run");
-    const double base = speed(crab);
-    head(crab, Direction::Right);
+    double base = 0.0;
+    NorEnemy& crab = runnerHeadingRight(base);
     StandInFan& strong = fan(Direction::Left, 50);
     StandInFan& weak = fan(Direction::Left, 30);
     blow(crab, weak);
@@ -73,10 +75,8 @@ TEST_F(WindTest, FansAddUpByHowTheyBlowAgainstTheEnemysWay) {
 }
 
 TEST_F(WindTest, TheWindEndsWhenTheLastFanLetsGoAndTheSpeedIsTheRulesAgain) {
-    NorEnemy& crab = spawn(1, 2, 8);
-    crab.setStatus(StatusSlot::curBehaviourState, "run");
-    const double base = speed(crab);
-    head(crab, Direction::Right);
+    double base = 0.0;
+    NorEnemy& crab = runnerHeadingRight(base);
     StandInFan& first = fan(Direction::Right, 30);
     StandInFan& second = fan(Direction::Left, 70);
     blow(crab, first);
