@@ -7,6 +7,7 @@
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/lure_state.h"
 #include "app/game/ctrl/teleport_state.h"
 #include "app/game/ctrl/timed_states.h"
 #include "app/game/ctrl/wind_state.h"
@@ -16,6 +17,7 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("BehaviourListener", [] { return std::make_unique<BehaviourListener>(); });
     classes.registerClass("HpListener", [] { return std::make_unique<HpListener>(); });
     // The states traps, towers and devices put actors into.
+    classes.registerClass("SeduceCtrl", [] { return std::make_unique<SeduceCtrl>(); });
     classes.registerClass("ImprisonCtrl", [] { return std::make_unique<ImprisonCtrl>(); });
     classes.registerClass("YiWeningCtrl", [] { return std::make_unique<YiWeningCtrl>(); });
     classes.registerClass("SpeedUpCtrl", [] { return std::make_unique<SpeedUpCtrl>(); });
