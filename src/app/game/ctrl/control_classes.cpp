@@ -2,6 +2,7 @@
 
 #include "app/game/ctrl/box_state.h"
 #include "app/game/ctrl/conveyor_state.h"
+#include "app/game/ctrl/flight_state.h"
 #include "app/game/ctrl/floor_states.h"
 #include "app/game/ctrl/forced_moves.h"
 #include "app/game/ctrl/listener/behaviour_listener.h"
@@ -18,6 +19,7 @@ void registerControlClasses(TypeFactory<Base>& classes) {
     classes.registerClass("HpListener", [] { return std::make_unique<HpListener>(); });
     // The states traps, towers and devices put actors into.
     classes.registerClass("SeduceCtrl", [] { return std::make_unique<SeduceCtrl>(); });
+    classes.registerClass("RunAwayCtrl", [] { return std::make_unique<RunAwayCtrl>(); });
     classes.registerClass("ImprisonCtrl", [] { return std::make_unique<ImprisonCtrl>(); });
     classes.registerClass("YiWeningCtrl", [] { return std::make_unique<YiWeningCtrl>(); });
     classes.registerClass("SpeedUpCtrl", [] { return std::make_unique<SpeedUpCtrl>(); });

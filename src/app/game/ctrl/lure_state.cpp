@@ -40,7 +40,7 @@ void SeduceCtrl::plan() {
         return;
     }
     setState(StateType::running);
-    holdStatuses();
+    _marks.hold(*_object, "meihuo", "seduce");
 }
 
 void SeduceCtrl::update(float dt) {
@@ -49,10 +49,10 @@ void SeduceCtrl::update(float dt) {
         return;
     }
     if (!battle_cells::onRoad(battle_cells::cellOf(*_object))) {
-        if (!_isBreath) show("breath", false);
+        if (!_marks._isBreath) _marks.show(*_object, "breath", false);
         return;
     }
-    if (_isBreath) show("meihuo", true);
+    if (_marks._isBreath) _marks.show(*_object, "meihuo", true);
     if (!_moveByPathState) return;
     if (_moveByPath->run(dt) != MoveByPath::Result::moved) {
         // At the lure, or unable to go on: it stands there charmed.
@@ -66,28 +66,8 @@ void SeduceCtrl::update(float dt) {
     if (battle_cells::onRoad(g_supFunction->getNoByPoint(next))) _object->_node->setPosition(next);
 }
 
-void SeduceCtrl::show(const char* behaviour, bool moving) {
-    _object->setStatus(StatusSlot::curBehaviourState, behaviour);
-    _isMove = moving;
-    _isBreath = !moving;
-}
-
-void SeduceCtrl::holdStatuses() {
-    if (!_isMove && !_isBreath) show("meihuo", true);
-    if (!_isGoToPos) {
-        _object->setStatus(StatusSlot::curJob, "seduce");
-        _isGoToPos = true;
-    }
-}
-
-void SeduceCtrl::releaseStatuses() {
-    if (_isMove || _isBreath) _object->setStatus(StatusSlot::curBehaviourState, false);
-    if (_isGoToPos) _object->setStatus(StatusSlot::curJob, false);
-    _isMove = _isBreath = _isGoToPos = false;
-}
-
 bool SeduceCtrl::pause() {
-    releaseStatuses();
+    _marks.release(*_object);
     setState(StateType::pause);
     return true;
 }
@@ -98,11 +78,11 @@ void SeduceCtrl::resume() {
         return;
     }
     setState(StateType::running);
-    holdStatuses();
+    _marks.hold(*_object, "meihuo", "seduce");
 }
 
 void SeduceCtrl::finish() {
-    if (_object->_isLive) releaseStatuses();
+    if (_object->_isLive) _marks.release(*_object);
     _moveByPath.reset();
     _path.clear();
     _object->setStatus(StatusSlot::inSeduce, false, true);

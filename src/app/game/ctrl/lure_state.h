@@ -7,6 +7,7 @@
 
 #include "app/game/ctrl/control.h"
 #include "app/game/ctrl/support/move_by_path.h"
+#include "app/game/ctrl/support/walk_marks.h"
 
 class SeduceCtrl : public Control {
 public:
@@ -23,14 +24,9 @@ public:
     eng::Vec2 _destination;
     std::vector<eng::Vec2> _path;
     std::optional<MoveByPath> _moveByPath;
-    bool _isMove = false;
-    bool _isBreath = false;
-    bool _isGoToPos = false;
+    WalkMarks _marks;
     bool _moveByPathState = true;
 
 private:
     void plan();
-    void holdStatuses();
-    void releaseStatuses();
-    void show(const char* behaviour, bool moving);
 };
