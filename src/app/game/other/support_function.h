@@ -95,6 +95,8 @@ public:
     static float getDisSqrByNode(const eng::Node& node1, const eng::Node& node2);
 
     /* RANDOM PICKS */
+    // A uniform whole number from lo to hi, both included, from the game's generator.
+    int randomInt(int lo, int hi) const { return _draw(lo, hi); }
     // The position of the picked value: position k is taken floor(weights[k]) times out of the sum of those.
     // Nothing when the counts differ (printed) or when no weight reaches 1.
     std::optional<std::size_t> getRdIndexByPro(std::size_t valueCount, std::span<const double> weights) const;

@@ -14,6 +14,8 @@
 #include "app/game/center/object_center.h"
 #include "app/game/ctrl/control.h"
 #include "app/game/ctrl/control_classes.h"
+#include "app/game/ctrl/listener/behaviour_listener.h"
+#include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/object.h"
 #include "app/game/other/state_data.h"
@@ -102,6 +104,7 @@ public:
 
 inline const TypeFactory<Base>& testClasses() {
     static const TypeFactory<Base> classes = [] {
+        // The real runner and listeners; every other controller is the stand-in.
         TypeFactory<Base> made;
         registerRunnerClasses(made);
         for (const TypeItem& item : TypeInfo::items()) {

@@ -1,0 +1,196 @@
+#include "app/game/ctrl/state/flight_state.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/game/center/path_finding_center.h"
+#include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/support/battle_cells.h"
+#include "app/game/ctrl/support/state_show.h"
+#include "app/game/game_model.h"
+#include "app/game/manager/speed_mgr.h"
+#include "app/game/object/actor/actor.h"
+#include "app/game/other/support_function.h"
+#include "engine/scene/node.h"
+#include "morvix/assert.h"
+
+namespace {
+
+using battle_cells::onRoad;
+using morvix::Value;
+
+Direction directionOf(const Value& value) {
+    return static_cast<Direction>(static_cast<int>(value.asNumber()));
+}
+
+Direction turned(Direction dir, int quarterTurns) {
+    return static_cast<Direction>((enumValue(dir) - 1 + quarterTurns) % 4 + 1);
+}
+
+}  // namespace
+
+void RunAwayCtrl::init(const Value& data) {
+    FZ_ASSERT(_object != nullptr && data["runAwayDir"].isNumber(), "RunAwayCtrl:init: data is error!");
+    _runAwayDir = directionOf(data["runAwayDir"]);
+    _rollDir = directionOf(data["rollDir"]);
+    readDanger(data);
+    setState(StateType::ready);
+}
+
+void RunAwayCtrl::readDanger(const Value& data) {
+    const Value& pos = data["dangerPos"];
+    _dangerPos = {static_cast<float>(pos["x"].asNumber()), static_cast<float>(pos["y"].asNumber())};
+    _dangerR = data["dangerR"].asNumber();
+}
+
+void RunAwayCtrl::begin() {
+    plan();
+}
+
+void RunAwayCtrl::plan() {
+    g_pathFinding->getRunAwayPathByPos(_object->getPosition(), _runAwayDir, _path);
+    _moveByPath.emplace(_object, &_path);
+    if (!_moveByPath->setPosInfByCurPos()) {
+        setState(StateType::finish);
+        return;
+    }
+    setState(StateType::running);
+    hold();
+}
+
+void RunAwayCtrl::hold() {
+    _marks.hold(*_object, "tao", "runAway");
+    g_speedMgr->onSpeed(static_cast<Actor&>(*_object));
+}
+
+void RunAwayCtrl::release() {
+    if (_object->_isLive) _marks.release(*_object);
+    g_speedMgr->onSpeed(static_cast<Actor&>(*_object));
+}
+
+void RunAwayCtrl::update(float dt) {
+    _soundintervalTimeCount += dt;
+    if (_soundintervalTimeCount >= _soundintervalTime) {
+        _soundintervalTimeCount = g_supFunction->randomInt(1, 17) / 10.0;
+        state_show::sound("sound_kongju");
+    }
+    jumpInSea();
+    _refreshCount -= dt;
+    _countdownCount -= dt;
+    if (_countdownCount <= 0.0) {
+        setState(StateType::finish);
+        return;
+    }
+    if (!onRoad(battle_cells::cellOf(*_object)) && !fixErrorPos()) {
+        if (!_marks._isBreath) _marks.show(*_object, "breath", false);
+        return;
+    }
+    if (_marks._isBreath) _marks.show(*_object, "tao", true);
+    if (_atPathEnd) return;
+    const MoveByPath::Result step = _moveByPath->run(dt);
+    if (step == MoveByPath::Result::none) {
+        setState(StateType::finish);
+        return;
+    }
+    if (const auto angle = _moveByPath->_moveAngle) {
+        _object->setStatus(StatusSlot::curAngle, *angle, true);
+        _object->setStatus(StatusSlot::curDir, enumValue(SupportFunction::getDirByAngle(angle)), true);
+    }
+    const eng::Vec2 next = _moveByPath->_curPos;
+    if (onRoad(g_supFunction->getNoByPoint(next))) _object->_node->setPosition(next);
+    // At the end of its flight path the enemy stays there in panic until the countdown runs out.
+    _atPathEnd = step == MoveByPath::Result::finish;
+}
+
+bool RunAwayCtrl::fixErrorPos() {
+    const eng::Vec2 at = _object->getPosition();
+    for (const eng::Vec2 nudge : {eng::Vec2{4, 0}, eng::Vec2{0, 4}, eng::Vec2{-4, 0}, eng::Vec2{0, -4}}) {
+        if (onRoad(g_supFunction->getNoByPoint(at + nudge))) {
+            _object->_node->setPosition(at + nudge);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RunAwayCtrl::refresh(const Value& data) {
+    readDanger(data);
+    const Direction dir = directionOf(data["runAwayDir"]);
+    if (dir == _runAwayDir) {
+        _countdownCount = _countdown;
+        return;
+    }
+    if (_refreshCount > 0.0) return;
+    _refreshCount = _refreshIn;
+    _runAwayDir = dir;
+    g_pathFinding->getRunAwayPathByPos(_object->getPosition(), _runAwayDir, _path);
+    if (_moveByPath) {
+        _moveByPath->setPath(&_path);
+        _moveByPath->setPosInfByCurPos();
+        _moveByPath->_ctrlState = StateType::running;
+        _atPathEnd = false;
+    }
+}
+
+bool RunAwayCtrl::jumpInSea() {
+    const eng::Vec2 t = _object->getPosition() - _dangerPos;
+    const double reach = _dangerR + g_gameModel->_gridSize.width;
+    const bool horizontal = std::abs(t.x) > std::abs(t.y);
+    const Direction side = horizontal ? (t.x > 0 ? Direction::Right : Direction::Left)
+                                      : (t.y > 0 ? Direction::Up : Direction::Down);
+    if (reach < std::abs(horizontal ? t.x : t.y) || side != _rollDir) return false;
+    const int c = battle_cells::cellOf(*_object);
+    const int w = g_gameModel->_gridNum.width;
+    const auto neighbour = [&](Direction d) {
+        switch (d) {
+            case Direction::Right: return c + 1;
+            case Direction::Up: return c + w;
+            case Direction::Left: return c - 1;
+            default: return c - w;
+        }
+    };
+    // Ahead and to both sides of the stone's way, and the two diagonals away from the stone.
+    const Direction ahead = side;
+    const Direction leftSide = turned(side, 1);
+    const Direction rightSide = turned(side, 3);
+    const std::array<int, 3> open{neighbour(ahead), neighbour(leftSide), neighbour(rightSide)};
+    for (const int no : open) {
+        if (onRoad(no)) return false;
+    }
+    const int aheadOffset = neighbour(ahead) - c;
+    const std::array<int, 5> landing{open[0], open[1], open[2], neighbour(leftSide) + aheadOffset,
+                                     neighbour(rightSide) + aheadOffset};
+    eng::Vec2 target = g_supFunction->getCenterPointByNo(landing[g_supFunction->randomInt(0, 4)]);
+    target.x += static_cast<float>(g_supFunction->randomInt(-40, 40));
+    target.y += static_cast<float>(g_supFunction->randomInt(-40, 40));
+    const Value point = Value::newTable();
+    point.set("x", target.x);
+    point.set("y", target.y);
+    const Value data = Value::newTable();
+    data.set("target", point);
+    data.set("jumpInSea", true);
+    _object->_logicCtrl->addWaitStatus(createStateData("jump", "JumpCtrl", data));
+    return true;
+}
+
+bool RunAwayCtrl::pause() {
+    release();
+    setState(StateType::pause);
+    return true;
+}
+
+void RunAwayCtrl::resume() {
+    if (!_moveByPath) {
+        plan();
+        return;
+    }
+    setState(StateType::running);
+    hold();
+}
+
+void RunAwayCtrl::finish() {
+    release();
+    _moveByPath.reset();
+    _path.clear();
+    Control::finish();
+}
