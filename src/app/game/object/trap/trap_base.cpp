@@ -1,10 +1,14 @@
 #include "app/game/object/trap/trap_base.h"
 
+#include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/directed.h"
 #include "app/ui/wdiget/select_dir_wdiget.h"
-#include "engine/scene/node.h"
+#include "engine/core/sprite_frame_cache.h"
+#include "engine/core/texture_cache.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/scene/sprite.h"
 
 namespace {
 
@@ -55,6 +59,31 @@ void TrapBase::unfileAt(int no, bool withLayer2) {
 }
 
 /* HELPERS */
+
+bool TrapBase::onGround(const Object& actor) {
+    return actor._isLive && actor._spaceZ.ground;
+}
+
+bool TrapBase::struggling(const Object& actor) {
+    return actor.getStatus(StatusSlot::inStruggle).truthy();
+}
+
+void TrapBase::post(Object& actor, std::string_view state, std::string_view ctrl, const morvix::Value& data) {
+    if (actor._logicCtrl != nullptr) actor._logicCtrl->addWaitStatus(createStateData(state, ctrl, data));
+}
+
+bool TrapBase::isRoad(int no) {
+    const GameModel& model = *g_gameModel;
+    return model.isCell(no) && model._pathData[static_cast<std::size_t>(no)] == 1;
+}
+
+void TrapBase::setPicture(eng::Sprite& sprite, const std::string& name) {
+    if (auto frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+        sprite.setSpriteFrame(frame);
+    } else if (auto texture = eng::TextureCache::getInstance().addImage(name)) {
+        sprite.setSpriteFrame(eng::SpriteFrame::create(texture));
+    }
+}
 
 double TrapBase::dataNumber(const char* field, double def) const {
     return getPropValue("data", field).asNumber(def);

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/game/object/object.h"
 #include "engine/base/vec2.h"
+
+namespace eng {
+class Sprite;
+}
 
 class TrapBase : public Object {
 public:
@@ -35,6 +40,16 @@ public:
     int _type = 0;         // the record's `type`, 0 when it has none
 
 protected:
+    /* WHAT TRAPS ASK OF THE ENEMIES */
+    // Live and standing on the ground: thrown, hooked and jumping actors are in the air.
+    static bool onGround(const Object& actor);
+    static bool struggling(const Object& actor);
+    static void post(Object& actor, std::string_view state, std::string_view ctrl, const morvix::Value& data);
+    // Passable road of the battle's path table; a number off the map is not.
+    static bool isRoad(int no);
+
+    // The sheet's frame of that name, else the image file (the forge writes frames as files).
+    static void setPicture(eng::Sprite& sprite, const std::string& name);
     // A record `data` field as a number, def when the record lacks it.
     double dataNumber(const char* field, double def = 0.0) const;
     // Puts the node on the world layer at _pos (moved by offset) and draw order z.
