@@ -29,13 +29,12 @@ TEST_F(CooldownTrapsTest, TheFireTrapBurnsEveryEnemyAtItsCentreAndCoolsDownOnce)
     NorEnemy& second = sturdy(15, {19.0f, -19.0f});
     NorEnemy& aside = sturdy(15, {20.0f, 0.0f});
     auto& fire = always<DevourTrap>(kFire, 15);
-    frames(1);
+    fire.update(1.0f / 60.0f);
     EXPECT_EQ(fire._state, SkillState::onCD);
     EXPECT_TRUE(fire._indicator->isShown());
-    frames(1);
-    EXPECT_EQ(status(first, StatusSlot::curJob), "devour");
-    EXPECT_EQ(status(second, StatusSlot::curJob), "devour");
-    EXPECT_NE(status(aside, StatusSlot::curJob), "devour");
+    EXPECT_TRUE(waiting(first, "devour"));
+    EXPECT_TRUE(waiting(second, "devour"));
+    EXPECT_FALSE(waiting(aside, "devour"));
 }
 
 TEST_F(CooldownTrapsTest, TheFireTrapSearchesOnTheUpdateItsCooldownEnds) {
