@@ -22,12 +22,10 @@ protected:
         return lay<DelayedSounder>(record);
     }
     PowderKeg& bomb() { return dynamic_cast<PowderKeg&>(*make("powderkeg")); }
-    // A battle with its HUD, started as the player starts it from its opening pause.
+    // A running battle with its HUD, which the bomb lies on.
     void startWithHud() {
         enterOnRoad();
         installHud();
-        frames(3);
-        ctrl().UIResume();
     }
 };
 

@@ -19,10 +19,9 @@ protected:
     // Only these cells are passable road.
     void roadOnly(std::initializer_list<int> cells) {
         enterOnRoad();
-        for (int no = 1; no <= model().cellCount(); ++no) g_pathFinding->setNodeInfByNo(no, false);
-        for (const int no : cells) g_pathFinding->setNodeInfByNo(no, true);
+        setRoadEverywhere(false);
+        for (const int no : cells) setRoad(no, true);
     }
-    void road(int no, bool open) { g_pathFinding->setNodeInfByNo(no, open); }
     RollingStone& stone(int cell, Direction dir) {
         auto& made = lay<RollingStone>(kStone, 1, cell);
         made.setDir(dir);
@@ -74,10 +73,10 @@ TEST_F(DirectionalTrapsTest, ABridgeOpeningOrClosingOnTheLineChangesItWhileTheSt
     rolling.setWork(true);
     frames(1);
     EXPECT_EQ(rolling._line, (std::vector<int>{13, 14, 15}));
-    road(16, true);
+    setRoad(16, true);
     frames(1);
     EXPECT_EQ(rolling._line, (std::vector<int>{13, 14, 15, 16}));
-    road(14, false);
+    setRoad(14, false);
     frames(1);
     EXPECT_EQ(rolling._line, (std::vector<int>{13}));
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/game/ctrl/states/state_battle.h"
-#include "app/game/center/path_finding_center.h"
 #include "app/game/object/trap/trap_base.h"
 #include "app/game/object/trap/trap_classes.h"
 
@@ -27,7 +26,7 @@ protected:
     // The fixture level on a map made all road, on the stage so the actions of its nodes run.
     void enterOnRoad() {
         enterAndStart(1);
-        for (int no = 1; no <= model().cellCount(); ++no) g_pathFinding->setNodeInfByNo(no, true);
+        setRoadEverywhere(true);
         _world->eng::Layer::onEnter();
     }
     // A trap record of the common table at the centre of a cell, with extra creation fields.
