@@ -62,12 +62,11 @@ void DelayedSounder::runAct() {
     _figure->addAnimation(0, "meihuo_loop", true);
     _ring->setVisible(true);
     _ring->setOpacity(0);
-    _ring->runAction(eng::Sequence::create(
-        {eng::FadeTo::create(kFadeIn, 255),
-         eng::CallFunc::create([ring = _ring.get()] {
-             ring->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                 {eng::FadeTo::create(kBreath, kBreathLow), eng::FadeTo::create(kBreath, 255)})));
-         })}));
+    _ring->runAction(
+        eng::Sequence::create({eng::FadeTo::create(kFadeIn, 255), eng::CallFunc::create([ring = _ring.get()] {
+                                   ring->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                                       {eng::FadeTo::create(kBreath, kBreathLow), eng::FadeTo::create(kBreath, 255)})));
+                               })}));
 }
 
 void DelayedSounder::makePulse() {
@@ -78,12 +77,13 @@ void DelayedSounder::makePulse() {
     _pulse->setScale(_scaleMax);
     if (FgLayer* fg = g_gameModel->_FgLayer) fg->addChild(_pulse, kRingZ);
     const float full = _scaleMax;
-    _pulse->runAction(eng::Sequence::create(
-        {eng::FadeTo::create(kFadeIn, 255), eng::CallFunc::create([pulse = _pulse.get(), full] {
-             pulse->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                 {eng::ScaleTo::create(0.0f, full), eng::FadeTo::create(0.0f, 255),
-                  eng::Spawn::create({eng::ScaleTo::create(kPulseTime, 0.0f), eng::FadeTo::create(kPulseTime, kPulseEnd)})})));
-         })}));
+    _pulse->runAction(
+        eng::Sequence::create({eng::FadeTo::create(kFadeIn, 255), eng::CallFunc::create([pulse = _pulse.get(), full] {
+                                   pulse->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                                       {eng::ScaleTo::create(0.0f, full), eng::FadeTo::create(0.0f, 255),
+                                        eng::Spawn::create({eng::ScaleTo::create(kPulseTime, 0.0f),
+                                                            eng::FadeTo::create(kPulseTime, kPulseEnd)})})));
+                               })}));
 }
 
 void DelayedSounder::onAttack() {

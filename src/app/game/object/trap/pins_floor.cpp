@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/game/ctrl/support/state_show.h"
-#include "app/global_var.h"
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
+#include "app/global_var.h"
 #include "engine/action/action.h"
 #include "engine/scene/sprite.h"
 #include "morvix/frame_animation.h"

@@ -62,8 +62,7 @@ void PowderKeg::construct(Object* owner, const morvix::Value& args) {
     _missile->setPosition(_lastPos);
     _node->addChild(_missile);
     _missile->runAction(eng::Sequence::create(
-        {eng::JumpTo::create(kFlight, {size.width / 2.0f, 0.3f * size.height}, kArc, 1),
-         eng::CallFunc::create([this] {
+        {eng::JumpTo::create(kFlight, {size.width / 2.0f, 0.3f * size.height}, kArc, 1), eng::CallFunc::create([this] {
              _missile->removeFromParent();
              _missile.reset();
              boom();
@@ -106,12 +105,12 @@ void PowderKeg::boom() {
     blast->runAction(morvix::createFramesAni("dabaozha_%d.png", kBlastFrames, false, 1.0f, kBlastFrame, false,
                                              [shown] { shown->removeFromParent(); }));
     _node->addChild(blast);
-    _node->runAction(eng::Sequence::create({eng::DelayTime::create(kKillAfter),
-                                            eng::CallFunc::create([this] { enemyDie(); }),
-                                            eng::DelayTime::create(kResumeAfter), eng::CallFunc::create([this] {
-                                                g_gameCtrl->forceResume();
-                                                die();
-                                            })}));
+    _node->runAction(
+        eng::Sequence::create({eng::DelayTime::create(kKillAfter), eng::CallFunc::create([this] { enemyDie(); }),
+                               eng::DelayTime::create(kResumeAfter), eng::CallFunc::create([this] {
+                                   g_gameCtrl->forceResume();
+                                   die();
+                               })}));
     playSound("sound_bigboom");
 }
 

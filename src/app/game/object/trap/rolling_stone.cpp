@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr float kRaise = 40.0f;        // the stone stands above its point
-constexpr float kReachShare = 0.25f;   // of the image's width plus height
-constexpr float kCrushShare = 0.2f;    // of an enemy's collision width plus height
+constexpr float kRaise = 40.0f;       // the stone stands above its point
+constexpr float kReachShare = 0.25f;  // of the image's width plus height
+constexpr float kCrushShare = 0.2f;   // of an enemy's collision width plus height
 
 eng::Vec2 unitOf(Direction dir) {
     switch (dir) {
@@ -165,7 +165,8 @@ void RollingStone::warn() {
         if (!enemy._isLive) continue;
         const int cell = g_supFunction->getNoByPoint(enemy.getPosition());
         const auto end = _marks.begin() + _markCount;
-        const auto mark = std::find_if(_marks.begin(), end, [cell](const auto& marked) { return marked.first == cell; });
+        const auto mark =
+            std::find_if(_marks.begin(), end, [cell](const auto& marked) { return marked.first == cell; });
         if (mark == end) continue;
         if (dangerPos.isNil()) {
             dangerPos = morvix::Value::newTable();

@@ -42,7 +42,7 @@ public:
     eng::Vec2 _unit;
     float _reach = 0.0f;  // the stone's radius
     std::vector<int> _line;
-    eng::Vec2 _target;    // the centre of the line's last cell
+    eng::Vec2 _target;  // the centre of the line's last cell
     double _warnTime = kWarnEvery;
     float _angle = 0.0f;
     bool _rolling = false;

@@ -7,8 +7,8 @@
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/enemy/enemy_base.h"
-#include "engine/scene/sprite.h"
 #include "app/ui/wdiget/map_cells.h"
+#include "engine/scene/sprite.h"
 #include "morvix/package_factory.h"
 
 namespace {
@@ -47,8 +47,7 @@ std::vector<int> SmoothFloor::spreadCells() const {
 
 bool SmoothFloor::isFreeTrapPlace(int no) {
     const GameModel& model = *g_gameModel;
-    return model._tabData[static_cast<std::size_t>(no)] == map_cells::kTrapPlace &&
-           model.getNoSpaceData(no) == nullptr;
+    return model._tabData[static_cast<std::size_t>(no)] == map_cells::kTrapPlace && model.getNoSpaceData(no) == nullptr;
 }
 
 void SmoothFloor::showTile(int no) {

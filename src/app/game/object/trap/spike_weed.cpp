@@ -80,8 +80,8 @@ void SpikeWeed::animateStrike() {
         _sprite->runAction(morvix::createReverseFramesAni(kFrames, kFrameCount, false, 1.0f, kFrameTime, false,
                                                           [this] { strikeEnded(); }));
     }));
-    _sprite->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kHitDelay), eng::CallFunc::create([this] { onDamage(); })}));
+    _sprite->runAction(
+        eng::Sequence::create({eng::DelayTime::create(kHitDelay), eng::CallFunc::create([this] { onDamage(); })}));
 }
 
 void SpikeWeed::strikeEnded() {

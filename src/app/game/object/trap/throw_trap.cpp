@@ -149,15 +149,15 @@ bool ThrowTrap::somebodyOnTop() const {
 void ThrowTrap::launch() {
     _state = SkillState::onAttack;
     _node->setLocalZOrder(kLaunchZ);
-    _sprite->runAction(eng::Sequence::create(
-        {eng::EaseExponentialOut::create(eng::JumpBy::create(kJumpTime, {}, kJumpHeight, 1)),
-         eng::CallFunc::create([this] {
-             _state = SkillState::onCD;
-             _cdTime = 0.0;
-             _indicator->set(0.0, _attackCd);
-             _indicator->show(true);
-             _node->setLocalZOrder(kRestZ);
-         })}));
+    _sprite->runAction(
+        eng::Sequence::create({eng::EaseExponentialOut::create(eng::JumpBy::create(kJumpTime, {}, kJumpHeight, 1)),
+                               eng::CallFunc::create([this] {
+                                   _state = SkillState::onCD;
+                                   _cdTime = 0.0;
+                                   _indicator->set(0.0, _attackCd);
+                                   _indicator->show(true);
+                                   _node->setLocalZOrder(kRestZ);
+                               })}));
 }
 
 void ThrowTrap::throwAll() {

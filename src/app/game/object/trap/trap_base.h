@@ -34,10 +34,10 @@ public:
     void unfileAt(int no, bool withLayer2 = false);
 
     /* FIELDS */
-    eng::Vec2 _pos;        // `pos` of the creation data, map pixels
-    int _posNo = 0;        // the cell of _pos; configured traps only
-    std::string _name;     // the record's `name`, empty for unconfigured kinds
-    int _type = 0;         // the record's `type`, 0 when it has none
+    eng::Vec2 _pos;     // `pos` of the creation data, map pixels
+    int _posNo = 0;     // the cell of _pos; configured traps only
+    std::string _name;  // the record's `name`, empty for unconfigured kinds
+    int _type = 0;      // the record's `type`, 0 when it has none
 
 protected:
     /* WHAT TRAPS ASK OF THE ENEMIES */

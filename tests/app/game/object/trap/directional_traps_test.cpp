@@ -54,11 +54,11 @@ TEST_F(DirectionalTrapsTest, TheStonesLineRunsOverTheRoadAndTakesTheEdgeCellWith
     };
     const Case cases[] = {
         {13, Direction::Right, {14, 15, 16, 17}, {13, 14, 15, 16, 17, 18}},  // the row's last cell is not road
-        {15, Direction::Right, {14, 17}, {15}},                               // no road ahead
-        {18, Direction::Right, {19, 20}, {18}},                               // never round the row's end
+        {15, Direction::Right, {14, 17}, {15}},                              // no road ahead
+        {18, Direction::Right, {19, 20}, {18}},                              // never round the row's end
         {16, Direction::Left, {14, 15}, {16, 15, 14, 13}},
-        {15, Direction::Up, {21, 27}, {15, 21, 27}},                          // ends on the map's top row
-        {15, Direction::Down, {9, 3}, {15, 9, 3}},                            // ends on the map's bottom row
+        {15, Direction::Up, {21, 27}, {15, 21, 27}},  // ends on the map's top row
+        {15, Direction::Down, {9, 3}, {15, 9, 3}},    // ends on the map's bottom row
         {15, Direction::Down, {9}, {15, 9}},
     };
     for (const Case& c : cases) {
@@ -119,14 +119,14 @@ TEST_F(DirectionalTrapsTest, TheCatapultLandsOnTheFarthestRoadWithinRangeOrInThe
     const Case cases[] = {
         {13, Direction::Right, 3, {14, 15, 16}, {}, 16},
         {13, Direction::Right, 3, {14, 16}, {}, 16},
-        {13, Direction::Right, 3, {14, 15}, {}, 15},          // back from the cell beyond the road
+        {13, Direction::Right, 3, {14, 15}, {}, 15},  // back from the cell beyond the road
         {13, Direction::Right, 3, {14, 15, 16}, {15}, 15},
         {13, Direction::Right, 3, {14, 15, 16}, {14, 15}, 15},  // the hole nearer the landing cell
-        {15, Direction::Right, 5, {16, 17, 18, 19}, {}, 18},  // the row's last cell at most
-        {13, Direction::Left, 3, {12, 11}, {}, 13},           // nothing to its left in the row
-        {21, Direction::Up, 3, {27}, {}, 27},                 // the top row at most
+        {15, Direction::Right, 5, {16, 17, 18, 19}, {}, 18},    // the row's last cell at most
+        {13, Direction::Left, 3, {12, 11}, {}, 13},             // nothing to its left in the row
+        {21, Direction::Up, 3, {27}, {}, 27},                   // the top row at most
         {9, Direction::Down, 3, {3}, {}, 3},
-        {15, Direction::Right, 3, {}, {}, 15},                // no road: its own cell
+        {15, Direction::Right, 3, {}, {}, 15},  // no road: its own cell
     };
     for (const Case& c : cases) {
         roadOnly(c.road);

@@ -129,9 +129,9 @@ TEST_F(FloorTilesTest, IceSpreadsAlongItsRowElseItsColumnAndNeverWrapsRoundTheEd
         {15, {9, 21}, {15, 21, 9}},           // neither side: a column of three
         {15, {16, 9, 21}, {15, 16}},          // one side: two, the column is not tried
         {15, {}, {15}},
-        {13, {12, 14}, {13, 14}},             // the first column: cell 12 ends the row below
-        {18, {19}, {18}},                     // the last column: cell 19 begins the row above
-        {1, {7}, {1, 7}},                     // a corner: nothing below the map
+        {13, {12, 14}, {13, 14}},  // the first column: cell 12 ends the row below
+        {18, {19}, {18}},          // the last column: cell 19 begins the row above
+        {1, {7}, {1, 7}},          // a corner: nothing below the map
     };
     for (const Case& c : cases) {
         enterOnRoad();
