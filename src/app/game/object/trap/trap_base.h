@@ -27,8 +27,8 @@ public:
 
     /* FILING */
     bool isConfigured() const { return !_name.empty(); }
-    // Files the trap at one more cell under its name and, when it has one and withLayer2 or it claims space, its
-    // space layer; the multi-cell kinds cover their other cells with it.
+    // Files the trap at one more cell under its name, and under its space layer where it claims one there (a
+    // layer other than 2, or any layer with withLayer2); the ice covers its other cells with it.
     void fileAt(int no, bool withLayer2 = false);
     // Takes the trap's own entries of the cell out again; entries another object made there stay.
     void unfileAt(int no, bool withLayer2 = false);
