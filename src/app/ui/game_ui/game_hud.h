@@ -38,6 +38,8 @@ public:
     virtual void setCurEnemyPercentage() {}
     virtual eng::Vec2 getShellPos() const { return {}; }
     virtual void updateShellNum() {}
+    // The frame of ice round the screen that marks a paused battle; the screen bomb hides it during its show.
+    virtual void showPauseCloud(bool) {}
 
     int _uiState = 1;             // 0 the paused look, 1 the running look
     bool _valid = true;           // false while a back or restart question is open and from the result on

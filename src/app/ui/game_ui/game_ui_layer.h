@@ -50,7 +50,7 @@ public:
     void showSelectBuild(std::optional<int> type = std::nullopt, int idx = 0) override;
 
     /* DISPLAYS */
-    void showPauseCloud(bool on);
+    void showPauseCloud(bool on) override;
     void menuAct(bool on);
     void setUpShowStage() override;
     void showReadyTime(std::optional<int> seconds) override;
