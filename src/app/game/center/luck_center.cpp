@@ -1,5 +1,6 @@
 #include "app/game/center/luck_center.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/other/support_function.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
 #include "engine/action/motion_actions.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite.h"
@@ -143,7 +146,11 @@ void LuckCenter::drop(const Value& good) {
         appRandom::uniform(static_cast<int>(_randomLWidth), static_cast<int>(_randomRWidth)));
     const float top = eng::Director::getInstance().getVisibleSize().height + 2 * size.height;
     basket->setPosition({x, top});
-    basket->runAction(eng::MoveTo::create(static_cast<float>(kActionTime), {x, 0.0f}));
+    // A basket that reaches the ground uncollected (the fall check did not run) is collected there.
+    basket->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(static_cast<float>(kActionTime), {x, 0.0f}), eng::CallFunc::create([at = basket.get()] {
+             if (g_luckCenter != nullptr) g_luckCenter->collect(at);
+         })}));
     fg->addChild(basket, kBasketZ);
     Value record = good;
     Value nodeData = Value::newTable();
@@ -180,6 +187,18 @@ void LuckCenter::collect(eng::Node* basket) {
     basket->stopAllActions();
     basket->removeFromParent();
     model.addShowAward(award, pos);
+}
+
+bool LuckCenter::collectAt(const eng::Vec2& pos) {
+    for (const auto& [basket, good] : g_gameModel->_luckGoodsList) {
+        const Value& reach = good["nodeData"]["sz"];
+        const eng::Vec2 at = basket->getPosition();
+        if (std::abs(at.x - pos.x) < reach["width"].asNumber() && std::abs(at.y - pos.y) < reach["height"].asNumber()) {
+            collect(basket);
+            return true;
+        }
+    }
+    return false;
 }
 
 void LuckCenter::clear() {

@@ -3,6 +3,7 @@
 // falling low enough is collected by itself.
 #pragma once
 
+#include "engine/base/vec2.h"
 #include "morvix/value.h"
 
 namespace eng {
@@ -20,8 +21,10 @@ public:
     // The fall check: low baskets are collected.
     void luckGoodsUpdate(float dt);
     void clear();
-    // Hands the good of a basket to the award display and removes the basket.
+    // Hands the good of a basket to the award display and removes the basket; once, however it is reached.
     void collect(eng::Node* basket);
+    // A tap (world coordinates) within a basket's size record of its point collects that basket.
+    bool collectAt(const eng::Vec2& pos);
 
     float _randomLWidth = 0.0f;
     float _randomRWidth = 0.0f;
