@@ -14,6 +14,7 @@
 
 #include "app/config.h"
 #include "app/game/center/config_center.h"
+#include "app/game/other/support_function.h"
 #include "app/game/center/object_center.h"
 #include "app/game/config/lang_test_support.h"
 #include "app/game/ctrl/logic_ctrl.h"
@@ -74,6 +75,9 @@ public:
     void construct(Object* owner, const morvix::Value& args) override { Object::construct(owner, args); }
     void init(const morvix::Value& args) override {
         Recorded<TestPlayer>::init(args);
+        // Where the real hero stands: the map's player object.
+        _node->setPosition(g_supFunction->getTieldObjPos(
+            TiledRect::of(g_configCenter->_tiledDataHash["player"]["objects"][1])));
         g_gameModel->_player = this;
     }
 
