@@ -29,6 +29,7 @@
 #include "app/ui/game_ui/game_hud.h"
 #include "engine/action/action_manager.h"
 #include "engine/core/director.h"
+#include "engine/core/file_utils.h"
 #include "support/scoped_globals.h"
 
 namespace battle_test {
@@ -185,6 +186,12 @@ protected:
         _hud->onEnter();
         model()._gameUILayer = _hud.get();
         return *_hud;
+    }
+    // Pictures and skeletons from the generated art, for tests that look at sizes or animations.
+    static void useGeneratedArt() {
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        files.setResourceRoots({std::string(FZ_SOURCE_DIR) + "/build/res-gen"});
+        files.setSearchPaths({"image/"});
     }
     // Runs the actions of every node, the HUD's among them.
     static void runActions(float seconds) { eng::Director::getInstance().getActionManager().update(seconds); }

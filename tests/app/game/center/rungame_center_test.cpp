@@ -15,7 +15,6 @@
 #include "app/game/game_layer.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/launcher/battle_commands.h"
-#include "engine/core/file_utils.h"
 #include "engine/scene/label.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "morvix/json_reader.h"
@@ -66,10 +65,7 @@ class RungameCenterTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        // The clock's skeleton and the arrow's picture come from the generated art.
-        eng::FileUtils& files = eng::FileUtils::getInstance();
-        files.setResourceRoots({std::string(FZ_SOURCE_DIR) + "/build/res-gen"});
-        files.setSearchPaths({"image/"});
+        useGeneratedArt();  // the clock's skeleton and the arrow's picture
     }
     void TearDown() override {
         TestEnemy::s_spawned.clear();
