@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/center/award_center.h"
+#include "app/game/center/produce_monster.h"
 #include "app/game/ctrl/state/attack_ctrl.h"
 #include "app/game/ctrl/state/death_ctrl.h"
 #include "app/game/ctrl/state/devour_ctrl.h"
@@ -103,6 +104,28 @@ TEST_F(DeathTest, AnEnemyBitingAFallenHeroIsCountedOutOnceAndLeaves) {
     // Whatever else ends it later counts nothing more.
     EXPECT_FALSE(shark.countOut());
     EXPECT_EQ(model()._liveEnemyCount, live - 1);
+}
+
+TEST_F(DeathTest, AStageWaitingForItsLastEnemyEndsWhenThatEnemyBitesAFallenHero) {
+    // The runner plays along, past its opening pause, with every wave of its stage spawned.
+    stagesOff.restore();
+    RungameCenter& runner = *g_rungameCenter;
+    runner._isNeedPause = false;
+    runner._isRunning = true;
+    runner._produceMonster.clear();
+    runner._isWaitOver = true;
+    const int stage = runner._curStageId;
+    const int live = model()._liveEnemyCount;
+    NorEnemy& shark = standing();
+    const int id = shark._objectId;
+    frames(1);
+    EXPECT_EQ(runner._curStageId, stage) << "a living enemy holds the stage";
+    hero()._hasLive = false;
+    bite(shark, 7);
+    frames(2);
+    EXPECT_EQ(runner._curStageId, stage + 1);
+    EXPECT_EQ(model()._liveEnemyCount, live);
+    EXPECT_FALSE(enemyLives(id));
 }
 
 TEST_F(DeathTest, EveryCauseOfDeathBooksItsTalliesAndLook) {
