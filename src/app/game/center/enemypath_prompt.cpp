@@ -47,6 +47,8 @@ void enemypathPrompt::update(float dt) {
         _node->setVisible(true);
     }
     refresh();
+    // Sent back to its start by the new path: it waits hidden, dropping no trail.
+    if (_isReRun) return;
     const MoveByPath::Result step = _moveByPath->run(dt);
     if (step == MoveByPath::Result::none) {
         refresh();

@@ -121,6 +121,25 @@ TEST_F(RungameCenterTest, WavesWithEqualTimesSpawnOneFrameApartAndShareTheirCoin
     EXPECT_EQ(eng::Vec2(pos["x"].asNumber(), pos["y"].asNumber()), runner()._createPoints.at(2));
 }
 
+// Keeps each change of the HUD's ready label.
+struct ReadyHud : battle_test::FakeHud {
+    void showReadyTime(std::optional<int> t) override {
+        if (shown.empty() || shown.back() != t) shown.push_back(t);
+    }
+    std::vector<std::optional<int>> shown;
+};
+
+TEST_F(RungameCenterTest, TheReadyCountdownRunsOnceTheOpeningPauseIsOver) {
+    play(R"([{"readyTime": 5, "createPoint": [1], "coin": 0}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 0}])");
+    const auto hud = eng::Node::create<ReadyHud>();
+    model()._gameUILayer = hud.get();
+    for (int i = 0; i < 5 * 60 && !runner()._isRunning; ++i) frames(1);
+    EXPECT_EQ(hud->shown, (std::vector<std::optional<int>>{4, 3, 2, 1, 0, std::nullopt}));
+    EXPECT_EQ(spawned(), 0) << "the waves' own countdowns begin now";
+    model()._gameUILayer = _hud.get();
+}
+
 TEST_F(RungameCenterTest, AWaveLabelTurnsRedAtThreeAndAShortWaveStartsRed) {
     play(kOneStage, R"([
         {"stageID": 1, "createPoint": 1, "time": 5, "enemySeq": [1], "award": 0},
@@ -212,6 +231,31 @@ TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageB
     ASSERT_EQ(runner()._curStageId, 2);
     EXPECT_TRUE(second.expired()) << "finished at the next stage's set-up";
     EXPECT_EQ(arrows.size(), 1u);
+}
+
+TEST_F(RungameCenterTest, AnArrowFollowsTheWalkingHeroWhileItStaysOnTheNewPath) {
+    play(R"([{"readyTime": 1, "createPoint": [2], "coin": 0}])",
+         R"([{"stageID": 1, "createPoint": 2, "time": 3, "enemySeq": [1], "award": 0}])");
+    // The fixture's road is one row; point 2 lies at its right end, the hero two cells from its left end.
+    enemypathPrompt& arrow = *runner()._enemypathPromptList.at(2);
+    const auto run = [&arrow](double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60) arrow.update(1.0f / 60.0f);
+    };
+    const auto cellAt = [](float x) { return g_supFunction->getNoByPoint({x, 348.0f}); };
+    run(0.3);
+    const float reached = arrow._node->getPositionX();
+    ASSERT_LT(reached, 432.0f);
+    model()._player->_node->setPosition({48.0f, 348.0f});  // farther on along its way
+    run(0.1);
+    EXPECT_FALSE(arrow._isReRun);
+    EXPECT_LT(arrow._node->getPositionX(), reached);
+    EXPECT_EQ(arrow._endNo, cellAt(48.0f));
+    model()._player->_node->setPosition({432.0f, 348.0f});  // back behind the arrow
+    run(1.0 / 60);
+    EXPECT_TRUE(arrow._isReRun);
+    EXPECT_FALSE(arrow._node->isVisible());
+    EXPECT_EQ(arrow._node->getPosition(), g_supFunction->getCenterPointByNo(arrow._startNo));
+    EXPECT_EQ(arrow._endNo, cellAt(432.0f));
 }
 
 TEST_F(RungameCenterTest, StagesChangeWhenNoEnemyLivesAndTheLastOneWinsTwoSecondsLater) {
