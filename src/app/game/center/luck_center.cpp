@@ -122,29 +122,44 @@ void LuckCenter::stageDrops() {
     }
 }
 
+std::shared_ptr<eng::Node> LuckCenter::getGoodSprite(const std::string& pictureName) {
+    const auto basket = morvix::pFactory::spriteCreate("lanzi_hou.png");
+    basket->setAnchorPoint({0.5f, 1.0f});
+    const eng::Size size = basket->getContentSize();
+    _basketSize = size;
+    const eng::Vec2 middle{size.width / 2, size.height / 2};
+    for (const std::string& layer : {pictureName, std::string("lanzi_qian.png")}) {
+        const auto sprite = morvix::pFactory::spriteCreate(layer);
+        sprite->setPosition(middle);
+        basket->addChild(sprite);
+    }
+    static constexpr const char* kBalloons[] = {"qiqiu_bule.png", "qiqiu_green.png", "qiqiu_red.png",
+                                                "qiqiu_yellow.png"};
+    const auto balloon = morvix::pFactory::spriteCreate(kBalloons[appRandom::uniform(0, 3)]);
+    balloon->setAnchorPoint({0.5f, 0.0f});
+    balloon->setPosition({size.width / 2, size.height});
+    basket->addChild(balloon);
+    return basket;
+}
+
+Value LuckCenter::getSPContentSize() const {
+    Value sz = Value::newTable();
+    sz.set("width", _basketSize.width);
+    sz.set("height", 2 * _basketSize.height);
+    return sz;
+}
+
 void LuckCenter::drop(const Value& good) {
     FgLayer* fg = g_gameModel->_FgLayer;
     if (fg == nullptr) {
         return;
     }
     const bool coin = good["name"].asString() == "coin";
-    const auto basket = morvix::pFactory::spriteCreate("lanzi_hou.png");
-    basket->setAnchorPoint({0.5f, 1.0f});
-    const auto inside = morvix::pFactory::spriteCreate(coin ? "gold_gameui.png" : std::string(good["name"].asString()) + "_icon.png");
-    const eng::Size size = basket->getContentSize();
-    inside->setPosition({size.width / 2, size.height / 2});
-    basket->addChild(inside);
-    const auto front = morvix::pFactory::spriteCreate("lanzi_qian.png");
-    front->setPosition({size.width / 2, size.height / 2});
-    basket->addChild(front);
-    const char* balloons[] = {"qiqiu_bule.png", "qiqiu_green.png", "qiqiu_red.png", "qiqiu_yellow.png"};
-    const auto balloon = morvix::pFactory::spriteCreate(balloons[appRandom::uniform(0, 3)]);
-    balloon->setAnchorPoint({0.5f, 0.0f});
-    balloon->setPosition({size.width / 2, size.height});
-    basket->addChild(balloon);
+    const auto basket = getGoodSprite(coin ? "gold_gameui.png" : std::string(good["name"].asString()) + "_icon.png");
+    const Value sz = getSPContentSize();
     const float x = static_cast<float>(
         appRandom::uniform(static_cast<int>(_randomLWidth), static_cast<int>(_randomRWidth)));
-    const float top = eng::Director::getInstance().getVisibleSize().height + 2 * size.height;
+    const float top = eng::Director::getInstance().getVisibleSize().height + static_cast<float>(sz["height"].asNumber());
     basket->setPosition({x, top});
     // A basket that reaches the ground uncollected (the fall check did not run) is collected there.
     basket->runAction(eng::Sequence::create(
@@ -154,9 +169,6 @@ void LuckCenter::drop(const Value& good) {
     fg->addChild(basket, kBasketZ);
     Value record = good;
     Value nodeData = Value::newTable();
-    Value sz = Value::newTable();
-    sz.set("width", size.width);
-    sz.set("height", 2 * size.height);
     nodeData.set("sz", sz);
     record.set("nodeData", nodeData);
     g_gameModel->addLuckGood(basket.get(), record);
