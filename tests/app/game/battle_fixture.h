@@ -14,7 +14,6 @@
 
 #include "app/config.h"
 #include "app/game/center/config_center.h"
-#include "app/game/other/support_function.h"
 #include "app/game/center/object_center.h"
 #include "app/game/config/lang_test_support.h"
 #include "app/game/ctrl/logic_ctrl.h"
@@ -24,6 +23,7 @@
 #include "app/game/game_module.h"
 #include "app/game/object/environment_device/box.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/game/other/support_function.h"
 #include "app/game/shipped_fsm_tables.h"
 #include "app/main_model.h"
 #include "app/ui/game_ui/game_hud.h"
@@ -77,8 +77,8 @@ public:
     void init(const morvix::Value& args) override {
         Recorded<TestPlayer>::init(args);
         // Where the real hero stands: the map's player object.
-        _node->setPosition(g_supFunction->getTieldObjPos(
-            TiledRect::of(g_configCenter->_tiledDataHash["player"]["objects"][1])));
+        _node->setPosition(
+            g_supFunction->getTieldObjPos(TiledRect::of(g_configCenter->_tiledDataHash["player"]["objects"][1])));
         g_gameModel->_player = this;
     }
 

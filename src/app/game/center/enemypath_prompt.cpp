@@ -98,8 +98,8 @@ void enemypathPrompt::createGhost(const eng::Vec2& pos) {
     ghost->setRotation(rotationOf(_runAngle));
     ghost->setTag(kGhostTag);
     world->addChild(ghost, kZorder);
-    ghost->runAction(eng::Sequence::create(
-        {eng::FadeTo::create(static_cast<float>(_attenuation), 0), eng::RemoveSelf::create()}));
+    ghost->runAction(
+        eng::Sequence::create({eng::FadeTo::create(static_cast<float>(_attenuation), 0), eng::RemoveSelf::create()}));
 }
 
 void enemypathPrompt::finish() {

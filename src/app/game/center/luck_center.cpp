@@ -157,9 +157,10 @@ void LuckCenter::drop(const Value& good) {
     const bool coin = good["name"].asString() == "coin";
     const auto basket = getGoodSprite(coin ? "gold_gameui.png" : std::string(good["name"].asString()) + "_icon.png");
     const Value sz = getSPContentSize();
-    const float x = static_cast<float>(
-        appRandom::uniform(static_cast<int>(_randomLWidth), static_cast<int>(_randomRWidth)));
-    const float top = eng::Director::getInstance().getVisibleSize().height + static_cast<float>(sz["height"].asNumber());
+    const float x =
+        static_cast<float>(appRandom::uniform(static_cast<int>(_randomLWidth), static_cast<int>(_randomRWidth)));
+    const float top =
+        eng::Director::getInstance().getVisibleSize().height + static_cast<float>(sz["height"].asNumber());
     basket->setPosition({x, top});
     // A basket that reaches the ground uncollected (the fall check did not run) is collected there.
     basket->runAction(eng::Sequence::create(

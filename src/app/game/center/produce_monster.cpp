@@ -128,7 +128,8 @@ void ProduceMonster::endCountdown() {
     _label.reset();
     if (_clock) {
         const float gone = _clock->setAnimation(0, "xiaoshi", false);
-        _clock->runAction(eng::Sequence::create({eng::DelayTime::create(gone), eng::Hide::create(), eng::RemoveSelf::create()}));
+        _clock->runAction(
+            eng::Sequence::create({eng::DelayTime::create(gone), eng::Hide::create(), eng::RemoveSelf::create()}));
         _clock.reset();
     }
 }

@@ -11,7 +11,7 @@
 namespace eng {
 class Label;
 class SkeletonAnimation;
-}
+}  // namespace eng
 
 class ProduceMonster {
 public:

@@ -73,8 +73,8 @@ void RungameCenter::placeIcons() {
             }
             eng::Node* active = placeIcon("creatpoint_icon1.png", point->second);
             active->setTag(kActiveIconTag);
-            active->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                {eng::ScaleTo::create(0.5f, 1.3f), eng::ScaleTo::create(0.5f, 1.0f)})));
+            active->runAction(eng::RepeatForever::create(
+                eng::Sequence::create({eng::ScaleTo::create(0.5f, 1.3f), eng::ScaleTo::create(0.5f, 1.0f)})));
             active->setVisible(false);
             _sprite[no] = {active, placeIcon("creatpoint_icon2.png", point->second)};
         }

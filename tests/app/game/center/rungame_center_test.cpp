@@ -38,8 +38,8 @@ public:
         _isLive = false;
         --g_gameModel->_liveEnemyCount;
     }
-    static inline std::vector<TestEnemy*> s_spawned;   // every enemy spawned, in order
-    static inline std::set<TestEnemy*> s_existing;     // those the registry has not destroyed yet
+    static inline std::vector<TestEnemy*> s_spawned;  // every enemy spawned, in order
+    static inline std::set<TestEnemy*> s_existing;    // those the registry has not destroyed yet
 };
 
 const TypeFactory<Base>& testClasses() {
@@ -149,7 +149,11 @@ TEST_F(RungameCenterTest, AWaveLabelTurnsRedAtThreeAndAShortWaveStartsRed) {
     EXPECT_TRUE(shortWave._labelIsRed);
     EXPECT_FLOAT_EQ(shortWave._label->getScaleX(), 0.8f);
     EXPECT_FALSE(longWave._labelIsRed);
-    struct Step { float seconds; std::string text; bool red; };
+    struct Step {
+        float seconds;
+        std::string text;
+        bool red;
+    };
     for (const Step& step : {Step{1.0f, "5", false}, Step{0.5f, "4", false}, Step{1.0f, "3", true}}) {
         ctrl().update(step.seconds);
         EXPECT_EQ(longWave._label->getString(), step.text);
@@ -200,8 +204,8 @@ TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageB
     EXPECT_EQ(arrow._node->getPosition(), start);
     EXPECT_EQ(arrow._node->getLocalZOrder(), enemypathPrompt::kZorder);
     ASSERT_GE(arrow._path.size(), 2u);
-    EXPECT_EQ(arrow._path.back(), g_supFunction->getCenterPointByNo(g_supFunction->getNoByPoint(
-                                      model()._player->getPosition())));
+    EXPECT_EQ(arrow._path.back(),
+              g_supFunction->getCenterPointByNo(g_supFunction->getNoByPoint(model()._player->getPosition())));
     // Paused, the arrow runs on the raw step, dropping a trail arrow every 0.07 s of its run.
     ctrl().pause();
     for (int i = 0; i < 3; ++i) arrow.update(1.0f / 60.0f);
@@ -314,8 +318,9 @@ class RungameScenario : public RungameCenterTest {
 protected:
     void SetUp() override {
         RungameCenterTest::SetUp();
-        play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 10}, {"readyTime": 1, "createPoint": [1, 2], "coin": 5}])",
-             R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2], "award": 4},
+        play(
+            R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 10}, {"readyTime": 1, "createPoint": [1, 2], "coin": 5}])",
+            R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2], "award": 4},
                  {"stageID": 1, "createPoint": 2, "time": 1, "enemySeq": [1], "award": 2},
                  {"stageID": 2, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 2},
                  {"stageID": 2, "createPoint": 2, "time": 2, "enemySeq": [2, 2], "award": 2}])");
