@@ -83,6 +83,7 @@ TEST_F(LuckCenterTest, ABasketIsCollectedOnceByATapWithinItsReachOrOnLanding) {
     eng::Node* tapped = it->first;
     eng::Node* landing = (++it)->first;
     const Value& reach = model()._luckGoodsList.at(tapped)["nodeData"]["sz"];
+    const int tappedCoins = static_cast<int>(model()._luckGoodsList.at(tapped)["num"].asInt());
     tapped->setPosition({600.0f, 600.0f});
     landing->setPosition({1300.0f, 600.0f});
     events();
@@ -97,7 +98,10 @@ TEST_F(LuckCenterTest, ABasketIsCollectedOnceByATapWithinItsReachOrOnLanding) {
     EXPECT_EQ(baskets(), 0u);
     const std::vector<std::string> shown = events();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].substr(0, 9) + shown[1].substr(0, 9), "show 0 x3show 0 x4");
+    const std::string first = "show 0 x" + std::to_string(tappedCoins),
+                      second = "show 0 x" + std::to_string(7 - tappedCoins);
+    EXPECT_TRUE(shown[0].starts_with(first)) << shown[0];
+    EXPECT_TRUE(shown[1].starts_with(second)) << shown[1];
 }
 
 }  // namespace
