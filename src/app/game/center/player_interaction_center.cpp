@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game/center/config_center.h"
+#include "app/game/center/luck_center.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/fg_layer.h"
@@ -194,26 +195,7 @@ void PlayerInteractionCenter::touchCancelled() {
 }
 
 bool PlayerInteractionCenter::collectLuckGood() {
-    GameModel& m = model();
-    for (auto it = m._luckGoodsList.begin(); it != m._luckGoodsList.end(); ++it) {
-        eng::Node* sprite = it->first;
-        const morvix::Value& good = it->second;
-        const eng::Vec2 at = sprite->getPosition();
-        if (std::abs(at.x - _touchPos.x) >= good["width"].asNumber() ||
-            std::abs(at.y - _touchPos.y) >= good["height"].asNumber()) {
-            continue;
-        }
-        morvix::Value award = morvix::Value::newTable();
-        const bool coin = good["name"].asString() == "coin";
-        award.set("id", coin ? morvix::Value(0) : good["id"]);
-        award.set("num", good["num"]);
-        m.addShowAward(award, at);
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        m._luckGoodsList.erase(it);
-        return true;
-    }
-    return false;
+    return g_luckCenter != nullptr && g_luckCenter->collectAt(_touchPos);
 }
 
 bool PlayerInteractionCenter::showTowerRange() {
