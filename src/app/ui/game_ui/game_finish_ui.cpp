@@ -16,6 +16,7 @@
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "app/ui/wdiget/pause_wdiget.h"
 #include "engine/action/actions.h"
+#include "engine/core/event_listener.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
@@ -39,6 +40,8 @@ constexpr float kTaskFontSize = 50.0f;
 constexpr float kTaskFontSizeEnglish = 30.0f;
 constexpr float kTaskRowDelay = 0.35f;
 constexpr float kTaskFadeIn = 0.5f;
+constexpr float kTaskShownOnWin = 1.5f;
+constexpr float kTaskFadeOut = 0.4f;
 
 std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()> step) {
     return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(step))});
@@ -48,7 +51,10 @@ std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()
 
 GameFinishUi::GameFinishUi() {
     // Buttons above take their own touches first; nothing under the screen gets one.
-    modal::swallowTouches(*this);
+    modal::swallowTouches(*this)->onTouchBegan = [this](eng::Touch& touch, eng::Event&) {
+        changeTips(touch);
+        return true;
+    };
     PauseWdiget::remove();
     modal::addBackdrop(*this, kBackdropOpacity, kBackdropZ);
     // Never released: the battle is torn down instead.
@@ -125,6 +131,7 @@ void GameFinishUi::actFinish() {
 
 void GameFinishUi::showTask() {
     _taskNode = eng::Node::create<eng::Node>();
+    _taskNode->setCascadeOpacityEnabled(true);
     _taskNode->setPosition(modal::screenCentre());
     addChild(_taskNode, kTaskZ);
     const float fontSize = g_langType == LangConfig::kEnglish ? kTaskFontSizeEnglish : kTaskFontSize;
@@ -145,6 +152,10 @@ void GameFinishUi::showTask() {
             _taskNode->addChild(part);
         }
     }
+    if (!_isWin) return;
+    _taskNode->runAction(eng::Sequence::create({eng::DelayTime::create(kTaskShownOnWin),
+                                                eng::FadeOut::create(kTaskFadeOut),
+                                                eng::CallFunc::create([this] { awardAct(); })}));
 }
 
 void GameFinishUi::pressSound() {
