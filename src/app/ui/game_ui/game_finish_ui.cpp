@@ -33,11 +33,12 @@ constexpr eng::Vec2 kReplayAt{-170.0f, -240.0f};  // from the screen's centre
 constexpr eng::Vec2 kContinueAt{170.0f, -240.0f};
 constexpr int kTasks = 3;
 constexpr float kTaskRowGap = 75.0f;
-constexpr float kTaskTop = 250.0f;     // the first row above the centre
-constexpr float kTaskTextX = -230.0f;  // the texts' left edge from the centre
+constexpr float kTaskTop = 170.0f;     // the first row above the centre, below the board's ribbon
+constexpr float kTaskTextX = -150.0f;  // the texts' left edge from the centre, the marks clear of the arrows
 constexpr float kTaskMarkScale = 1.3f;
 constexpr float kTaskFontSize = 50.0f;
 constexpr float kTaskFontSizeEnglish = 30.0f;
+constexpr eng::Color3B kTaskTextColor{110, 60, 20};  // dark on the result board
 constexpr float kTaskRowDelay = 0.35f;
 constexpr float kTaskFadeIn = 0.5f;
 constexpr float kTaskShownOnWin = 1.5f;
@@ -140,6 +141,7 @@ void GameFinishUi::showTask() {
         auto text = eng::Label::createWithSystemFont(
             PauseWdiget::taskText(static_cast<int>(_taskIds[i].asNumber()), _taskDatas[i]), "Marker Felt", fontSize);
         text->setAnchorPoint({0.0f, 0.5f});
+        text->setColor(kTaskTextColor);
         text->setPosition({kTaskTextX, y});
         std::shared_ptr<eng::Node> mark = morvix::pFactory::spriteCreate(_taskFinis.contains(i) ? "task_gou.png" : "task_cha.png");
         if (!mark) mark = eng::Node::create<eng::Node>();
