@@ -59,10 +59,6 @@ constexpr float kArrowFade = 0.1f;
 constexpr float kArrowReach = 100.0f;
 constexpr float kSwitchTime = 0.5f;
 
-std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()> step) {
-    return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(step))});
-}
-
 // The pearl cards in use: of the goods that multiply a level's pearls, those chosen for this battle.
 std::vector<int> pearlCards() {
     std::vector<int> cards;
@@ -77,7 +73,8 @@ std::vector<int> pearlCards() {
 
 void GameFinishUi::awardAct() {
     _isShowAward = true;
-    const PlayerDataCenter::FinishAward award = _record && _record->award() ? *_record->award() : PlayerDataCenter::FinishAward{};
+    const PlayerDataCenter::FinishAward award =
+        _record && _record->award() ? *_record->award() : PlayerDataCenter::FinishAward{};
     const eng::Vec2 centre = modal::screenCentre();
     _awardNode = eng::Node::create<eng::Node>();
     _awardNode->setCascadeOpacityEnabled(true);
@@ -93,7 +90,8 @@ void GameFinishUi::awardAct() {
     _pearlLabel = eng::Label::createWithSystemFont(" +" + std::to_string(_pearlTotal) + " ", "", kPearlFontSize);
     _pearlLabel->enableOutline({110, 60, 20, 255}, 4);
     _pearlLabel->setAnchorPoint({0.0f, 0.5f});
-    _pearlLabel->setPosition(pearlAt + eng::Vec2{pearl->getContentSize().width * kPearlIconScale / 2 + kPearlLabelGap, 0.0f});
+    _pearlLabel->setPosition(pearlAt +
+                             eng::Vec2{pearl->getContentSize().width * kPearlIconScale / 2 + kPearlLabelGap, 0.0f});
     _awardNode->addChild(_pearlLabel);
 
     if (award.first_star3) flyFirstThreeStarPearl(pearlAt);
@@ -121,11 +119,10 @@ void GameFinishUi::flyFirstThreeStarPearl(eng::Vec2 pearlIcon) {
     _awardNode->addChild(pearl);
     const eng::Vec2 control{(from.x + pearlIcon.x) / 2, pearlIcon.y - kFirstPearlDip};
     const int pearls = _record->award()->fs3_zzNum;
-    pearl->runAction(eng::Sequence::create({eng::DelayTime::create(kFirstPearlWait), eng::FadeIn::create(kFirstPearlFade),
-                                            eng::BezierTo::create(kFirstPearlFlight, {control, control, pearlIcon}),
-                                            eng::FadeOut::create(kFirstPearlFade),
-                                            eng::CallFunc::create([this, pearls] { countUp(pearls); }),
-                                            eng::RemoveSelf::create()}));
+    pearl->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(kFirstPearlWait), eng::FadeIn::create(kFirstPearlFade),
+         eng::BezierTo::create(kFirstPearlFlight, {control, control, pearlIcon}), eng::FadeOut::create(kFirstPearlFade),
+         eng::CallFunc::create([this, pearls] { countUp(pearls); }), eng::RemoveSelf::create()}));
 }
 
 float GameFinishUi::flyPearlCards(eng::Vec2 pearlIcon) {
@@ -144,7 +141,8 @@ float GameFinishUi::flyPearlCards(eng::Vec2 pearlIcon) {
         card->setScale(kCardStartScale);
         card->setOpacity(kCardStartOpacity);
         _awardNode->addChild(card);
-        const int pearls = cards[i] == static_cast<int>(GoodsId::doublePearlCard) ? award.buff3_zzNum : award.buff5_zzNum;
+        const int pearls =
+            cards[i] == static_cast<int>(GoodsId::doublePearlCard) ? award.buff3_zzNum : award.buff5_zzNum;
         card->runAction(eng::Sequence::create(
             {eng::DelayTime::create(kCardStagger * static_cast<float>(i)),
              eng::Spawn::create({eng::FadeIn::create(kCardGrow), eng::ScaleTo::create(kCardGrow, kCardScale)}),

@@ -76,7 +76,8 @@ void GameFinishUi::yanhuaParticle() {
     auto launch = eng::CallFunc::create([this] {
         const float delay = kFireworkDelayMin + (kFireworkDelayMax - kFireworkDelayMin) *
                                                     static_cast<float>(appRandom::uniform(0, 100)) / 100.0f;
-        runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([this] { firework(); })}));
+        runAction(
+            eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([this] { firework(); })}));
     });
     runAction(eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(period), launch})));
 }

@@ -6,9 +6,9 @@
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/sdk_center.h"
 #include "app/game/center/task_center.h"
+#include "app/game/config/lang_config.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
-#include "app/game/config/lang_config.h"
 #include "app/global_var.h"
 #include "app/main_model.h"
 #include "app/ui/game_ui/confirm_layer.h"
@@ -44,11 +44,11 @@ constexpr float kTaskFadeIn = 0.5f;
 constexpr float kTaskShownOnWin = 1.5f;
 constexpr float kTaskFadeOut = 0.4f;
 
-std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()> step) {
+}  // namespace
+
+std::shared_ptr<eng::FiniteTimeAction> GameFinishUi::after(float seconds, std::function<void()> step) {
     return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(step))});
 }
-
-}  // namespace
 
 GameFinishUi::GameFinishUi() {
     // Buttons above take their own touches first; nothing under the screen gets one.
@@ -66,7 +66,8 @@ GameFinishUi::GameFinishUi() {
         g_audioCenter->stopAllSounds();
     }
     const GameModel& model = *g_gameModel;
-    const morvix::Value row = g_configCenter != nullptr ? g_configCenter->getMainData(model._tollgateId) : morvix::Value();
+    const morvix::Value row =
+        g_configCenter != nullptr ? g_configCenter->getMainData(model._tollgateId) : morvix::Value();
     _taskIds = row["taskID"];
     _taskDatas = row["taskData"];
     if (g_taskCenter != nullptr) {
@@ -77,12 +78,12 @@ GameFinishUi::GameFinishUi() {
     createSkeletons();
     if (g_playerDataCenter != nullptr) {
         std::map<int, int> counters(model._achieveData.begin(), model._achieveData.end());
-        _record.emplace(*g_playerDataCenter, g_configCenter != nullptr ? g_configCenter->_mainData["main"] : morvix::Value(),
-                        [](int level, int stars) {
-                            if (g_sdkCenter != nullptr) g_sdkCenter->gameFinish(level, stars);
-                        },
-                        FinishRecord::Battle{model._tollgateId, _xxNum, model._gameTime, model._goldShellNum,
-                                             std::move(counters)});
+        _record.emplace(
+            *g_playerDataCenter, g_configCenter != nullptr ? g_configCenter->_mainData["main"] : morvix::Value(),
+            [](int level, int stars) {
+                if (g_sdkCenter != nullptr) g_sdkCenter->gameFinish(level, stars);
+            },
+            FinishRecord::Battle{model._tollgateId, _xxNum, model._gameTime, model._goldShellNum, std::move(counters)});
     }
 }
 
@@ -123,8 +124,8 @@ void GameFinishUi::setIsWin(bool isWin) {
 
 void GameFinishUi::actFinish() {
     for (eng::ui::Button* button : {_replayBtn.get(), _continueBtn.get()}) {
-        button->runAction(eng::Sequence::create(
-            {eng::ScaleTo::create(0.1f, 1.05f), eng::ScaleTo::create(0.064f, 0.9f), eng::ScaleTo::create(0.064f, 1.0f)}));
+        button->runAction(eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.05f), eng::ScaleTo::create(0.064f, 0.9f),
+                                                 eng::ScaleTo::create(0.064f, 1.0f)}));
         button->runAction(eng::FadeIn::create(0.228f));
         button->runAction(after(kButtonsTouchableAfter, [button] { button->setTouchEnabled(true); }));
     }
@@ -143,7 +144,8 @@ void GameFinishUi::showTask() {
         text->setAnchorPoint({0.0f, 0.5f});
         text->setColor(kTaskTextColor);
         text->setPosition({kTaskTextX, y});
-        std::shared_ptr<eng::Node> mark = morvix::pFactory::spriteCreate(_taskFinis.contains(i) ? "task_gou.png" : "task_cha.png");
+        std::shared_ptr<eng::Node> mark =
+            morvix::pFactory::spriteCreate(_taskFinis.contains(i) ? "task_gou.png" : "task_cha.png");
         if (!mark) mark = eng::Node::create<eng::Node>();
         mark->setScale(kTaskMarkScale);
         mark->setPosition({kTaskTextX - mark->getContentSize().width * kTaskMarkScale / 2 - 10.0f, y});
@@ -155,9 +157,9 @@ void GameFinishUi::showTask() {
         }
     }
     if (!_isWin) return;
-    _taskNode->runAction(eng::Sequence::create({eng::DelayTime::create(kTaskShownOnWin),
-                                                eng::FadeOut::create(kTaskFadeOut),
-                                                eng::CallFunc::create([this] { awardAct(); })}));
+    _taskNode->runAction(
+        eng::Sequence::create({eng::DelayTime::create(kTaskShownOnWin), eng::FadeOut::create(kTaskFadeOut),
+                               eng::CallFunc::create([this] { awardAct(); })}));
 }
 
 void GameFinishUi::pressSound() {

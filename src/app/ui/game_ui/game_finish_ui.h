@@ -12,6 +12,7 @@
 #include "morvix/value.h"
 
 namespace eng {
+class FiniteTimeAction;
 class Label;
 class SkeletonAnimation;
 class Touch;
@@ -54,7 +55,7 @@ public:
 
     /* THE AWARD VIEW of a win */
     std::shared_ptr<eng::Node> _awardNode;
-    bool _isShowAward = false;       // the award view is the one shown
+    bool _isShowAward = false;         // the award view is the one shown
     std::optional<eng::Vec2> _larpos;  // the arrows' centres, once they have faded in
     std::optional<eng::Vec2> _rarpos;
     std::shared_ptr<eng::Label> _pearlLabel;
@@ -82,4 +83,6 @@ private:
     void showArrows(float after);
     // Stops the effects and plays the button sound, as both buttons do first.
     static void pressSound();
+    // A step of the screen run after a delay; it ends with the screen.
+    static std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()> step);
 };

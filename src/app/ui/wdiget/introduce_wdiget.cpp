@@ -61,7 +61,8 @@ void IntroduceWdiget::introduceUi() {
         button->setVisible(false);
     }
     const morvix::Value common = g_configCenter != nullptr ? g_configCenter->getIntroduceData(id) : morvix::Value();
-    if (auto icon = _rootwidget->seek<eng::ui::ImageView>("icon")) icon->loadTexture(common["name"].toString() + "_icon.png");
+    if (auto icon = _rootwidget->seek<eng::ui::ImageView>("icon"))
+        icon->loadTexture(common["name"].toString() + "_icon.png");
     const morvix::Value texts = textsOf(id, common);
     modal::setText(*_rootwidget, "describe_label", modal::padded(texts["describe"].toString()));
     modal::setText(*_rootwidget, "name_label", modal::padded(texts["theme"].toString()));
@@ -83,8 +84,7 @@ void IntroduceWdiget::setBtn() {
     button->setVisible(true);
     button->setOpacity(0);
     button->runAction(eng::Sequence::create(
-        {eng::FadeTo::create(kButtonFadeIn, 255),
-         eng::CallFunc::create([button] {
+        {eng::FadeTo::create(kButtonFadeIn, 255), eng::CallFunc::create([button] {
              button->runAction(eng::RepeatForever::create(eng::Sequence::create(
                  {eng::ScaleTo::create(kPulseUp, kPulseScale), eng::ScaleTo::create(kPulseDown, 1.0f)})));
          })}));

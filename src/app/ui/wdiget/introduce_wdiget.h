@@ -27,7 +27,7 @@ public:
 
     bool _uiInAct = false;  // true while a card's opening plays
     morvix::Value _idList;
-    std::size_t _curIndex = 1;  // the card on screen, from 1
+    std::size_t _curIndex = 1;         // the card on screen, from 1
     std::shared_ptr<eng::Node> _node;  // holds the card's backdrop and board
     std::optional<morvix::widget> _rootwidget;
 };

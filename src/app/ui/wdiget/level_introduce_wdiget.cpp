@@ -65,8 +65,8 @@ void setPicture(eng::Node* node, const std::string& picture) {
 
 // The picture rises from where it shows and fades away.
 void riseAndFade(eng::Node& node, float by, float riseTime, float fadeTime) {
-    node.runAction(eng::Sequence::create({eng::MoveBy::create(riseTime, {0.0f, by}), eng::FadeTo::create(fadeTime, 0),
-                                          eng::RemoveSelf::create()}));
+    node.runAction(eng::Sequence::create(
+        {eng::MoveBy::create(riseTime, {0.0f, by}), eng::FadeTo::create(fadeTime, 0), eng::RemoveSelf::create()}));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The briefing before a battle over the real HUD and a real player record: the special-level tip, the level start
 // panel with its bonus cards, the vitality sign, and the introduction cards, down to the end of the briefing.
+#include "app/ui/wdiget/briefing.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/fg_layer.h"
 #include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/hud_record_fixture.h"
+#include "app/ui/tollgate_ui/explain_prop_box.h"
 #include "app/ui/tollgate_ui/tips_panel.h"
-#include "app/ui/wdiget/briefing.h"
 #include "app/ui/wdiget/introduce_wdiget.h"
 #include "app/ui/wdiget/level_introduce_wdiget.h"
 #include "app/ui/wdiget/special_level_intro_wdiget.h"
@@ -164,6 +168,11 @@ TEST_F(BriefingTest, CardsComeFromLevelThreeAndTheStartButtonWorksOnceAfterTheOp
     EXPECT_TRUE(panel._rootwidget->seekByName("dikuang_icon")->isVisible());
     EXPECT_EQ(pictureOf(*panel._rootwidget, "dikuang_icon"), "dikuang_xinyuntaotuo.png");
     EXPECT_EQ(pictureOf(*panel._rootwidget, "card_4"), "card_quadrup_zhenzhu.png");
+    tapNamed(*panel._rootwidget, "propexplain_text");
+    const auto& overScene = _battleScene->getChildren();
+    EXPECT_TRUE(std::any_of(overScene.begin(), overScene.end(), [](const auto& child) {
+        return dynamic_cast<ExplainPropBox*>(child.get()) != nullptr;
+    })) << "the card explanation, also while opening";
     tapNamed(*panel._rootwidget, "startgame_btn");
     EXPECT_TRUE(panel._valid) << "refused during the opening";
     run(1.0f);
