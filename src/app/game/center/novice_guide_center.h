@@ -12,8 +12,13 @@ public:
     virtual bool isAllowUIOpt() const = 0;
     // Ends the running step when any touch may end it.
     virtual void forceOver() = 0;
+    // Called once when the briefing panels before a battle have closed: the level's lesson may begin.
+    virtual void exec() {}
+    // Ends the running step and gives back the pause it took.
+    virtual void over() {}
 
     int _playerBehaviourStatus = 0;  // 1 while a step holds the hero
+    bool _cardBuffNovice = false;    // true while the bonus-card lesson is on screen over the start panel
 };
 
 inline NoviceGuideCenter* g_noviceGuideCenter = nullptr;

@@ -23,6 +23,8 @@ public:
     virtual void addShowAward(const morvix::Value& award, std::optional<eng::Vec2> boxPos) = 0;
     virtual void gameEnd(bool isWin) = 0;
     virtual void showReborn(std::function<void()> okFunc, std::function<void()> closeFunc) = 0;
+    // Once, when the briefing panels before the battle have closed.
+    virtual void showDescribe() {}
 
     // The bar slot (1 to 5) under a screen point: an item slot with stock, any tower slot.
     virtual std::optional<int> getTouchItemIdx(const eng::Vec2&) const { return std::nullopt; }

@@ -65,7 +65,7 @@ public:
 
     /* BONUS CARDS AND GOLD SHELLS */
     // Once, when the briefing panels close: schedules the chosen cards' start effects.
-    void showDescribe();
+    void showDescribe() override;
     void runBuffAct();
     void updateShellNum();
     // Where a picked-up gold shell flies to, in world space.
