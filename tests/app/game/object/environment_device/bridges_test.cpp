@@ -82,8 +82,8 @@ TEST_F(BridgesTest, AFlexBridgeDropsTheEnemiesOnItAndIsBlockedForTwoSeconds) {
     seconds(0.2);
     EXPECT_TRUE(allRoad(cells, true));
     seconds(3.0);  // the fall is lethal after 1.5 s, and the body goes after its death
-    EXPECT_EQ(findLive<EnemyBase>(PoolId::enemy, firstId), nullptr);
-    EXPECT_EQ(findLive<EnemyBase>(PoolId::enemy, secondId), nullptr);
+    EXPECT_FALSE(enemyLives(firstId));
+    EXPECT_FALSE(enemyLives(secondId));
     EXPECT_TRUE(hero()._hasLive);
 }
 

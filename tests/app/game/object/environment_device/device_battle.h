@@ -72,12 +72,6 @@ protected:
         p.set("y", at.y);
         return p;
     }
-    // A recording HUD; the battle, which pauses a few frames in on its first stage, runs again.
-    void installRunningHud() {
-        installHud();
-        for (int i = 0; i < 60 && !model()._gameIsPause; ++i) frames(1);
-        while (model()._gameIsPause) ctrl().resume();
-    }
     // Puts the hero at the centre of a cell; it learns its cell on its next update.
     void standHeroOn(int no) {
         hero()._node->setPosition(g_supFunction->getCenterPointByNo(no));

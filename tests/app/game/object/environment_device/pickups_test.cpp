@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(PickupsTest, TheTimeStoodOnABoxAddsUpAndItsItemsShowBeforeTheLaterCoins) {
-    installRunningHud();
+    installHud();
     Box& chest = box({entry("coin", 0, 10), entry("gluefloor", 1, 2), entry("coin", 0, 30), entry("pinsfloor", 2, 1)});
     const int opened = model()._boxOpenNum;
     standHeroOn(kHere);
@@ -96,7 +96,7 @@ TEST_F(PickupsTest, ABoxFlyingInCannotBeOpened) {
 }
 
 TEST_F(PickupsTest, AWaterBoxRefusesATapOutOfReachAndIsHauledInFromWithinIt) {
-    installRunningHud();
+    installHud();
     Value made = record(kWaterBox, {cell(13, 9)}, {{"cd", 2}, {"scale", 0.45}});
     made.set("award", Value::newTable());
     WaterBox& box = lay<WaterBox>(made);
