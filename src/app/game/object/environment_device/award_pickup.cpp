@@ -21,8 +21,8 @@ void AwardPickup::flyInto(Object& self, const eng::Vec2& place) {
     _inFlyAct = true;
     self._h += kFlyLift;
     const eng::Director& director = eng::Director::getInstance();
-    const eng::Vec2 centre = director.getVisibleOrigin() + eng::Vec2{director.getVisibleSize().width / 2.0f,
-                                                                     director.getVisibleSize().height / 2.0f};
+    const eng::Vec2 centre = director.getVisibleOrigin() +
+                             eng::Vec2{director.getVisibleSize().width / 2.0f, director.getVisibleSize().height / 2.0f};
     eng::Node& node = *self._node;
     node.setPosition(node.getParent() != nullptr ? node.getParent()->convertToNodeSpace(centre) : centre);
     node.runAction(eng::Sequence::create({eng::MoveTo::create(kFlyTime, place), eng::CallFunc::create([this, &self] {
@@ -38,7 +38,7 @@ void AwardPickup::floatUp(const Object& self, const std::string& image, float sc
     sprite->setScale(scale);
     sprite->setPosition(self.getPosition());
     world->addChild(sprite, self._node->getLocalZOrder() + 1);
-    sprite->runAction(eng::Sequence::create(
-        {eng::Spawn::create({eng::FadeTo::create(kFloatTime, kFloatOpacity), eng::MoveBy::create(kFloatTime, {0.0f, kFloatRise})}),
-         eng::RemoveSelf::create()}));
+    sprite->runAction(eng::Sequence::create({eng::Spawn::create({eng::FadeTo::create(kFloatTime, kFloatOpacity),
+                                                                 eng::MoveBy::create(kFloatTime, {0.0f, kFloatRise})}),
+                                             eng::RemoveSelf::create()}));
 }

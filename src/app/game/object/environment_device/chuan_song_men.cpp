@@ -2,7 +2,6 @@
 
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/ctrl/support/state_show.h"
-#include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
@@ -15,9 +14,6 @@ namespace {
 
 // The hero's teleport of the portal kind (the item's is the other).
 constexpr int kPortal = 2;
-// The glow keeps turning while the battle is paused.
-constexpr int kPlaysWhilePaused = 1000000;
-static_assert(kPlaysWhilePaused >= GameCtrl::ThresholdTag);
 
 }  // namespace
 

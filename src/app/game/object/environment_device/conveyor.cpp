@@ -30,10 +30,14 @@ struct Looks {
 
 Looks looksFor(Direction dir) {
     switch (dir) {
-        case Direction::Left: return {{true, false, 0}, {true, false, -1}, {true, true, 1}};
-        case Direction::Right: return {{true, true, 0}, {true, true, 1}, {true, false, -1}};
-        case Direction::Up: return {{false, true, 0}, {false, true, -1}, {false, false, 1}};
-        default: return {{false, false, 0}, {false, false, -1}, {false, true, 1}};
+        case Direction::Left:
+            return {{true, false, 0}, {true, false, -1}, {true, true, 1}};
+        case Direction::Right:
+            return {{true, true, 0}, {true, true, 1}, {true, false, -1}};
+        case Direction::Up:
+            return {{false, true, 0}, {false, true, -1}, {false, false, 1}};
+        default:
+            return {{false, false, 0}, {false, false, -1}, {false, true, 1}};
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/game/object/environment_device/draw_bridge.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/ctrl/support/state_show.h"
@@ -8,43 +9,43 @@
 #include "app/game/object/enemy/enemy_base.h"
 #include "app/game/object/roles/test_player.h"
 #include "engine/scene/sprite.h"
+#include "morvix/log.h"
 #include "morvix/package_factory.h"
 
 namespace {
 
+// By direction value, Right, Up, Left, Down (1 to 4).
+constexpr std::array<Direction, 4> kOpposite = {Direction::Left, Direction::Down, Direction::Right, Direction::Up};
+// The picture of a segment at an end of the bridge, and of the head folded into it, by the side that end lies on.
+constexpr std::array<const char*, 4> kEndPictures = {"env_drawbridgeright2_1.png", "env_drawbridge_up2.png",
+                                                     "env_drawbridgeleft2_1.png", "env_drawbridge_down2.png"};
+constexpr std::array<const char*, 4> kHeadPictures = {"env_drawbridgeright_1.png", "env_drawbridge_up.png",
+                                                      "env_drawbridgeleft_1.png", "env_drawbridge_down.png"};
+
+std::size_t slot(Direction dir) {
+    const int value = enumValue(dir);
+    return value >= 1 && value <= 4 ? static_cast<std::size_t>(value - 1) : 3;
+}
 Direction opposite(Direction dir) {
-    switch (dir) {
-        case Direction::Right: return Direction::Left;
-        case Direction::Left: return Direction::Right;
-        case Direction::Up: return Direction::Down;
-        default: return Direction::Up;
-    }
+    return kOpposite[slot(dir)];
 }
-
-// The picture of a segment at an end of the bridge, by the side of the bridge that end lies on.
 const char* endPicture(Direction side) {
-    switch (side) {
-        case Direction::Right: return "env_drawbridgeright2_1.png";
-        case Direction::Left: return "env_drawbridgeleft2_1.png";
-        case Direction::Up: return "env_drawbridge_up2.png";
-        default: return "env_drawbridge_down2.png";
-    }
+    return kEndPictures[slot(side)];
 }
-
 const char* headPicture(Direction side) {
-    switch (side) {
-        case Direction::Right: return "env_drawbridgeright_1.png";
-        case Direction::Left: return "env_drawbridgeleft_1.png";
-        case Direction::Up: return "env_drawbridge_up.png";
-        default: return "env_drawbridge_down.png";
-    }
+    return kHeadPictures[slot(side)];
 }
 
 }  // namespace
 
 void DrawBridge::construct(Object* owner, const morvix::Value& args) {
     BridgeBase::construct(owner, args);
-    _dir = static_cast<Direction>(_tiledData["dir"].asInt());
+    const std::int64_t dir = _tiledData["dir"].asInt();
+    if (dir < 1 || dir > 4) {
+        morvix::logf("level %d: drawbridge tile %d has no direction %lld (1 to 4); it extends down",
+                     g_gameModel->_tollgateId, _tiledId, static_cast<long long>(dir));
+    }
+    _dir = dir >= 1 && dir <= 4 ? static_cast<Direction>(dir) : Direction::Down;
     _isOpen = !_tiledData["isOpen"].isNumber() || _tiledData["isOpen"].asInt() != 0;
     _nodePos = _pos;
     _isBrick = true;
@@ -65,7 +66,7 @@ void DrawBridge::initBridgeSp() {
     }
     addToWorld(-1, brickOffset());
     for (int i = 1; i <= _length; ++i) {
-        const char* picture = i == 1          ? endPicture(opposite(_dir))
+        const char* picture = i == 1         ? endPicture(opposite(_dir))
                               : i == _length ? endPicture(_dir)
                               : vertical()   ? "env_drawbridge_1.png"
                                              : "env_drawbridge2_1.png";

@@ -1,6 +1,7 @@
 #include "app/game/object/environment_device/env_device_base.h"
 
 #include "app/game/center/zorder_center.h"
+#include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/enemy/enemy_base.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "morvix/package_factory.h"
+
+static_assert(EnvDeviceBase::kPlaysWhilePaused >= GameCtrl::ThresholdTag);
 
 namespace {
 

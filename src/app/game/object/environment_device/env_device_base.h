@@ -19,6 +19,9 @@ class TestPlayer;
 
 class EnvDeviceBase : public Object {
 public:
+    // Nodes of this tag or above keep animating while the battle is paused (portal glow, dragonfly).
+    static constexpr int kPlaysWhilePaused = 1000000;
+
     /* LIFE CYCLE */
     void construct(Object* owner, const morvix::Value& args) override;
     // Takes the device's entries out of the cell indexes with its node.
@@ -31,8 +34,8 @@ public:
     bool heroStandsHere() const;
 
     /* FIELDS */
-    int _posNo = 0;        // the cell under the record's position
-    eng::Vec2 _pos;        // the record's position, map pixels
+    int _posNo = 0;  // the cell under the record's position
+    eng::Vec2 _pos;  // the record's position, map pixels
     morvix::Value _tiledData;
 
 protected:

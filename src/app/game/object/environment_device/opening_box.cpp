@@ -158,7 +158,8 @@ void OpeningBox::releaseTowers() {
         Object* tower = make(record);
         if (tower == nullptr) continue;
         const eng::Vec2 at = tower->getPosition();
-        eng::Node* body = tower->_skin != nullptr && tower->_skin->_body ? tower->_skin->_body.get() : tower->_node.get();
+        eng::Node* body =
+            tower->_skin != nullptr && tower->_skin->_body ? tower->_skin->_body.get() : tower->_node.get();
         runBuildAction(*body, at, false);
         const int no = firstCell(record);
         if (record["properties"]["id"].asInt() < kSpecialTowerId) {
@@ -182,7 +183,8 @@ void OpeningBox::releasePlaces() {
         for (std::size_t i = 1; i <= cells.length(); ++i) {
             const int no = static_cast<int>(cells[i].asInt());
             setPlace(no, kSpecialTowerPlace);
-            if (eng::Sprite* pedestal = g_mapConstructor != nullptr ? g_mapConstructor->addTowerXPlaceData(no) : nullptr) {
+            if (eng::Sprite* pedestal =
+                    g_mapConstructor != nullptr ? g_mapConstructor->addTowerXPlaceData(no) : nullptr) {
                 runBuildAction(*pedestal, g_supFunction->getCenterPointByNo(no), false);
             }
         }
@@ -214,7 +216,7 @@ void OpeningBox::runBuildAction(eng::Node& node, const eng::Vec2& pos, bool isAt
     if (world == nullptr || !effect) return;
     effect->setPosition(pos);
     world->addChild(effect, kEffectOrder);
-    effect->runAction(eng::Sequence::create({std::static_pointer_cast<eng::FiniteTimeAction>(
-                                                 morvix::createFramesAni("tower_chuxian_%d.png", 9)),
-                                             eng::RemoveSelf::create()}));
+    effect->runAction(eng::Sequence::create(
+        {std::static_pointer_cast<eng::FiniteTimeAction>(morvix::createFramesAni("tower_chuxian_%d.png", 9)),
+         eng::RemoveSelf::create()}));
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kTargetKeys[Switch::kMaxTargets] = {"tiledTarget", "tiledTarget1", "tiledTarget2",
-                                                          "tiledTarget3", "tiledTarget4"};
+constexpr const char* kTargetKeys[Switch::kMaxTargets] = {"tiledTarget", "tiledTarget1", "tiledTarget2", "tiledTarget3",
+                                                          "tiledTarget4"};
 constexpr int kStartOrder = -100;
 constexpr int kOverlayOrder = 10;
 constexpr int kRingOrder = 999;
@@ -110,7 +110,7 @@ void Switch::coolDown(float dt) {
 bool Switch::mayStart() const {
     const TestPlayer& hero = *g_gameModel->_player;
     return g_decFrameCenter->objIsUpdate(_objectId) && !_playerHasTrigger && !_isStart && !_isCd && breathes(hero) &&
-           hero._posNo == _posNo && hero._spaceZ.ground && !freeTargets().empty();
+           hero._posNo == _posNo && hero._spaceZ.ground && anyTargetFree();
 }
 
 void Switch::beginActivation() {
@@ -128,14 +128,14 @@ void Switch::runActivation(float dt) {
         return;
     }
     _costTimeCount += dt;
-    if (_progressBar) _progressBar->setPercentage(static_cast<float>(std::min(100.0, 100.0 * _costTimeCount / _costTime)));
+    if (_progressBar)
+        _progressBar->setPercentage(static_cast<float>(std::min(100.0, 100.0 * _costTimeCount / _costTime)));
     if (_costTimeCount < _costTime) return;
     // With every target busy the switch waits at full, rather than spend a use on nothing.
-    const std::vector<SwitchableDevice*> free = freeTargets();
-    if (!free.empty()) complete(free);
+    if (anyTargetFree()) complete();
 }
 
-void Switch::complete(const std::vector<SwitchableDevice*>& free) {
+void Switch::complete() {
     if (_optTime) --*_optTime;
     _playerHasTrigger = true;
     _isStart = false;
@@ -143,7 +143,9 @@ void Switch::complete(const std::vector<SwitchableDevice*>& free) {
     removeProgressBar();
     _isCd = true;
     _cdCount = _cd;
-    for (SwitchableDevice* target : free) target->startChange();
+    for (const int id : _targetTiledId) {
+        if (SwitchableDevice* target = freeTarget(id)) target->startChange();
+    }
     if (_optTime && *_optTime < 1) {
         _node->setVisible(false);
         _isCanUse = false;
@@ -163,16 +165,15 @@ void Switch::showOverlay(bool shown, float percent) {
     if (shown) _switchClose->setPercentage(percent);
 }
 
-std::vector<SwitchableDevice*> Switch::freeTargets() const {
-    std::vector<SwitchableDevice*> free;
+SwitchableDevice* Switch::freeTarget(int tiledId) {
     const auto& filed = g_gameModel->_tiledIdForObject;
-    for (const int id : _targetTiledId) {
-        const auto found = filed.find(id);
-        if (found == filed.end()) continue;
-        auto* target = dynamic_cast<SwitchableDevice*>(found->second);
-        if (target != nullptr && !target->getIsBusy()) free.push_back(target);
-    }
-    return free;
+    const auto found = filed.find(tiledId);
+    auto* target = found != filed.end() ? dynamic_cast<SwitchableDevice*>(found->second) : nullptr;
+    return target != nullptr && !target->getIsBusy() ? target : nullptr;
+}
+
+bool Switch::anyTargetFree() const {
+    return std::any_of(_targetTiledId.begin(), _targetTiledId.end(), [](int id) { return freeTarget(id) != nullptr; });
 }
 
 /* PROGRESS RING */
@@ -181,7 +182,8 @@ void Switch::createProgressBar(Object& actor) {
     removeProgressBar();
     _progressBarBack = morvix::pFactory::spriteCreate(SupportFunction::getPng("frame_number_yuan"));
     _progressBarBack->setPosition(0.0f, actor._themeSize.height * kRingRise);
-    _progressBar = eng::ProgressTimer::create(morvix::pFactory::spriteCreate(SupportFunction::getPng("fill_time_yuan")));
+    _progressBar =
+        eng::ProgressTimer::create(morvix::pFactory::spriteCreate(SupportFunction::getPng("fill_time_yuan")));
     _progressBar->setType(eng::ProgressTimer::Type::RADIAL);
     _progressBar->setPercentage(0.0f);
     const eng::Size size = _progressBarBack->getContentSize();

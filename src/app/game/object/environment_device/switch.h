@@ -41,11 +41,12 @@ private:
     bool mayStart() const;
     void beginActivation();
     void runActivation(float dt);
-    void complete(const std::vector<SwitchableDevice*>& free);
+    void complete();
     void abandon();
     void showOverlay(bool shown, float percent = 100.0f);
-    // The targets filed now and not busy, in list order; targets still sealed in a box are not filed yet.
-    std::vector<SwitchableDevice*> freeTargets() const;
+    // The target of that tile id when it is filed and not busy; one still sealed in a box is not filed yet.
+    static SwitchableDevice* freeTarget(int tiledId);
+    bool anyTargetFree() const;
     void reportUnknownTargets() const;
 
     std::shared_ptr<eng::Node> _switchOpen;

@@ -1,6 +1,7 @@
 #include "app/game/object/environment_device/throw_device.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,8 @@ constexpr int kLaunchOrder = 10;
 constexpr float kJumpHeight = 50.0f;
 constexpr float kJumpTime = 1.0f;
 
-const char* sideName(Direction dir) {
-    switch (dir) {
-        case Direction::Right: return "right";
-        case Direction::Left: return "left";
-        case Direction::Down: return "down";
-        default: return "up";
-    }
-}
+// Picture names by direction value, Right, Up, Left, Down (1 to 4).
+constexpr std::array<const char*, 4> kSides = {"right", "up", "left", "down"};
 
 }  // namespace
 
@@ -44,8 +39,8 @@ void ThrowDevice::construct(Object* owner, const morvix::Value& args) {
         _dir = *dir;
     } else {
         _aimed = false;
-        morvix::logf("level %d: spring tile %lld aims at its own cell %d; it throws nothing",
-                     g_gameModel->_tollgateId, static_cast<long long>(_tiledData["tiledID"].asInt()), _posNo);
+        morvix::logf("level %d: spring tile %lld aims at its own cell %d; it throws nothing", g_gameModel->_tollgateId,
+                     static_cast<long long>(_tiledData["tiledID"].asInt()), _posNo);
     }
     // Springs may stand off the road: their cell is walked onto.
     if (!g_gameModel->_mapBricks.contains(_posNo)) g_pathFinding->setNodeInfByNo(_posNo, true);
@@ -56,7 +51,7 @@ void ThrowDevice::construct(Object* owner, const morvix::Value& args) {
         spring->setPosition(x, 0.0f);
         _node->addChild(spring, -1);
     }
-    const std::string side = sideName(_dir);
+    const std::string side = kSides[static_cast<std::size_t>(enumValue(_dir) - 1)];
     _main = morvix::pFactory::spriteCreate("env_spring_" + side + "_1.png");
     _node->addChild(_main);
     _recharge = bottomUpBar(SupportFunction::getPng("env_spring_off_" + side));
@@ -140,7 +135,8 @@ void ThrowDevice::onAttack() {
 void ThrowDevice::CD(float dt) {
     if (_skillState != SkillState::onCD) return;
     _inCdTime += dt;
-    _recharge->setPercentage(static_cast<float>(100.0 - std::min(100.0, std::max(0.0, _inCdTime * 100.0 / _triggerCd))));
+    _recharge->setPercentage(
+        static_cast<float>(100.0 - std::min(100.0, std::max(0.0, _inCdTime * 100.0 / _triggerCd))));
     if (_inCdTime >= _triggerCd) {
         _inCdTime = 0.0;
         _skillState = SkillState::ready;

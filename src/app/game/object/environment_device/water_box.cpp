@@ -51,7 +51,8 @@ void WaterBox::construct(Object* owner, const morvix::Value& args) {
     if (_skeleton) _skeleton->setTimeScale(kRestTimeScale);
     _btnSp = morvix::pFactory::buttonCreate("waterbox_shadow.png", "waterbox_shadow.png");
     _btnSp->setScale(scale);
-    _btnSp->addTouchEventListener([this](eng::ui::Widget* ref, eng::ui::TouchEventType type) { openCallback(ref, type); });
+    _btnSp->addTouchEventListener(
+        [this](eng::ui::Widget* ref, eng::ui::TouchEventType type) { openCallback(ref, type); });
     _node->addChild(_btnSp);
     buildRope();
 }
@@ -127,7 +128,8 @@ void WaterBox::refuse() {
     auto cross = morvix::pFactory::spriteCreate("delete.png");
     cross->setScale(static_cast<float>(_scale));
     _node->addChild(cross, 1);
-    const auto tint = eng::Sequence::create({eng::TintTo::create(0.1f, 255, 150, 150), eng::TintTo::create(0.1f, 255, 255, 255)});
+    const auto tint =
+        eng::Sequence::create({eng::TintTo::create(0.1f, 255, 150, 150), eng::TintTo::create(0.1f, 255, 255, 255)});
     cross->runAction(eng::Sequence::create({eng::Repeat::create(tint, 3), eng::RemoveSelf::create()}));
     state_show::sound("sound_error");
 }

@@ -2,7 +2,6 @@
 
 #include "app/game/center/config_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
-#include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
 #include "engine/action/actions.h"
@@ -15,9 +14,6 @@ constexpr float kFloatHeight = 20.0f;
 constexpr float kBob = 10.0f;
 constexpr float kBobTime = 0.8f;
 constexpr double kHeight = 0.4;  // grid heights
-// It bobs, and flies in, while the battle is paused.
-constexpr int kPlaysWhilePaused = 1000000;
-static_assert(kPlaysWhilePaused >= GameCtrl::ThresholdTag);
 // The speed potion, whose speed-up the dragonfly lends.
 constexpr int kSpeedPotion = 102;
 

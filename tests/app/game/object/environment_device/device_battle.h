@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/game/ctrl/support/pool_lookup.h"
-#include "morvix/table.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/object/environment_device/device_classes.h"
 #include "app/game/object/roles/test_player.h"
+#include "morvix/table.h"
 
 namespace device_test {
 
@@ -26,8 +26,21 @@ constexpr int cell(int column, int row) {
 class DeviceBattleTest : public actor_test::ActorBattleTest {
 protected:
     // Device rows of the common table.
-    enum Row { kBox = 1, kWaterBox, kPurse, kDragonfly, kSwitch, kConveyor, kDrawBridge, kFlexBridge, kRotateBridge,
-               kPortal, kBlackHole, kSpring, kCrusher };
+    enum Row {
+        kBox = 1,
+        kWaterBox,
+        kPurse,
+        kDragonfly,
+        kSwitch,
+        kConveyor,
+        kDrawBridge,
+        kFlexBridge,
+        kRotateBridge,
+        kPortal,
+        kBlackHole,
+        kSpring,
+        kCrusher
+    };
 
     void SetUp() override {
         static const bool registered = [] {
@@ -56,8 +69,8 @@ protected:
         for (const int no : cells) nos.table()->append(no);
         tiled.set("Nos", nos);
         made.set("tiledData", tiled);
-        const eng::Vec2 at = (g_supFunction->getCenterPointByNo(cells.front()) +
-                              g_supFunction->getCenterPointByNo(cells.back())) / 2.0f;
+        const eng::Vec2 at =
+            (g_supFunction->getCenterPointByNo(cells.front()) + g_supFunction->getCenterPointByNo(cells.back())) / 2.0f;
         made.set("pos", point(at));
         return made;
     }

@@ -30,9 +30,7 @@ TEST_F(HazardsTest, ABlackHoleSwallowsOneActorAnEnemyNearItsCentreBeforeTheHero)
         bool heroInCell;
         const char* swallowed;  // "enemy", "hero" or "none"
     };
-    const Case cases[] = {{{30.0f, 0.0f}, false, "none"},
-                          {{30.0f, 0.0f}, true, "hero"},
-                          {{0.0f, 5.0f}, true, "enemy"}};
+    const Case cases[] = {{{30.0f, 0.0f}, false, "none"}, {{30.0f, 0.0f}, true, "hero"}, {{0.0f, 5.0f}, true, "enemy"}};
     for (const Case& c : cases) {
         enterLevel(3);
         DevourDevice& hole = lay<DevourDevice>(record(kBlackHole, {kHere}));

@@ -9,8 +9,8 @@
 #include "app/game/object/environment_device/purse.h"
 #include "app/game/object/environment_device/water_box.h"
 #include "app/game/object/environment_device/zhu_qing_ting.h"
-#include "engine/ui/widget.h"
 #include "device_battle.h"
+#include "engine/ui/widget.h"
 
 namespace device_test {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/game/center/path_finding_center.h"
 #include "app/game/object/environment_device/draw_bridge.h"
 #include "app/game/object/environment_device/water_box.h"
-#include "engine/ui/widget.h"
 #include "device_battle.h"
+#include "engine/ui/widget.h"
 
 namespace device_test {
 namespace {

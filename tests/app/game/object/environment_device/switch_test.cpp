@@ -69,8 +69,8 @@ TEST_F(SwitchTest, AUseCountSpendsTheSwitchAfterThatManyCompletions) {
     for (const Case& c : {Case{Value(), 3}, Case{Value(1), 0}, Case{Value(2), 1}}) {
         enterLevel(3);
         bridge(600);
-        Switch& lever = c.opt.isNil() ? this->lever({{"tiledTarget", 600}})
-                                      : this->lever({{"tiledTarget", 600}, {"opt", c.opt}});
+        Switch& lever =
+            c.opt.isNil() ? this->lever({{"tiledTarget", 600}}) : this->lever({{"tiledTarget", 600}, {"opt", c.opt}});
         int usable = 0;
         for (int i = 0; i < 3; ++i) {
             pressOnce();
