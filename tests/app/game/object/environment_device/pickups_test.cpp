@@ -62,25 +62,43 @@ TEST_F(PickupsTest, TheTimeStoodOnABoxAddsUpAndItsItemsShowBeforeTheLaterCoins) 
 
 TEST_F(PickupsTest, AnOpenedBoxReleasesItsObjectsOneAfterAnotherAndSkipsATakenTrapPlace) {
     Box& chest = box({});
-    const auto bound = [](int row, int no) { return record(row, {no}); };
-    chest._toEnvData = {bound(kPurse, cell(13, 9)), bound(kDragonfly, cell(14, 9))};
-    chest._toTowerXPlaceData = {bound(kBox, cell(10, 8))};
-    Value trap = g_configCenter->getTrapData(12, 1);
-    trap.set("tiledData", record(kBox, {cell(14, 8)})["tiledData"]);
-    trap.set("pos", point(g_supFunction->getCenterPointByNo(cell(14, 8))));
-    chest._toTrapData = {trap};
-    // Something the player built already holds that layer of the trap's cell.
+    // Bound records as the battle director hands them over: the map object's cells and place with the row.
+    const auto bound = [](Value made, int no) {
+        made.set("tiledData", record(kBox, {no})["tiledData"]);
+        made.set("pos", point(g_supFunction->getCenterPointByNo(no)));
+        return made;
+    };
+    chest._toTowerData = {bound(g_configCenter->getTowerData(1, 1), cell(9, 8))};
+    chest._toTowerXPlaceData = {record(kBox, {cell(10, 8)})};
+    chest._toEnvData = {record(kPurse, {cell(13, 9)}), record(kDragonfly, {cell(14, 9)})};
+    const Value freeTrap = bound(g_configCenter->getTrapData(12, 1), cell(13, 8));
+    const Value takenTrap = bound(g_configCenter->getTrapData(12, 1), cell(14, 8));
+    chest._toTrapData = {freeTrap, takenTrap};
+    // The player built something on that layer of the second trap's cell meanwhile.
     Object& built = *dynamic_cast<Object*>(make("devourtrap"));
-    model().insertNoSpaceData(cell(14, 8), static_cast<int>(trap["properties"]["type"].asInt()), &built);
+    model().insertNoSpaceData(cell(14, 8), static_cast<int>(takenTrap["properties"]["type"].asInt()), &built);
+    const int firstId = g_objectCenter->_nextObjectId;
     const int traps = g_objectCenter->liveCount(PoolId::trap);
     standHeroOn(kHere);
     seconds(2.4);  // 1.5 s to open and 0.8 s of the opening
+    // Made in order, tower first, each by its class through the registry.
+    const auto made = [firstId](PoolId pool) {
+        std::vector<int> ids;
+        for (const auto& [item, object] : g_objectCenter->pool(pool).pair_iter()) {
+            if (object->_objectId >= firstId) ids.push_back(object->_objectId);
+        }
+        return ids;
+    };
+    ASSERT_EQ(made(PoolId::tower).size(), 1u);
+    ASSERT_EQ(made(PoolId::trap).size(), 1u);
+    EXPECT_LT(made(PoolId::tower)[0], made(PoolId::trap)[0]);
+    EXPECT_EQ(g_objectCenter->liveCount(PoolId::trap), traps + 1);
+    EXPECT_EQ(model()._tabData[static_cast<std::size_t>(cell(9, 8))], 2);
     EXPECT_EQ(model()._tabData[static_cast<std::size_t>(cell(10, 8))], 4);
-    EXPECT_EQ(g_objectCenter->liveCount(PoolId::trap), traps);
-    // The special place, then the two devices: each grows 0.04 s after the one before.
-    EXPECT_FLOAT_EQ(chest._buildTime, 3 * OpeningBox::kBuildDt);
     EXPECT_NE(model().getNoData(cell(13, 9), "purse"), nullptr);
     EXPECT_NE(model().getNoData(cell(14, 9), "zhuqingting"), nullptr);
+    // The tower, the special place, the two devices and the trap each grow 0.04 s after the one before.
+    EXPECT_FLOAT_EQ(chest._buildTime, 5 * OpeningBox::kBuildDt);
     seconds(0.9);
     EXPECT_EQ(model().getNoData(kHere, "box"), nullptr);
 }
