@@ -22,6 +22,7 @@
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/map/map_constructor.h"
 #include "app/game/object/actor/actor_classes.h"
+#include "app/game/object/environment_device/device_classes.h"
 #include "app/game/object/trap/trap_classes.h"
 #include "app/game/object/skin/skin_classes.h"
 #include "app/game/other/fsm_table.h"
@@ -84,6 +85,7 @@ void loadGameModules() {
         registerSkinClasses(ObjectCenter::classes());
         registerActorClasses(ObjectCenter::classes());
         registerTrapClasses(ObjectCenter::classes());
+        registerDeviceClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();

@@ -34,6 +34,7 @@ TEST(DataCheck, EachKindOfProblemIsNamedWithItsFileAndPath) {
         "res/config/instance_2.json: createEnemy[1].enemySeq[2]: enemy key 5 is not in enemy\n"
         "res/config/instance_2.json: enemy[2]: no Enemy 9 at level 1\n"
         "res/config/instance_2.json: box[1].data[1].id: no item or trap 4 at level 1\n"
+        "res/config/instance_2.json: box[1].data[3]: a second coin entry; a box pays one of them only\n"
         "res/config/instance_2.json: box[2].deviceId: \"switch\" is no box, water box, purse or dragonfly\n"
         "res/config/tollgate_tiled_2.json: layers.trap: the layer is missing\n"
         "res/config/tollgate_tiled_2.json: layers.award[2].properties.toBox: box 5 does not exist\n"
