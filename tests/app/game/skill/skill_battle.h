@@ -27,6 +27,8 @@ protected:
         }();
         (void)registered;
         WalkBattleTest::SetUp();
+        // On stage, so the actions of the world's nodes run.
+        _world->eng::Layer::onEnter();
         std::vector<Object*> placed;
         for (const auto& [id, tower] : model()._towerList) placed.push_back(tower);
         for (Object* tower : placed) tower->die();
