@@ -1,15 +1,13 @@
 #include "app/game/ctrl/state/road_walk.h"
 
-#include "app/game/game_model.h"
+#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/object/object.h"
 #include "app/game/other/support_function.h"
 
 namespace road_walk {
 
 bool isRoad(const eng::Vec2& point) {
-    const GameModel& model = *g_gameModel;
-    const int no = g_supFunction->getNoByPoint(point);
-    return model.isCell(no) && static_cast<std::size_t>(no) < model._pathData.size() && model._pathData[no] == 1;
+    return battle_cells::onRoad(g_supFunction->getNoByPoint(point));
 }
 
 void StatusHold::set(Object& actor, const std::string& value) {

@@ -38,9 +38,15 @@ protected:
     }
     static double speed(const Object& actor) { return actor.getStatus(StatusSlot::curSpeed).asNumber(); }
     static void head(Object& enemy, Direction dir) { enemy.setStatus(StatusSlot::curDir, enumValue(dir), true); }
+    // The chase would turn the crab and change its look: the tests head it themselves.
+    NorEnemy& stillCrab() {
+        NorEnemy& crab = spawn(1, 2, 8);
+        withoutChase(crab);
+        return crab;
+    }
     // A crab running right, and its speed without wind.
     NorEnemy& runnerHeadingRight(double& base) {
-        NorEnemy& crab = spawn(1, 2, 8);
+        NorEnemy& crab = stillCrab();
         crab.setStatus(StatusSlot::curBehaviourState, "run");
         base = speed(crab);
         head(crab, Direction::Right);
@@ -94,7 +100,7 @@ TEST_F(WindTest, TheWindEndsWhenTheLastFanLetsGoAndTheSpeedIsTheRulesAgain) {
 }
 
 TEST_F(WindTest, AnAirborneEnemyLeavesTheWindAndTheFansMayCatchItAgain) {
-    NorEnemy& crab = spawn(1, 2, 8);
+    NorEnemy& crab = stillCrab();
     head(crab, Direction::Right);
     StandInFan& blower = fan(Direction::Left, 30);
     blow(crab, blower);
