@@ -9,11 +9,7 @@
 
 #include "app/game/game_ctrl.h"
 #include "app/game/object/actor/actor_battle.h"
-#include "app/game/object/tower/tower_classes.h"
-#include "app/game/object/trap/shell_classes.h"
-#include "app/game/object/trap/xpt_bullet.h"
-#include "app/game/object/trap/ybt_bullet.h"
-#include "app/game/skill/skill_classes.h"
+#include "app/game/skill/skill_battle.h"
 
 namespace skill_test {
 namespace {
@@ -21,13 +17,7 @@ namespace {
 class TowerDefenceScenarioTest : public actor_test::ActorBattleTest {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            registerSkillClasses(ObjectCenter::classes());
-            registerTowerClasses(ObjectCenter::classes());
-            registerShellClasses(ObjectCenter::classes());
-            return true;
-        }();
-        (void)registered;
+        registerSkillsAndTowers();
         ActorBattleTest::SetUp();
         install(LangConfig::kChinese, {std::string(FZ_TEST_FIXTURES) + "/levels/towers", FZ_SOURCE_DIR});
         enter(1);
