@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/game/center/zorder_center.h"
 #include "app/game/object/skin/skin_base.h"
 #include "app/game/object/trap/xpt_bullet.h"
 #include "app/game/object/trap/ybt_bullet.h"
@@ -230,6 +231,11 @@ TEST_F(TowerSkillsTest, ARingOfRange300StrikesAfter1Point5SecondsAndIsGoneAfter1
     int gone = 0;
     for (int frame = 1; frame <= 120 && gone == 0; ++frame) {
         frames(1);
+        if (frame == 1) {
+            // Drawn over the actors at its height, by the depth rule of an object without a record.
+            const float lift = 0.7f * model()._gridSize.height;
+            EXPECT_EQ(ring._node->getLocalZOrder(), g_zorderCenter->getZorder(ring._node->getPositionY(), lift));
+        }
         if (!alive(PoolId::trap, id)) {
             gone = frame;
         } else if (struck == 0 && ring._hasDamaged) {
