@@ -40,12 +40,7 @@ void XiaoPaoTaAttack::clear() {
 }
 
 void XiaoPaoTaAttack::CD(float dt) {
-    if (_skillState != SkillState::onCD) return;
-    _cdTimeCount += dt;
-    if (_cdTimeCount >= _attackCd) {
-        _cdTimeCount = 0.0;
-        _skillState = SkillState::active;
-    }
+    if (cooledDown(dt)) _cdTimeCount = 0.0;
 }
 
 void XiaoPaoTaAttack::chooseTarget(float) {

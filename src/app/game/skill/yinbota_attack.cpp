@@ -19,12 +19,7 @@ void YinBoTaAttack::update(float dt) {
 }
 
 void YinBoTaAttack::CD(float dt) {
-    if (_skillState != SkillState::onCD) return;
-    _cdTimeCount += dt;
-    if (_cdTimeCount >= _attackCd) {
-        _skillState = SkillState::active;
-        breathAct(true);
-    }
+    if (cooledDown(dt)) breathAct(true);
 }
 
 void YinBoTaAttack::chooseTarget(float dt) {
