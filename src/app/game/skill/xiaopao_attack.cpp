@@ -66,6 +66,7 @@ void XiaoPaoTaAttack::onAttack(float) {
     shell.set("attack", _attack);
     g_objectCenter->create(TypeInfo::get("xptBullet"), shell);
     _skillState = SkillState::onCD;
+    if (_object->_skin == nullptr || !_object->_skin->_body) return;
     _object->_skin->_body->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(kRecoilOut, kRecoilScale), eng::ScaleTo::create(kRecoilBack, 1.0f)}));
 }

@@ -8,7 +8,6 @@
 void YinBoTaAttack::init(const morvix::Value& data) {
     SkillBase::init(data);
     _skillState = SkillState::onCD;
-    _isBreathAct = false;
     joinDecFrame();
 }
 
