@@ -2,12 +2,24 @@
 
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/object/object.h"
+#include "engine/scene/node.h"
 #include "app/game/other/support_function.h"
 
 namespace road_walk {
 
 bool isRoad(const eng::Vec2& point) {
     return battle_cells::onRoad(g_supFunction->getNoByPoint(point));
+}
+
+bool fixErrorPos(Object& actor) {
+    const eng::Vec2 at = actor.getPosition();
+    for (const eng::Vec2 nudge : {eng::Vec2{EV, 0.0f}, eng::Vec2{0.0f, EV}, eng::Vec2{-EV, 0.0f}, eng::Vec2{0.0f, -EV}}) {
+        if (isRoad(at + nudge)) {
+            actor._node->setPosition(at + nudge);
+            return true;
+        }
+    }
+    return false;
 }
 
 void StatusHold::set(Object& actor, const std::string& value) {

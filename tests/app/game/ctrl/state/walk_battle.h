@@ -21,13 +21,6 @@ protected:
         ActorBattleTest::SetUp();
         enterAndStart(1);
     }
-    // Whether the enemy of that id still lives; the registry destroys a dead one, so tests ask by id.
-    static bool enemyLives(int objectId) {
-        for (const auto& [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
-            if (object->_objectId == objectId && object->_isLive) return true;
-        }
-        return false;
-    }
     static bool road(int no) { return g_gameModel->isCell(no) && g_gameModel->_pathData[no] == 1; }
     static eng::Vec2 centre(int no) { return g_supFunction->getCenterPointByNo(no); }
     static int cellOf(const eng::Vec2& p) { return g_supFunction->getNoByPoint(p); }

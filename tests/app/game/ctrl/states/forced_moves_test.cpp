@@ -65,14 +65,14 @@ TEST_F(MoveTest, AJumpOffTheRoadEndsInTheSeaOnlyWhenMeantTo) {
         frames(1);
         EXPECT_FALSE(crab._spaceZ.ground);
         EXPECT_EQ(status(crab, StatusSlot::curJob), "jump");
+        const int crabId = crab._objectId;
         play(crab, 1.2f);
         frames(2);
+        // The sea's death plays out; any other leap off the road removes the enemy at once.
+        EXPECT_EQ(enemyLives(crabId), inSea);
         if (inSea) {
             EXPECT_EQ(crab.getPosition(), to);
             EXPECT_EQ(crab.getStatus(StatusSlot::curHp).asNumber(), 0.0);
-            EXPECT_TRUE(crab._isLive);
-        } else {
-            EXPECT_FALSE(crab._isLive);
         }
     }
 }

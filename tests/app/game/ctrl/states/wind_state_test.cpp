@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/game/ctrl/support/wind_source.h"
 #include "app/game/manager/speed_mgr.h"
 #include "state_battle.h"
@@ -14,10 +16,11 @@ namespace {
 class StandInFan : public Base, public WindSource {
 public:
     bool chkAttRange(const eng::Vec2&) const override { return inStrip; }
-    void removeTriggerObj(Object&) override { ++released; }
+    void removeTriggerObj(Object&) override { ++*released; }
 
     bool inStrip = true;
-    int released = 0;
+    // Outlives the fan, which the registry destroys once it is gone.
+    std::shared_ptr<int> released = std::make_shared<int>(0);
 };
 
 class WindTest : public StateBattleTest {
@@ -90,13 +93,14 @@ TEST_F(WindTest, TheWindEndsWhenTheLastFanLetsGoAndTheSpeedIsTheRulesAgain) {
     frames(1);
     first.inStrip = false;
     frames(1);
-    EXPECT_EQ(first.released, 1);
+    EXPECT_EQ(*first.released, 1);
     EXPECT_DOUBLE_EQ(speed(crab), base - 70);
+    const std::shared_ptr<int> secondReleased = second.released;
     second._isLive = false;
     frames(2);
     EXPECT_EQ(running(crab, "tuiJin"), nullptr);
     EXPECT_DOUBLE_EQ(speed(crab), base);
-    EXPECT_EQ(second.released, 0);  // gone, so nothing to tell
+    EXPECT_EQ(*secondReleased, 0);  // gone, so nothing to tell
 }
 
 TEST_F(WindTest, AnAirborneEnemyLeavesTheWindAndTheFansMayCatchItAgain) {
@@ -108,7 +112,7 @@ TEST_F(WindTest, AnAirborneEnemyLeavesTheWindAndTheFansMayCatchItAgain) {
     crab._spaceZ.ground = false;
     frames(2);
     EXPECT_EQ(running(crab, "tuiJin"), nullptr);
-    EXPECT_EQ(blower.released, 1);
+    EXPECT_EQ(*blower.released, 1);
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ protected:
         const std::string kind(record["properties"]["name"].asString());
         return static_cast<NorEnemy&>(*g_objectCenter->create(TypeInfo::get(kind), record));
     }
+    // Whether the enemy of that id still lives; the registry destroys a dead one, so tests ask by id.
+    static bool enemyLives(int objectId) {
+        for (const auto& [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
+            if (object->_objectId == objectId && object->_isLive) return true;
+        }
+        return false;
+    }
     static eng::SkeletonAnimation& skeleton(const Object& actor) { return *actor._skin->_skeleton; }
     static std::string playing(const Object& actor) { return skeleton(actor).getCurrentAnimation(); }
 
