@@ -25,12 +25,6 @@ protected:
         ctrl().start();
         _world->eng::Layer::onEnter();
     }
-    static bool enemyLives(int objectId) {
-        for (const auto& [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
-            if (object->_objectId == objectId) return object->_isLive;
-        }
-        return false;
-    }
 };
 
 TEST_F(TowerDefenceScenarioTest, EveryEnemyDiesBeforeItCouldReachTheHero) {
