@@ -23,9 +23,12 @@
 #include "app/game/map/map_constructor.h"
 #include "app/game/object/actor/actor_classes.h"
 #include "app/game/object/environment_device/device_classes.h"
-#include "app/game/object/trap/trap_classes.h"
 #include "app/game/object/skin/skin_classes.h"
+#include "app/game/object/tower/tower_classes.h"
+#include "app/game/object/trap/shell_classes.h"
+#include "app/game/object/trap/trap_classes.h"
 #include "app/game/other/fsm_table.h"
+#include "app/game/skill/skill_classes.h"
 
 namespace {
 
@@ -86,6 +89,9 @@ void loadGameModules() {
         registerActorClasses(ObjectCenter::classes());
         registerTrapClasses(ObjectCenter::classes());
         registerDeviceClasses(ObjectCenter::classes());
+        registerSkillClasses(ObjectCenter::classes());
+        registerTowerClasses(ObjectCenter::classes());
+        registerShellClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();
