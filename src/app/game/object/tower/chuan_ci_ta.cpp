@@ -1,0 +1,23 @@
+#include "app/game/object/tower/chuan_ci_ta.h"
+
+#include "app/game/center/zorder_center.h"
+
+namespace {
+
+// Stands over its neighbours at the same height, so a spike leaving it is drawn under it.
+constexpr float kHeight = 5.0f;
+
+}  // namespace
+
+void ChuanCiTa::init(const morvix::Value& data) {
+    DirectedTower::init(data);
+    _group = Group::Player;
+    createSkin("ChuanciTaSkin", data["skin"]);
+    _h = kHeight;
+    attachToWorld(g_zorderCenter->getZorder(_pos.y, kHeight));
+    createSkill("ChuanCiAttack", data["properties"]);
+    _dir = Direction::Left;
+    takeMapFacing(data, true);
+    setDir(_dir);
+    _isBrick = true;
+}

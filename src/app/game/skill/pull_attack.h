@@ -1,0 +1,81 @@
+// The hook tower's skill: picks the farthest free enemy inside the sector in front of the tower, turns the hook
+// onto it, asks it into the pull and, once the pull has begun, throws the hook; when the hook arrives the enemy
+// flies to a point in front of the tower, into the sea where there is no road. Idle until its tower is switched
+// on; then it cools down from each hook's return.
+#pragma once
+
+#include <memory>
+
+#include "app/game/ctrl/support/pulling_hook.h"
+#include "app/game/other/state_data.h"
+#include "app/game/skill/facing_skill.h"
+#include "app/game/skill/life_token.h"
+#include "app/game/skill/skill_base.h"
+#include "engine/base/size.h"
+#include "engine/base/vec2.h"
+
+namespace eng {
+class ProgressTimer;
+class Sprite;
+}  // namespace eng
+
+class PullAttack : public SkillBase, public FacingSkill, public PullingHook, public StateMesReceiver {
+public:
+    // The aim counts as on its target within this many degrees.
+    static constexpr double kAimTolerance = 4.0;
+    static constexpr float kOutActTime = 0.1f;
+    static constexpr float kInActTime = 0.25f;
+    static constexpr int kBreathActionTag = 101;
+
+    void construct(Object* owner, const morvix::Value& data) override;
+    void init(const morvix::Value& data) override;
+    void update(float dt) override;
+    void checkDead() override;
+    void clear() override;
+
+    /* FACING */
+    void setDir(Direction dir) override;
+    void setWork(bool work) override { _isWork = work; }
+
+    /* THE PULL'S REPLIES: its begin arrives through the hook, a refusal changes nothing */
+    void pullBegun(PullCtrl& pull) override;
+    void acceptMes(const StateMes& message) override;
+
+    void CD(float dt);
+    void chooseTarget(float dt);
+    void ready(float dt);
+    void onAttack(float dt);
+    void rotBarrel(float dt);
+    void runAct();
+    void updateSz(float dt);
+    void calData();
+    void runBreathAct();
+    void stopBreathAct();
+
+    Direction _dir = Direction::Left;
+    double _dirAngle = -180.0;
+    double _elapse = 0.0;
+    double _angleRange = 0.0;
+    double _oRidius = 0.0;
+    double _nRidius = 0.0;
+    std::shared_ptr<eng::Sprite> _gz;
+    std::shared_ptr<eng::Sprite> _sz;
+    eng::Size _szSz;
+    std::shared_ptr<eng::ProgressTimer> _jdt;
+    eng::Vec2 myPos;  // NOLINT(readability-identifier-naming): the game's own name
+    bool _isWork = false;
+    bool _aimAt = false;
+    eng::Vec2 _tpos;
+    int _attackTarget = 0;  // the chosen enemy's object id, 0 for none
+    eng::Vec2 _gzPos;
+    bool _inAct = false;
+    int _tobjLog = 0;  // the begun pull's object id, until the hook arrives
+
+private:
+    Object* target() const;
+    double aim() const;
+    void setAim(double angle);
+    void dropTarget();
+
+    LifeToken _life;
+};
