@@ -23,7 +23,10 @@
 #include "app/game/map/map_constructor.h"
 #include "app/game/object/actor/actor_classes.h"
 #include "app/game/object/skin/skin_classes.h"
+#include "app/game/object/tower/tower_classes.h"
+#include "app/game/object/trap/shell_classes.h"
 #include "app/game/other/fsm_table.h"
+#include "app/game/skill/skill_classes.h"
 
 namespace {
 
@@ -82,6 +85,9 @@ void loadGameModules() {
         registerControlClasses(ObjectCenter::classes());
         registerSkinClasses(ObjectCenter::classes());
         registerActorClasses(ObjectCenter::classes());
+        registerSkillClasses(ObjectCenter::classes());
+        registerTowerClasses(ObjectCenter::classes());
+        registerShellClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();
