@@ -24,6 +24,7 @@
 #include "app/game/object/actor/actor_classes.h"
 #include "app/game/object/skin/skin_classes.h"
 #include "app/game/object/tower/tower_classes.h"
+#include "app/game/object/tower/tower_kind_classes.h"
 #include "app/game/object/trap/shell_classes.h"
 #include "app/game/other/fsm_table.h"
 #include "app/game/skill/skill_classes.h"
@@ -88,6 +89,7 @@ void loadGameModules() {
         registerSkillClasses(ObjectCenter::classes());
         registerTowerClasses(ObjectCenter::classes());
         registerShellClasses(ObjectCenter::classes());
+        registerTowerKindClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();

@@ -1,13 +1,12 @@
 #include "app/game/skill/chuanci_attack.h"
 
 #include "app/game/center/audio_center.h"
-#include "app/game/center/dec_frame_center.h"
 #include "app/game/center/object_center.h"
 #include "app/game/game_model.h"
 #include "app/game/object/directed.h"
 #include "app/game/object/object.h"
 #include "app/game/object/skin/tower_skin.h"
-#include "app/game/skill/target_rules.h"
+#include "app/game/other/value_point.h"
 #include "engine/action/actions.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
@@ -32,7 +31,7 @@ void ChuanCiAttack::init(const morvix::Value& data) {
         {eng::ScaleTo::create(kPulseTime, kPulseScale), eng::ScaleTo::create(kPulseTime, 1.0f)})));
     if (auto* skin = dynamic_cast<TowerSkin*>(_object->_skin)) _jdt = skin->_progressor;
     _shootRange = data["attackRange"]["shootRange"].asNumber();
-    g_decFrameCenter->addObj(_objectId);
+    joinDecFrame();
 }
 
 void ChuanCiAttack::setDir(Direction dir) {
@@ -51,7 +50,7 @@ void ChuanCiAttack::initP12() {
 void ChuanCiAttack::update(float dt) {
     if (!_isWork) return;
     CD(dt);
-    if (g_decFrameCenter->objIsUpdate(_objectId)) chooseTarget(dt);
+    if (isDecFrame()) chooseTarget(dt);
 }
 
 void ChuanCiAttack::CD(float dt) {
@@ -67,8 +66,7 @@ void ChuanCiAttack::chooseTarget(float) {
     if (_skillState != SkillState::active) return;
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
         const auto& enemy = static_cast<const Object&>(*object);
-        if (target_rules::standsFree(enemy) && target_rules::withinRange(enemy, *_object, _attackRangeSqr, false) &&
-            chkAttRange(enemy.getPosition())) {
+        if (isFreeOnGround(enemy) && inRange(enemy) && chkAttRange(enemy.getPosition())) {
             _skillState = SkillState::onAttack;
             onAttack();
             return;
@@ -78,12 +76,8 @@ void ChuanCiAttack::chooseTarget(float) {
 
 void ChuanCiAttack::onAttack() {
     if (g_audioCenter != nullptr) g_audioCenter->playSound("sound_chauncita");
-    const eng::Vec2 at = _object->getPosition();
-    const morvix::Value pos = morvix::Value::newTable();
-    pos.set("x", at.x);
-    pos.set("y", at.y);
     const morvix::Value spike = morvix::Value::newTable();
-    spike.set("pos", pos);
+    spike.set("pos", value_point::pointValue(_object->getPosition()));
     spike.set("attack", _attack);
     spike.set("shootRange", _shootRange);
     spike.set("attackDir", enumValue(_dir));
@@ -91,11 +85,6 @@ void ChuanCiAttack::onAttack() {
     _cdTimeCount = 0.0;
     _skillState = SkillState::onCD;
     _bulletSp->setVisible(false);
-}
-
-void ChuanCiAttack::checkDead() {
-    SkillBase::checkDead();
-    g_decFrameCenter->decObj(_objectId);
 }
 
 void ChuanCiAttack::clear() {

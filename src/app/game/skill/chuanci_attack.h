@@ -21,7 +21,6 @@ public:
 
     void init(const morvix::Value& data) override;
     void update(float dt) override;
-    void checkDead() override;
     void clear() override;
 
     /* FACING */

@@ -1,6 +1,5 @@
 #include "app/game/skill/fire_laser_attack.h"
 
-#include "app/game/center/dec_frame_center.h"
 #include "app/game/center/object_center.h"
 #include "app/game/object/object.h"
 
@@ -8,11 +7,11 @@ void FireLaserAttack::init(const morvix::Value& data) {
     LaserAttack::init(data);
     _skillState = SkillState::active;
     breathAct(true);
-    g_decFrameCenter->addObj(_objectId);
+    joinDecFrame();
 }
 
 void FireLaserAttack::update(float dt) {
-    if (g_decFrameCenter->objIsUpdate(_objectId)) onAttack(dt);
+    if (isDecFrame()) onAttack(dt);
 }
 
 void FireLaserAttack::onAttack(float) {

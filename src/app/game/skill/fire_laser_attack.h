@@ -8,6 +8,6 @@ class FireLaserAttack : public LaserAttack {
 public:
     void init(const morvix::Value& data) override;
     void update(float dt) override;
-    void onAttack(float dt);
+    void onAttack(float dt) override;
     void removeTarget(int beamId, int enemyId) override;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game/center/dec_frame_center.h"
 #include "app/game/center/object_center.h"
 #include "app/game/ctrl/support/pool_lookup.h"
 #include "app/game/object/object.h"
@@ -21,11 +20,11 @@ void FrozenLaserAttack::init(const morvix::Value& data) {
     const morvix::Value& range = data["attackRange"];
     _speed = range["speed"].asNumber();
     _num = static_cast<int>(range["num"].asNumber(1.0));
-    g_decFrameCenter->addObj(_objectId);
+    joinDecFrame();
 }
 
 void FrozenLaserAttack::update(float dt) {
-    if (!g_decFrameCenter->objIsUpdate(_objectId)) return;
+    if (!isDecFrame()) return;
     onAttack(dt);
     breathAct(_curAttNum < 1);
 }

@@ -10,7 +10,7 @@ class FrozenLaserAttack : public LaserAttack {
 public:
     void init(const morvix::Value& data) override;
     void update(float dt) override;
-    void onAttack(float dt);
+    void onAttack(float dt) override;
     void removeTarget(int beamId, int enemyId) override;
 
     int _num = 1;

@@ -1,8 +1,9 @@
 #include "app/game/skill/laser_attack.h"
 
 #include "app/game/object/object.h"
-#include "app/game/skill/target_rules.h"
 
 bool LaserAttack::isValid(const Object& enemy) const {
-    return target_rules::standsFree(enemy) && target_rules::withinRange(enemy, *_object, _attackRangeSqr, true);
+    if (!isFreeOnGround(enemy)) return false;
+    const eng::Vec2 d = enemy.getPosition() - _object->getPosition();
+    return static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y < _attackRangeSqr;
 }

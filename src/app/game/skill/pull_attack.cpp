@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "app/game/center/audio_center.h"
-#include "app/game/center/dec_frame_center.h"
 #include "app/game/center/object_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/ctrl/state/forced_moves.h"
@@ -13,7 +12,7 @@
 #include "app/game/object/object.h"
 #include "app/game/object/skin/pull_ta_skin.h"
 #include "app/game/other/type_info.h"
-#include "app/game/skill/target_rules.h"
+#include "app/game/other/value_point.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease_actions.h"
 #include "engine/scene/progress_timer.h"
@@ -66,7 +65,7 @@ void PullAttack::init(const morvix::Value& data) {
     SkillBase::init(data);
     _skillState = SkillState::active;
     runBreathAct();
-    g_decFrameCenter->addObj(_objectId);
+    joinDecFrame();
 }
 
 void PullAttack::setDir(Direction dir) {
@@ -76,10 +75,6 @@ void PullAttack::setDir(Direction dir) {
 
 void PullAttack::calData() {
     _dirAngle = facingAngle(_dir);
-}
-
-Object* PullAttack::target() const {
-    return _attackTarget != 0 ? findLive<Object>(PoolId::enemy, _attackTarget) : nullptr;
 }
 
 double PullAttack::aim() const {
@@ -92,13 +87,13 @@ void PullAttack::setAim(double angle) {
 
 void PullAttack::dropTarget() {
     _skillState = SkillState::active;
-    _attackTarget = 0;
+    _attackTarget.reset();
 }
 
 void PullAttack::update(float dt) {
     if (!_isWork) return;
     CD(dt);
-    if (g_decFrameCenter->objIsUpdate(_objectId)) chooseTarget(dt);
+    if (isDecFrame()) chooseTarget(dt);
     // The pull and the throw go by the aim of the frame before.
     ready(dt);
     onAttack(dt);
@@ -120,25 +115,26 @@ void PullAttack::CD(float dt) {
 // The farthest enemy of the sector; the first of equals in pool order, and never one on the tower itself.
 void PullAttack::chooseTarget(float) {
     if (_skillState != SkillState::active) return;
-    _attackTarget = 0;
-    double farthest = 0.0;
+    Object* farthest = nullptr;
+    double farthestSqr = 0.0;
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
-        const auto& enemy = static_cast<const Object&>(*object);
-        if (!target_rules::standsFree(enemy)) continue;
+        auto& enemy = static_cast<Object&>(*object);
+        if (!isFreeOnGround(enemy)) continue;
         const eng::Vec2 d = enemy.getPosition() - _object->getPosition();
         const double distSqr = d.dot(d);
-        if (distSqr >= _attackRangeSqr || distSqr <= farthest) continue;
+        if (distSqr >= _attackRangeSqr || distSqr <= farthestSqr) continue;
         if (std::abs(getRotationAngle(_dirAngle, getAngle(myPos, enemy.getPosition()))) >= _angleRange) continue;
-        farthest = distSqr;
-        _attackTarget = enemy._objectId;
+        farthestSqr = distSqr;
+        farthest = &enemy;
     }
-    if (_attackTarget != 0) _skillState = SkillState::ready;
+    _attackTarget.set(farthest);
+    if (farthest != nullptr) _skillState = SkillState::ready;
 }
 
 void PullAttack::ready(float) {
     if (_skillState != SkillState::ready || !_aimAt) return;
     Object* const enemy = target();
-    if (enemy == nullptr || !target_rules::standsFree(*enemy) ||
+    if (enemy == nullptr || !isFreeOnGround(*enemy) ||
         std::abs(getRotationAngle(_dirAngle, aim())) >= _angleRange) {
         dropTarget();
         return;
@@ -147,11 +143,8 @@ void PullAttack::ready(float) {
     const double rad = aim() * std::numbers::pi / 180.0;
     _tpos = myPos + eng::Vec2(static_cast<float>(std::cos(rad)), static_cast<float>(std::sin(rad))) *
                         static_cast<float>(drop);
-    const morvix::Value point = morvix::Value::newTable();
-    point.set("x", _tpos.x);
-    point.set("y", _tpos.y);
     const morvix::Value data = morvix::Value::newTable();
-    data.set("dropPoint", point);
+    data.set("dropPoint", value_point::pointValue(_tpos));
     data.set("lobj", _objectId);
     enemy->_logicCtrl->addWaitStatus(createStateData("pull", "PullCtrl", data, mesReceiver()));
 }
@@ -160,8 +153,6 @@ void PullAttack::pullBegun(PullCtrl& pull) {
     _skillState = SkillState::onAttack;
     _tobjLog = pull._objectId;
 }
-
-void PullAttack::acceptMes(const StateMes&) {}
 
 void PullAttack::onAttack(float) {
     if (_skillState == SkillState::onAttack && _aimAt) runAct();
@@ -228,12 +219,8 @@ void PullAttack::stopBreathAct() {
     _gz->setSpriteFrame("tower_laqu_1.png");
 }
 
-void PullAttack::checkDead() {
-    SkillBase::checkDead();
-    g_decFrameCenter->decObj(_objectId);
-}
-
 void PullAttack::clear() {
+    _attackTarget.reset();
     _gz.reset();
     _sz.reset();
     _jdt.reset();

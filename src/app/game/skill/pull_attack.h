@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/game/ctrl/support/pulling_hook.h"
-#include "app/game/other/state_data.h"
+#include "app/game/object/live_link.h"
 #include "app/game/skill/facing_skill.h"
 #include "app/game/skill/life_token.h"
 #include "app/game/skill/skill_base.h"
@@ -19,7 +19,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace eng
 
-class PullAttack : public SkillBase, public FacingSkill, public PullingHook, public StateMesReceiver {
+class PullAttack : public SkillBase, public FacingSkill, public PullingHook {
 public:
     // The aim counts as on its target within this many degrees.
     static constexpr double kAimTolerance = 4.0;
@@ -30,21 +30,19 @@ public:
     void construct(Object* owner, const morvix::Value& data) override;
     void init(const morvix::Value& data) override;
     void update(float dt) override;
-    void checkDead() override;
     void clear() override;
 
     /* FACING */
     void setDir(Direction dir) override;
     void setWork(bool work) override { _isWork = work; }
 
-    /* THE PULL'S REPLIES: its begin arrives through the hook, a refusal changes nothing */
+    /* THE PULL'S BEGIN arrives through the hook; a refusal goes to the base's acceptMes, which ignores it */
     void pullBegun(PullCtrl& pull) override;
-    void acceptMes(const StateMes& message) override;
 
-    void CD(float dt);
+    void CD(float dt) override;
     void chooseTarget(float dt);
     void ready(float dt);
-    void onAttack(float dt);
+    void onAttack(float dt) override;
     void rotBarrel(float dt);
     void runAct();
     void updateSz(float dt);
@@ -66,16 +64,16 @@ public:
     bool _isWork = false;
     bool _aimAt = false;
     eng::Vec2 _tpos;
-    int _attackTarget = 0;  // the chosen enemy's object id, 0 for none
     eng::Vec2 _gzPos;
     bool _inAct = false;
     int _tobjLog = 0;  // the begun pull's object id, until the hook arrives
 
 private:
-    Object* target() const;
+    Object* target() const { return _attackTarget.get(); }
     double aim() const;
     void setAim(double angle);
     void dropTarget();
 
+    LiveLink _attackTarget;
     LifeToken _life;
 };

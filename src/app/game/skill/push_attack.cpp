@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/game/center/audio_center.h"
-#include "app/game/center/dec_frame_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/game_model.h"
@@ -12,7 +11,6 @@
 #include "app/game/object/skin/push_ta_skin.h"
 #include "app/game/other/state_data.h"
 #include "app/game/other/support_function.h"
-#include "app/game/skill/target_rules.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease_actions.h"
 #include "engine/scene/progress_timer.h"
@@ -47,7 +45,7 @@ void PushAttack::init(const morvix::Value& data) {
     SkillBase::init(data);
     _skillState = SkillState::onAttack;
     runBreathAct();
-    g_decFrameCenter->addObj(_objectId);
+    joinDecFrame();
 }
 
 void PushAttack::setDir(Direction dir) {
@@ -73,14 +71,14 @@ void PushAttack::update(float dt) {
             if (_jdt) _jdt->setPercentage(100.0f);
         }
     }
-    if (_skillState == SkillState::onAttack && g_decFrameCenter->objIsUpdate(_objectId)) onAttack();
+    if (_skillState == SkillState::onAttack && isDecFrame()) onAttack();
 }
 
 void PushAttack::onAttack() {
     if (_tNo == 0) return;
     const eng::Vec2 centre = g_supFunction->getCenterPointByNo(_tNo);
     for (const auto& [id, enemy] : g_gameModel->queryEnemyByNo(_tNo)) {
-        if (!target_rules::standsFree(*enemy)) continue;
+        if (!isFreeOnGround(*enemy)) continue;
         const eng::Vec2 d = enemy->getPosition() - centre;
         if (std::abs(d.x) < kTriggerReach && std::abs(d.y) < kTriggerReach) {
             _skillState = SkillState::onCD;
@@ -111,7 +109,7 @@ void PushAttack::hit() {
     if (g_audioCenter != nullptr) g_audioCenter->playSound("sound_quantou");
     std::vector<Object*> pushed;
     for (const auto& [id, enemy] : g_gameModel->queryEnemyByNo(_tNo)) {
-        if (target_rules::standsFree(*enemy)) pushed.push_back(enemy);
+        if (isFreeOnGround(*enemy)) pushed.push_back(enemy);
     }
     for (Object* enemy : pushed) {
         const morvix::Value data = morvix::Value::newTable();
@@ -129,11 +127,6 @@ void PushAttack::runBreathAct() {
 
 void PushAttack::stopBreathAct() {
     if (_qt) _qt->stopAllActions();
-}
-
-void PushAttack::checkDead() {
-    SkillBase::checkDead();
-    g_decFrameCenter->decObj(_objectId);
 }
 
 void PushAttack::clear() {

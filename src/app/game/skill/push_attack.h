@@ -25,7 +25,6 @@ public:
     void construct(Object* owner, const morvix::Value& data) override;
     void init(const morvix::Value& data) override;
     void update(float dt) override;
-    void checkDead() override;
     void clear() override;
 
     /* FACING */

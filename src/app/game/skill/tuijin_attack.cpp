@@ -39,7 +39,7 @@ void TuiJinAttack::initP12() {
 // One drawing per fan, redrawn on each turn and taken away with the fan.
 void TuiJinAttack::DrawEffect() {
     if (!_effect) {
-        _effect = eng::DrawNode::create();
+        _effect = eng::Node::create<eng::DrawNode>();
         g_gameModel->_gameLayer->addChild(_effect, kEffectZOrder);
     }
     _effect->clear();

@@ -6,6 +6,7 @@
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/other/enum.h"
+#include "engine/scene/node.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ constexpr double kDrowning = 99999999.0;
 void BridgeTa::init(const morvix::Value& data) {
     TowerBase::init(data);
     _group = Group::Player;
-    createSkin("NorTowerSkin", data["skin"]);
+    createSkin("NorTowerSkin", data);
     _isBrick = true;
-    attachToWorld(ZorderCenter::getBrickZorder(), g_zorderCenter->_brickOffset);
+    attachNode(ZorderCenter::getBrickZorder(), data);
+    _node->setPosition(posOf(data) + g_zorderCenter->_brickOffset);
     GameModel& model = *g_gameModel;
     if (!model.isCell(_posNo)) return;
     _prevPathData = model._pathData[static_cast<std::size_t>(_posNo)];

@@ -12,10 +12,10 @@ constexpr float kHeight = 5.0f;
 void ChuanCiTa::init(const morvix::Value& data) {
     DirectedTower::init(data);
     _group = Group::Player;
-    createSkin("ChuanciTaSkin", data["skin"]);
+    createSkin("ChuanciTaSkin", data);
     _h = kHeight;
-    attachToWorld(g_zorderCenter->getZorder(_pos.y, kHeight));
-    createSkill("ChuanCiAttack", data["properties"]);
+    attachNode(g_zorderCenter->getZorder(posOf(data).y, kHeight), data);
+    createSkill("ChuanCiAttack", data);
     _dir = Direction::Left;
     takeMapFacing(data, true);
     setDir(_dir);

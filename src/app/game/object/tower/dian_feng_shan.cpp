@@ -15,10 +15,10 @@ constexpr float kTurnTime = 0.4f;
 void DianFengShan::init(const morvix::Value& data) {
     DirectedTower::init(data);
     _group = Group::Player;
-    createSkin("NorTowerSkin", data["skin"]);
-    attachToWorld(kTowerZOrder);
-    createSkill("TuiJinAttack", data["properties"]);
-    addPedestal();
+    createSkin("NorTowerSkin", data);
+    attachNode(kZorder, data);
+    createSkill("TuiJinAttack", data);
+    addPedestal(data);
     _blade = morvix::pFactory::spriteCreate("tower_dianfengshan_1_component.png");
     _blade->setPosition(kBladeAt);
     _blade->runAction(eng::RepeatForever::create(eng::RotateBy::create(kTurnTime, 360.0f)));

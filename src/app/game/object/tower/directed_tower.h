@@ -14,6 +14,8 @@ class FacingSkill;
 
 class DirectedTower : public TowerBase, public Directed {
 public:
+    static constexpr int kZorder = -10;
+
     /* FACING */
     void setDir(Direction dir) override;
     Direction getDir() const override { return _dir; }

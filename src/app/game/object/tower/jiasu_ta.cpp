@@ -3,7 +3,7 @@
 void JiasuTa::init(const morvix::Value& data) {
     TowerBase::init(data);
     _group = Group::Player;
-    createSkin("NorTowerSkin", data["skin"]);
-    attachToWorld(kTowerZOrder);
-    createSkill("JiasuTaAttack", data["properties"]);
+    createSkin("NorTowerSkin", data);
+    attachNode(kZorder, data);
+    createSkill("JiasuTaAttack", data);
 }

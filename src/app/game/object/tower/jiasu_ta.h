@@ -5,5 +5,7 @@
 
 class JiasuTa : public TowerBase {
 public:
+    static constexpr int kZorder = -10;
+
     void init(const morvix::Value& data) override;
 };

@@ -6,12 +6,12 @@
 void LaserTower::init(const morvix::Value& data) {
     TowerBase::init(data);
     _group = Group::Player;
-    createSkin("NorTowerSkin", data["skin"]);
-    addPedestal();
-    attachToWorld(kTowerZOrder);
-    createSkill(_skillClass, data["properties"]);
+    createSkin("NorTowerSkin", data);
+    addPedestal(data);
+    attachNode(kZorder, data);
+    createSkill(_skillClass, data);
     if (_skin != nullptr && _skin->_body) _skin->_body->setAnchorPoint({0.5f, 0.5f});
-    connectRotate([this] { rotate(); });
+    statusEvent(StatusSlot::curAngle).connect(this, [this](StatusSlot, const morvix::Value&) { rotate(); });
     _isBrick = true;
 }
 

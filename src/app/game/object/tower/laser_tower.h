@@ -6,6 +6,8 @@
 
 class LaserTower : public TowerBase {
 public:
+    static constexpr int kZorder = -10;
+
     // `turn` is the picture's rotation at aim 0; `skill` the laser skill's class.
     LaserTower(float turn, const char* skill) : _turn(turn), _skillClass(skill) {}
 

@@ -6,11 +6,11 @@
 void PullTa::init(const morvix::Value& data) {
     DirectedTower::init(data);
     _group = Group::Player;
-    createSkin("PullTaSkin", data["skin"]);
-    attachToWorld(kTowerZOrder);
-    createSkill("PullAttack", data["properties"]);
+    createSkin("PullTaSkin", data);
+    attachNode(kZorder, data);
+    createSkill("PullAttack", data);
     _dir = Direction::Left;
-    connectRotate([this] { rotate(); });
+    statusEvent(StatusSlot::curAngle).connect(this, [this](StatusSlot, const morvix::Value&) { rotate(); });
     takeMapFacing(data, true);
     setDir(_dir);
 }

@@ -10,9 +10,9 @@ constexpr int kAttachZOrder = 1;
 void PushTa::init(const morvix::Value& data) {
     DirectedTower::init(data);
     _group = Group::Player;
-    createSkin("PushTaSkin", data["skin"]);
-    attachToWorld(kAttachZOrder);
-    createSkill("PushAttack", data["properties"]);
+    createSkin("PushTaSkin", data);
+    attachNode(kAttachZOrder, data);
+    createSkill("PushAttack", data);
     _dir = Direction::Left;
     takeMapFacing(data, true);
     setDir(_dir);

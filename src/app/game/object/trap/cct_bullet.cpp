@@ -7,7 +7,8 @@
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/object/directed.h"
-#include "app/game/skill/target_rules.h"
+#include "app/game/object/trap/shell_hit.h"
+#include "app/game/skill/skill_base.h"
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
 #include "morvix/frame_animation.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kFlightFrames = 6;
-constexpr int kHitFrames = 8;
+constexpr state_effect::Effect kBlast{"fx_baozha_%d.png", 8};
 constexpr float kFrameTime = 0.1f;
 constexpr float kGrowTime = 0.6f;
 constexpr float kGrownScale = 1.3f;
@@ -56,13 +57,13 @@ void cctBullet::triggerDamage() {
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
         auto& enemy = static_cast<Object&>(*object);
         if (std::ranges::find(_hasDamagedList, enemy._objectId) != _hasDamagedList.end()) continue;
-        if (!target_rules::standsFree(enemy)) continue;
+        if (!SkillBase::isFreeOnGround(enemy)) continue;
         const double reach = (enemy._collideSize.width + enemy._collideSize.height) * 0.2 + _attackRange;
         const eng::Vec2 d = enemy.getPosition() - at;
         if (d.dot(d) > reach * reach) continue;
         g_damageMgr->onDamage(&enemy, this, _attack);
         _hasDamagedList.push_back(enemy._objectId);
-        target_rules::showHit(enemy, "fx_baozha_%d.png", kHitFrames, kHitEffectTag);
+        shell_hit::mark(enemy, kBlast, kHitEffectTag);
     }
 }
 

@@ -44,6 +44,7 @@ void FrozenLaserBullet::begin(Object& target) {
 void FrozenLaserBullet::changeTarget(Object& enemy) {
     if (Object* old = target()) holdFrost(*old, -1, _speed);
     _tobj = enemy._objectId;
+    _target.set(&enemy);
     holdFrost(enemy, 1, _speed);
 }
 

@@ -9,9 +9,9 @@
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
+#include "app/game/object/tower/tower_base.h"
 #include "app/game/other/support_function.h"
 #include "app/game/skill/laser_attack.h"
-#include "app/game/skill/target_rules.h"
 #include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
 
@@ -26,8 +26,11 @@ void LaserBeam::construct(Object* owner, const morvix::Value& data) {
     TrapBase::construct(owner, data);
     _lobj = static_cast<int>(data["lobj"].asNumber());
     _tobj = static_cast<int>(data["tobj"].asNumber());
-    LaserAttack* const laser = skill();
-    FZ_ASSERT(laser != nullptr && target() != nullptr, "LaserBeam: the skill or the target is gone");
+    LaserAttack* const laser = findLive<LaserAttack>(PoolId::skill, _lobj);
+    Object* const enemy = findLive<Object>(PoolId::enemy, _tobj);
+    FZ_ASSERT(laser != nullptr && enemy != nullptr, "LaserBeam: the skill or the target is gone");
+    _tower.set(laser->_object);
+    _target.set(enemy);
     _attack = laser->_attack;
     _attackRange = laser->_attackRange;
     _lobjPos = laser->_object->getPosition();
@@ -45,18 +48,16 @@ void LaserBeam::construct(Object* owner, const morvix::Value& data) {
 }
 
 LaserAttack* LaserBeam::skill() const {
-    return findLive<LaserAttack>(PoolId::skill, _lobj);
-}
-
-Object* LaserBeam::target() const {
-    return findLive<Object>(PoolId::enemy, _tobj);
+    const auto* tower = static_cast<const TowerBase*>(_tower.get());
+    auto* laser = tower != nullptr ? dynamic_cast<LaserAttack*>(tower->_skill) : nullptr;
+    return laser != nullptr && laser->_isLive ? laser : nullptr;
 }
 
 void LaserBeam::update(float dt) {
     TrapBase::update(dt);
     sound(dt);
     Object* const enemy = target();
-    if (enemy == nullptr || !target_rules::standsFree(*enemy) || skill() == nullptr) {
+    if (enemy == nullptr || !SkillBase::isFreeOnGround(*enemy) || skill() == nullptr) {
         die();
         return;
     }
@@ -95,10 +96,17 @@ void LaserBeam::updateLaser(float dt) {
 }
 
 void LaserBeam::die() {
+    if (!_isLive) return;
     TrapBase::die();
     LaserAttack* const laser = skill();
     if (laser != nullptr) laser->removeTarget(_objectId, _tobj);
     end(laser, target());
+}
+
+void LaserBeam::clear() {
+    _tower.reset();
+    _target.reset();
+    TrapBase::clear();
 }
 
 void LaserBeam::destroy() {

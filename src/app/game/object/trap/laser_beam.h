@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/game/object/live_link.h"
 #include "app/game/object/trap/beam_damage.h"
 #include "app/game/object/trap/trap_base.h"
 #include "engine/base/size.h"
@@ -38,6 +39,7 @@ public:
     void construct(Object* owner, const morvix::Value& data) override;
     void update(float dt) override;
     void die() override;
+    void clear() override;
     void destroy() override;
 
     /* DRAWING */
@@ -56,9 +58,9 @@ public:
     eng::Size _spSz;
 
 protected:
-    // The live skill and target, or nullptr once gone.
+    // The live skill and target, or nullptr once gone; the skill lives exactly as long as its tower.
     LaserAttack* skill() const;
-    Object* target() const;
+    Object* target() const { return _target.get(); }
     // Kind-specific steps: at the beam's start (after its first drawing), at every drawing with the target point,
     // and at its end, after the skill heard of it.
     virtual void begin(Object& target) = 0;
@@ -69,4 +71,8 @@ private:
     void sound(double dt);
 
     const Kind& _kind;
+
+protected:
+    LiveLink _tower;
+    LiveLink _target;
 };
