@@ -68,8 +68,10 @@ public:
     bool _inAct = false;
     int _tobjLog = 0;  // the begun pull's object id, until the hook arrives
 
-private:
+    // The chosen enemy while it lives.
     Object* target() const { return _attackTarget.get(); }
+
+private:
     double aim() const;
     void setAim(double angle);
     void dropTarget();

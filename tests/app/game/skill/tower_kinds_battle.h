@@ -25,6 +25,8 @@ protected:
         }();
         (void)registered;
         SkillBattleTest::SetUp();
+        // On the stage, so the nodes' actions (a fist's strike, a hook's throw) run.
+        _world->eng::Layer::onEnter();
     }
 
     // A tower of the level map: its record carries the map object's properties, here only its facing (0: none).
