@@ -149,14 +149,7 @@ double ChaseCtrl::calSpeed(double speed, const eng::Vec2& curPos, Direction dir,
 }
 
 bool ChaseCtrl::fixErrorPos() {
-    const eng::Vec2 at = _object->getPosition();
-    for (const eng::Vec2 nudge : {eng::Vec2{EV, 0.0f}, eng::Vec2{0.0f, EV}, eng::Vec2{-EV, 0.0f}, eng::Vec2{0.0f, -EV}}) {
-        if (road_walk::isRoad(at + nudge)) {
-            _object->_node->setPosition(at + nudge);
-            return true;
-        }
-    }
-    return false;
+    return road_walk::fixErrorPos(*_object);
 }
 
 bool ChaseCtrl::pause() {

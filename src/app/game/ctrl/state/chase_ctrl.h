@@ -15,7 +15,6 @@ class ChaseCtrl : public Control {
 public:
     static constexpr double kCrowdDisSqr = 2500.0;
     static constexpr double kCrowdFactor = 0.5;
-    static constexpr float EV = 4.0f;
 
     /* HOOKS */
     void construct(Object* owner, const morvix::Value& args) override;

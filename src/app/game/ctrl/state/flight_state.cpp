@@ -5,6 +5,7 @@
 
 #include "app/game/center/path_finding_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/state/road_walk.h"
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/ctrl/support/state_show.h"
 #include "app/game/game_model.h"
@@ -103,14 +104,7 @@ void RunAwayCtrl::update(float dt) {
 }
 
 bool RunAwayCtrl::fixErrorPos() {
-    const eng::Vec2 at = _object->getPosition();
-    for (const eng::Vec2 nudge : {eng::Vec2{4, 0}, eng::Vec2{0, 4}, eng::Vec2{-4, 0}, eng::Vec2{0, -4}}) {
-        if (onRoad(g_supFunction->getNoByPoint(at + nudge))) {
-            _object->_node->setPosition(at + nudge);
-            return true;
-        }
-    }
-    return false;
+    return road_walk::fixErrorPos(*_object);
 }
 
 void RunAwayCtrl::refresh(const Value& data) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game/ctrl/state/road_walk.h"
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/ctrl/support/pulling_hook.h"
 #include "app/game/ctrl/support/state_show.h"
@@ -27,10 +28,6 @@ void release(Object& actor, StatusSlot slot) {
 
 }  // namespace
 
-bool isOnRoad(const eng::Vec2& point) {
-    return battle_cells::onRoad(g_supFunction->getNoByPoint(point));
-}
-
 /* THE MOVES' COMMON GROUND */
 
 std::function<void()> ForcedMove::whileAlive(std::function<void()> then) {
@@ -52,7 +49,7 @@ void SeaMove::moveThenTest(const eng::Vec2& to) {
 }
 
 void SeaMove::checkIsInSea() {
-    if (!_isLive || !_object->_isLive || isOnRoad(_object->getPosition())) {
+    if (!_isLive || !_object->_isLive || road_walk::isRoad(_object->getPosition())) {
         setState(StateType::finish);
         return;
     }
@@ -206,7 +203,7 @@ void JumpCtrl::end(bool landed) {
         setAirborne(false);
     }
     Control::finish();
-    if (!landed || !_object->_isLive || isOnRoad(_object->getPosition())) return;
+    if (!landed || !_object->_isLive || road_walk::isRoad(_object->getPosition())) return;
     if (_jumpInSea) {
         g_damageMgr->onDamage(_object, _object, 9999999, DamageType::InSea);
     } else {
@@ -274,7 +271,7 @@ void ThrowCtrl::end(bool landed) {
     g_gameModel->_gameLayer->addChild(dust, 999);
     dust->runAction(eng::Sequence::create({eng::DelayTime::create(0.4f), eng::RemoveSelf::create()}));
     const bool isHero = static_cast<const Object*>(g_gameModel->_player) == _object;
-    if (!isOnRoad(_object->getPosition())) {
+    if (!road_walk::isRoad(_object->getPosition())) {
         _object->die();
         return;
     }

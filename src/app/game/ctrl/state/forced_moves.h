@@ -106,8 +106,4 @@ public:
 
 private:
     void end(bool landed);
-    void puzzleEnemiesLeftBehind() const;
 };
-
-// Whether a map point lies on passable road; anything else is the sea.
-bool isOnRoad(const eng::Vec2& point);

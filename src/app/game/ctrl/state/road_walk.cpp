@@ -1,15 +1,25 @@
 #include "app/game/ctrl/state/road_walk.h"
 
-#include "app/game/game_model.h"
+#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/object/object.h"
+#include "engine/scene/node.h"
 #include "app/game/other/support_function.h"
 
 namespace road_walk {
 
 bool isRoad(const eng::Vec2& point) {
-    const GameModel& model = *g_gameModel;
-    const int no = g_supFunction->getNoByPoint(point);
-    return model.isCell(no) && static_cast<std::size_t>(no) < model._pathData.size() && model._pathData[no] == 1;
+    return battle_cells::onRoad(g_supFunction->getNoByPoint(point));
+}
+
+bool fixErrorPos(Object& actor) {
+    const eng::Vec2 at = actor.getPosition();
+    for (const eng::Vec2 nudge : {eng::Vec2{EV, 0.0f}, eng::Vec2{0.0f, EV}, eng::Vec2{-EV, 0.0f}, eng::Vec2{0.0f, -EV}}) {
+        if (isRoad(at + nudge)) {
+            actor._node->setPosition(at + nudge);
+            return true;
+        }
+    }
+    return false;
 }
 
 void StatusHold::set(Object& actor, const std::string& value) {

@@ -1,5 +1,5 @@
-// What the walking jobs (the chase, the hero's walk) share: the road test of a cell, the counted status marks a job
-// holds and gives back, and the heading a mover step leaves on its actor.
+// What the walking jobs (the chase, the flight, the hero's walk) share: the road test of a cell and the nudge back
+// onto it, the counted status marks a job holds and gives back, and the heading a mover step leaves on its actor.
 #pragma once
 
 #include <string>
@@ -14,6 +14,10 @@ namespace road_walk {
 
 // True when the point lies in a cell of the map whose road value is 1.
 bool isRoad(const eng::Vec2& point);
+// Moves an actor that drifted off the road onto a road point EV px away on one of the axes (right, up, left, down:
+// the first that is road); false, and the actor stays, when there is none.
+inline constexpr float EV = 4.0f;
+bool fixErrorPos(Object& actor);
 
 // One holder of a counted status: set once, given back once.
 class StatusHold {

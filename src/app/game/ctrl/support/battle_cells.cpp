@@ -15,8 +15,8 @@ int cellOf(const Object& actor) {
 }
 
 bool onRoad(int no) {
-    const std::vector<int>& road = g_gameModel->_pathData;
-    return no >= 1 && no <= static_cast<int>(road.size()) && road[no - 1] == 1;
+    const GameModel& model = *g_gameModel;
+    return model.isCell(no) && model._pathData[static_cast<std::size_t>(no)] == 1;
 }
 
 eng::Vec2 unitOf(Direction dir) {

@@ -7,11 +7,9 @@
 
 #include "app/game/center/object_center.h"
 #include "app/game/center/path_finding_center.h"
-#include "app/game/center/rungame_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/shipped_fsm_tables.h"
-#include "support/scoped_globals.h"
 
 namespace walk_test {
 
@@ -22,26 +20,6 @@ protected:
     void SetUp() override {
         ActorBattleTest::SetUp();
         enterAndStart(1);
-    }
-    void TearDown() override {
-        // The runner comes back before the battle ends, so the battle's end lets go of it.
-        stagesOff.restore();
-        ActorBattleTest::TearDown();
-    }
-    // The tests bring their own enemies: the level's waves stay out of the count. The runner of the battle left
-    // comes back before it is left, and the new battle's is put aside in its turn.
-    void enterAndStart(int level) {
-        stagesOff.restore();
-        ActorBattleTest::enterAndStart(level);
-        stagesOff.set(g_rungameCenter, nullptr);
-    }
-
-    // Whether the enemy of that id still lives; the registry destroys a dead one, so tests ask by id.
-    static bool enemyLives(int objectId) {
-        for (const auto& [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
-            if (object->_objectId == objectId && object->_isLive) return true;
-        }
-        return false;
     }
     static bool road(int no) { return g_gameModel->isCell(no) && g_gameModel->_pathData[no] == 1; }
     static eng::Vec2 centre(int no) { return g_supFunction->getCenterPointByNo(no); }
@@ -98,8 +76,6 @@ protected:
         v.set("y", p.y);
         return v;
     }
-
-    test::ScopedGlobals stagesOff;
 };
 
 }  // namespace walk_test

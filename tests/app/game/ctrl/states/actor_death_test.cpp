@@ -26,7 +26,7 @@ TEST_F(StateBattleTest, DeathEndsEveryStateSilently) {
     };
     for (const Case& c : cases) {
         enterAndStart(1);
-        std::ranges::fill(model()._pathData, 1);
+        setRoadEverywhere(true);
         NorEnemy& crab = spawn(1, 2, 8);
         post(crab, c.state, c.cls, c.data);
         frames(1);

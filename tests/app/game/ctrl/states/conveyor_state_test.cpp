@@ -21,7 +21,9 @@ protected:
         enterAndStart(1);
         _belt = static_cast<StandInBelt*>(g_objectCenter->create(TypeInfo::get("conveyor")));
         _belt->_hasTriggre = true;
+        // The chase would count the discomfort down and turn the crab: these tests watch the belt alone.
         _crab = &spawn(1, 2, 8);
+        withoutChase(*_crab);
         // Three cells to the right, starting under the crab.
         const int x = g_supFunction->getCoordXByNo(8);
         const int y = g_supFunction->getCoordYByNo(8);

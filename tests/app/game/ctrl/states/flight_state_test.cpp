@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         StateBattleTest::SetUp();
         enterAndStart(1);
-        std::ranges::fill(model()._pathData, 1);
+        setRoadEverywhere(true);
         _crab = &spawn(1, 2, 8);
         _width = model()._gridSize.width;
     }
@@ -52,8 +52,7 @@ TEST_F(FlightTest, WarningsKeepTheFlightAndItEndsTwoSecondsAfterTheLast) {
     seconds(1.75);
     EXPECT_NE(running(*_crab), nullptr);
     seconds(0.15);
-    EXPECT_EQ(running(*_crab), nullptr);
-    EXPECT_EQ(status(*_crab, StatusSlot::curJob), "guard");
+    EXPECT_TRUE(chasing(*_crab));
 }
 
 TEST_F(FlightTest, ACorneredEnemyAheadOfTheStoneJumpsIntoTheSea) {
@@ -65,9 +64,9 @@ TEST_F(FlightTest, ACorneredEnemyAheadOfTheStoneJumpsIntoTheSea) {
     for (const Case c : {Case{Direction::Left, false}, Case{Direction::Right, true}}) {
         SetUp();
         g_supFunction->setRandom([](int lo, int) { return lo; });
-        std::ranges::fill(model()._pathData, -1);
-        model()._pathData[cell - 1] = 1;
-        model()._pathData[cell - 2] = 1;  // the road back towards the stone
+        setRoadEverywhere(false);
+        setRoad(cell, true);
+        setRoad(cell - 1, true);  // the road back towards the stone
         _crab->_logicCtrl->_waitQueue.clear();
         warn(Direction::Right, c.rollDir);
         frames(1);

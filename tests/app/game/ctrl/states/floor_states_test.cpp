@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game/ctrl/state/death_ctrl.h"
 #include "app/game/game_model.h"
+#include "app/game/manager/damage_mgr.h"
 #include "app/game/other/support_function.h"
 #include "state_battle.h"
 
@@ -18,7 +20,7 @@ protected:
     // A crab running on a map made all road.
     NorEnemy& runner(int cell = 8) {
         enterAndStart(1);
-        std::ranges::fill(model()._pathData, 1);
+        setRoadEverywhere(true);
         NorEnemy& crab = spawn(1, 2, cell);
         crab.setStatus(StatusSlot::curBehaviourState, "run");
         return crab;
@@ -54,11 +56,19 @@ TEST_F(FloorTest, ASpikeShowsDeathWhenItsDamageWillKillAndPainOtherwise) {
         EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), hp <= 50.0 ? "dead_dc" : "tong");
         EXPECT_EQ(status(crab, StatusSlot::curJob), "inSpike");
         EXPECT_TRUE(crab.getStatus(StatusSlot::inStruggle).truthy());
+        if (hp <= 50.0) {
+            // The trap's sting lands 0.2 s in: the death takes over and keeps the sting's death animation.
+            seconds(0.2);
+            g_damageMgr->onDamage(&crab, nullptr, 50, DamageType::SpikeWeed);
+            frames(1);
+            EXPECT_NE(dynamic_cast<DeathCtrl*>(running(crab)), nullptr);
+            EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "dead_dc");
+            continue;
+        }
         seconds(sting->_duration + 0.05);
-        EXPECT_EQ(running(crab), nullptr);
-        EXPECT_EQ(status(crab, StatusSlot::curJob), "guard");
+        EXPECT_TRUE(chasing(crab));
         EXPECT_FALSE(crab.getStatus(StatusSlot::inStruggle).truthy());
-        EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), hp <= 50.0 ? "dead_dc" : "breath") << hp;
+        EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "run");
     }
 }
 
@@ -71,11 +81,14 @@ TEST_F(FloorTest, ASlidePastTheIceGoesOnForTwoGridWidths) {
     auto* slide = running<SlideCtrl>(crab);
     ASSERT_NE(slide, nullptr);
     EXPECT_DOUBLE_EQ(slide->_slideTime, 2.0 * width / 120.0);
-    seconds(slide->_slideTime + 0.05);
-    EXPECT_EQ(running(crab), nullptr);
+    seconds(slide->_slideTime - 0.05);
+    EXPECT_EQ(slide->_ctrlState, StateType::running);
+    untilEnds(*slide, 6);
     EXPECT_NEAR(crab.getPosition().x - start.x, 2.0f * width, 2.5f);
     EXPECT_FLOAT_EQ(crab.getPosition().y, start.y);
     EXPECT_EQ(crab.getStatus(StatusSlot::curDir).asNumber(), enumValue(Direction::Right));
+    frames(1);
+    EXPECT_TRUE(chasing(crab));
 }
 
 TEST_F(FloorTest, ASlideEndsAtTheRoadsEdgeAndAtOnceWithoutSpeed) {
@@ -85,12 +98,16 @@ TEST_F(FloorTest, ASlideEndsAtTheRoadsEdgeAndAtOnceWithoutSpeed) {
     };
     for (const Case c : {Case{120, false}, Case{0, true}}) {
         NorEnemy& crab = runner();
-        if (!c.roadAhead) std::ranges::fill(model()._pathData, -1);
+        if (!c.roadAhead) setRoadEverywhere(false);
         const eng::Vec2 start = crab.getPosition();
         post(crab, "slide", "SlideCtrl", record({{"slideSpeed", c.speed}, {"slideDir", enumValue(Direction::Up)}}));
-        frames(3);
-        EXPECT_EQ(running(crab), nullptr) << "speed " << c.speed;
-        EXPECT_EQ(crab.getPosition(), start);
+        frames(1);
+        auto* slide = running<SlideCtrl>(crab);
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(slide->_ctrlState, StateType::finish) << "speed " << c.speed;
+        EXPECT_EQ(crab.getPosition(), start) << "speed " << c.speed;
+        frames(1);
+        EXPECT_NE(running(crab), slide) << "speed " << c.speed;
     }
 }
 

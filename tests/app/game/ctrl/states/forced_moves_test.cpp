@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         StateBattleTest::SetUp();
         enterAndStart(1);
-        std::ranges::fill(model()._pathData, 1);
+        setRoadEverywhere(true);
         _width = model()._gridSize.width;
     }
     // The world is not on a stage here: the moves on the actor's node run as they would there.
@@ -60,19 +60,19 @@ TEST_F(MoveTest, AJumpOffTheRoadEndsInTheSeaOnlyWhenMeantTo) {
         SetUp();
         NorEnemy& crab = spawn(1, 2, 8);
         const eng::Vec2 to = g_supFunction->getCenterPointByNo(9);
-        model()._pathData[8] = -1;
+        setRoad(9, false);
         post(crab, "jump", "JumpCtrl", record({{"target", record({{"x", to.x}, {"y", to.y}})}, {"jumpInSea", inSea}}));
         frames(1);
         EXPECT_FALSE(crab._spaceZ.ground);
         EXPECT_EQ(status(crab, StatusSlot::curJob), "jump");
+        const int crabId = crab._objectId;
         play(crab, 1.2f);
         frames(2);
+        // The sea's death plays out; any other leap off the road removes the enemy at once.
+        EXPECT_EQ(enemyLives(crabId), inSea);
         if (inSea) {
             EXPECT_EQ(crab.getPosition(), to);
             EXPECT_EQ(crab.getStatus(StatusSlot::curHp).asNumber(), 0.0);
-            EXPECT_TRUE(crab._isLive);
-        } else {
-            EXPECT_FALSE(crab._isLive);
         }
     }
 }
@@ -85,12 +85,12 @@ TEST_F(MoveTest, AThrowStraightDownTheScreenLandsBesideTheTarget) {
     post(crab, "catapult", "ThrowCtrl", record({{"tNo", below}}));
     frames(1);
     EXPECT_FALSE(crab._spaceZ.ground);
-    seconds(2.5);
-    EXPECT_EQ(running(crab), nullptr);
+    untilEnds(*running(crab), 150);
     EXPECT_NEAR(crab.getPosition().x, centre.x - 20.0f, 2.0f);
     EXPECT_NEAR(crab.getPosition().y, centre.y, 2.0f);
+    frames(1);
     EXPECT_TRUE(crab._spaceZ.ground);
-    EXPECT_EQ(status(crab, StatusSlot::curJob), "guard");
+    EXPECT_TRUE(chasing(crab));
 }
 
 TEST_F(MoveTest, APushGoesAGridWidthAndTheSharkAQuarter) {
@@ -105,16 +105,16 @@ TEST_F(MoveTest, APushGoesAGridWidthAndTheSharkAQuarter) {
         post(enemy, "push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}}));
         frames(1);
         play(enemy, 0.3f);
-        frames(2);
         EXPECT_NEAR(enemy.getPosition().x - start.x, c.share * _width, 1e-3) << c.id;
-        EXPECT_EQ(running(enemy), nullptr);
+        frames(1);
+        EXPECT_TRUE(chasing(enemy)) << c.id;
         EXPECT_FALSE(enemy.getStatus(StatusSlot::inStruggle).truthy());
     }
 }
 
 TEST_F(MoveTest, APushIntoTheWaterDrownsTheEnemyJustBeforeItsFrightEnds) {
     NorEnemy& crab = spawn(1, 2, 8);
-    model()._pathData[8] = -1;
+    setRoad(9, false);
     post(crab, "push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}}));
     frames(1);
     play(crab, 0.27f);
@@ -146,15 +146,17 @@ protected:
         MoveTest::SetUp();
         _crab = &spawn(1, 2, 8);
         _hook = static_cast<StandInHook*>(g_objectCenter->create(TypeInfo::get("PullAttack")));
+        _hookId = _hook->_objectId;
         _drop = g_supFunction->getCenterPointByNo(9);
     }
     void pull() {
         post(*_crab, "pull", "PullCtrl",
-             record({{"lobj", _hook->_objectId}, {"dropPoint", record({{"x", _drop.x}, {"y", _drop.y}})}}));
+             record({{"lobj", _hookId}, {"dropPoint", record({{"x", _drop.x}, {"y", _drop.y}})}}));
         frames(1);
     }
     NorEnemy* _crab = nullptr;
     StandInHook* _hook = nullptr;
+    int _hookId = 0;
     eng::Vec2 _drop;
 };
 
@@ -169,9 +171,9 @@ TEST_F(PullTest, TheEnemyWaitsHeldForTheHookThenFliesToTheDropPoint) {
     EXPECT_EQ(status(*_crab, StatusSlot::curJob), "pull");
     EXPECT_FALSE(_crab->_spaceZ.ground);
     play(*_crab, 0.3f);
-    frames(2);
     EXPECT_EQ(_crab->getPosition(), _drop);
-    EXPECT_EQ(running(*_crab), nullptr);
+    frames(1);
+    EXPECT_TRUE(chasing(*_crab));
     EXPECT_TRUE(_crab->_spaceZ.ground);
     EXPECT_FALSE(_crab->getStatus(StatusSlot::inStruggle).truthy());
 }
@@ -180,13 +182,13 @@ TEST_F(PullTest, AHookGoneBeforeItArrivesLetsTheEnemyGoAndAMissingOneIsRefused) 
     pull();
     _hook->_isLive = false;
     frames(2);
-    EXPECT_EQ(running(*_crab), nullptr);
     EXPECT_FALSE(_crab->getStatus(StatusSlot::inStruggle).truthy());
-    EXPECT_EQ(status(*_crab, StatusSlot::curJob), "guard");
-    _hook->begun = nullptr;
+    ASSERT_TRUE(chasing(*_crab));
+    // The registry has destroyed the hook: a pull naming it is refused and the chase goes on.
+    const Control* chase = running(*_crab);
     pull();
-    EXPECT_EQ(_hook->begun, nullptr);
-    EXPECT_EQ(running(*_crab), nullptr);
+    EXPECT_EQ(running(*_crab), chase);
+    EXPECT_TRUE(chasing(*_crab));
 }
 
 }  // namespace

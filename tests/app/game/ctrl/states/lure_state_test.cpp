@@ -18,7 +18,7 @@ protected:
         registerStandIn<StandInLure>("DelayedSounder");
         StateBattleTest::SetUp();
         enterAndStart(1);
-        std::ranges::fill(model()._pathData, 1);
+        setRoadEverywhere(true);
         _crab = &spawn(1, 2, 8);
         _lure = static_cast<StandInLure*>(g_objectCenter->create(TypeInfo::get("delayedsounder")));
         _lure->_node->setPosition(g_supFunction->getCenterPointByNo(stepsAway(8, 3)));
@@ -40,9 +40,8 @@ TEST_F(LureTest, TheEnemyWalksToTheLureAndStandsCharmedUntilItIsGone) {
     ASSERT_NE(running(*_crab), nullptr);
     _lure->_isLive = false;
     frames(2);
-    EXPECT_EQ(running(*_crab), nullptr);
+    EXPECT_TRUE(chasing(*_crab));
     EXPECT_FALSE(_crab->getStatus(StatusSlot::inSeduce).truthy());
-    EXPECT_EQ(status(*_crab, StatusSlot::curJob), "guard");
 }
 
 TEST_F(LureTest, AWalkPausedBeforeItBeganPlansItsPathWhenResumed) {

@@ -17,7 +17,7 @@ protected:
         StateBattleTest::SetUp();
         enterAndStart(1);
         installHud();
-        std::ranges::fill(model()._pathData, 1);
+        setRoadEverywhere(true);
         _start = g_supFunction->getNoByPoint(hero().getPosition());
         _target = stepsAway(_start, 7);
         ASSERT_NE(_target, 0);

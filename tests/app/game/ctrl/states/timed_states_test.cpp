@@ -39,7 +39,7 @@ TEST_F(StateBattleTest, ABearTrapHoldsForItsTimeAndASecondTrapAddsItsOwn) {
     seconds(0.2);
     EXPECT_NE(running(crab), hold);
     EXPECT_EQ(picture->getParent(), nullptr);
-    EXPECT_EQ(status(crab, StatusSlot::curJob), "guard");
+    EXPECT_TRUE(chasing(crab));
 }
 
 TEST_F(StateBattleTest, TheTrapPictureGoesWithAnActorThatDiesInTheHold) {
@@ -53,20 +53,28 @@ TEST_F(StateBattleTest, TheTrapPictureGoesWithAnActorThatDiesInTheHold) {
 }
 
 TEST_F(StateBattleTest, PuzzlementLastsASecondAfterTheLastPuzzle) {
-    enterAndStart(1);
-    NorEnemy& crab = spawn(1, 2, 8);
-    for (int i = 0; i < 3; ++i) {
-        post(crab, "yiWening", "YiWeningCtrl");
-        seconds(0.5);
+    for (const bool chases : {true, false}) {
+        enterAndStart(1);
+        NorEnemy& crab = spawn(1, 2, 8);
+        if (!chases) withoutChase(crab);
+        for (int i = 0; i < 3; ++i) {
+            post(crab, "yiWening", "YiWeningCtrl");
+            seconds(0.5);
+        }
+        EXPECT_EQ(status(crab, StatusSlot::curJob), "yiWening");
+        seconds(0.45);
+        EXPECT_EQ(status(crab, StatusSlot::curJob), "yiWening");
+        seconds(0.1);
+        // The puzzled look stays until a job that resumes sets its own.
+        if (chases) {
+            EXPECT_TRUE(chasing(crab));
+            EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "run");
+        } else {
+            EXPECT_EQ(running(crab), nullptr);
+            EXPECT_EQ(status(crab, StatusSlot::curJob), "guard");
+            EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "yiwen");
+        }
     }
-    EXPECT_EQ(status(crab, StatusSlot::curJob), "yiWening");
-    seconds(0.45);
-    EXPECT_EQ(status(crab, StatusSlot::curJob), "yiWening");
-    seconds(0.1);
-    EXPECT_EQ(running(crab), nullptr);
-    EXPECT_EQ(status(crab, StatusSlot::curJob), "guard");
-    // The puzzled look stays until the job that resumes sets its own.
-    EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "yiwen");
 }
 
 TEST_F(StateBattleTest, TheLastSpeedUpWinsAndItsEndRestoresTheSpeed) {
@@ -97,11 +105,11 @@ TEST_F(StateBattleTest, ARevivalDestroysTheEnemiesNearByRoadAndHalvesTheHitPoint
     TestPlayer& me = hero();
     me.die();
     // The fixture's road is short: the whole map is made road, with a hero's cell that has road 3 and 7 steps away.
-    std::ranges::fill(model()._pathData, 1);
+    setRoadEverywhere(true);
     int heroCell = 0;
     int nearCell = 0;
     int farCell = 0;
-    for (int no = 1; no <= static_cast<int>(model()._pathData.size()) && farCell == 0; ++no) {
+    for (int no = 1; no <= model().cellCount() && farCell == 0; ++no) {
         heroCell = no;
         nearCell = stepsAway(no, 3);
         farCell = stepsAway(no, 7);

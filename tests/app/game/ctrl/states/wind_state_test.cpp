@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/game/ctrl/support/wind_source.h"
 #include "app/game/manager/speed_mgr.h"
 #include "state_battle.h"
@@ -14,10 +16,11 @@ namespace {
 class StandInFan : public Base, public WindSource {
 public:
     bool chkAttRange(const eng::Vec2&) const override { return inStrip; }
-    void removeTriggerObj(Object&) override { ++released; }
+    void removeTriggerObj(Object&) override { ++*released; }
 
     bool inStrip = true;
-    int released = 0;
+    // Outlives the fan, which the registry destroys once it is gone.
+    std::shared_ptr<int> released = std::make_shared<int>(0);
 };
 
 class WindTest : public StateBattleTest {
@@ -38,9 +41,15 @@ protected:
     }
     static double speed(const Object& actor) { return actor.getStatus(StatusSlot::curSpeed).asNumber(); }
     static void head(Object& enemy, Direction dir) { enemy.setStatus(StatusSlot::curDir, enumValue(dir), true); }
+    // The chase would turn the crab and change its look: the tests head it themselves.
+    NorEnemy& stillCrab() {
+        NorEnemy& crab = spawn(1, 2, 8);
+        withoutChase(crab);
+        return crab;
+    }
     // A crab running right, and its speed without wind.
     NorEnemy& runnerHeadingRight(double& base) {
-        NorEnemy& crab = spawn(1, 2, 8);
+        NorEnemy& crab = stillCrab();
         crab.setStatus(StatusSlot::curBehaviourState, "run");
         base = speed(crab);
         head(crab, Direction::Right);
@@ -84,17 +93,18 @@ TEST_F(WindTest, TheWindEndsWhenTheLastFanLetsGoAndTheSpeedIsTheRulesAgain) {
     frames(1);
     first.inStrip = false;
     frames(1);
-    EXPECT_EQ(first.released, 1);
+    EXPECT_EQ(*first.released, 1);
     EXPECT_DOUBLE_EQ(speed(crab), base - 70);
+    const std::shared_ptr<int> secondReleased = second.released;
     second._isLive = false;
     frames(2);
     EXPECT_EQ(running(crab, "tuiJin"), nullptr);
     EXPECT_DOUBLE_EQ(speed(crab), base);
-    EXPECT_EQ(second.released, 0);  // gone, so nothing to tell
+    EXPECT_EQ(*secondReleased, 0);  // gone, so nothing to tell
 }
 
 TEST_F(WindTest, AnAirborneEnemyLeavesTheWindAndTheFansMayCatchItAgain) {
-    NorEnemy& crab = spawn(1, 2, 8);
+    NorEnemy& crab = stillCrab();
     head(crab, Direction::Right);
     StandInFan& blower = fan(Direction::Left, 30);
     blow(crab, blower);
@@ -102,7 +112,7 @@ TEST_F(WindTest, AnAirborneEnemyLeavesTheWindAndTheFansMayCatchItAgain) {
     crab._spaceZ.ground = false;
     frames(2);
     EXPECT_EQ(running(crab, "tuiJin"), nullptr);
-    EXPECT_EQ(blower.released, 1);
+    EXPECT_EQ(*blower.released, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game/battle_fixture.h"
+#include "app/game/center/rungame_center.h"
 #include "app/game/ctrl/control_classes.h"
 #include "app/game/ctrl/listener/behaviour_listener.h"
 #include "app/game/ctrl/listener/hp_listener.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "support/scoped_globals.h"
 
 namespace actor_test {
 
@@ -36,6 +38,19 @@ protected:
         files.setSearchPaths({"image/"});
         BattleTest::SetUp();
     }
+    void TearDown() override {
+        // The runner comes back before the battle ends, so the battle's end lets go of it.
+        stagesOff.restore();
+        BattleTest::TearDown();
+    }
+    // The tests bring their own enemies: the level's waves stay out of the count and the first stage's opening
+    // pause never comes. The runner of the battle left comes back before it is left, and the new battle's is put
+    // aside in its turn.
+    void enterAndStart(int level) {
+        stagesOff.restore();
+        BattleTest::enterAndStart(level);
+        stagesOff.set(g_rungameCenter, nullptr);
+    }
 
     TestPlayer& hero() { return *model()._player; }
     // An enemy of the common table's id and level, spawned at the centre of a cell.
@@ -49,8 +64,17 @@ protected:
         const std::string kind(record["properties"]["name"].asString());
         return static_cast<NorEnemy&>(*g_objectCenter->create(TypeInfo::get(kind), record));
     }
+    // Whether the enemy of that id still lives; the registry destroys a dead one, so tests ask by id.
+    static bool enemyLives(int objectId) {
+        for (const auto& [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
+            if (object->_objectId == objectId && object->_isLive) return true;
+        }
+        return false;
+    }
     static eng::SkeletonAnimation& skeleton(const Object& actor) { return *actor._skin->_skeleton; }
     static std::string playing(const Object& actor) { return skeleton(actor).getCurrentAnimation(); }
+
+    test::ScopedGlobals stagesOff;
 };
 
 }  // namespace actor_test
