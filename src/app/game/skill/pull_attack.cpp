@@ -15,6 +15,7 @@
 #include "app/game/other/value_point.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease_actions.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
 #include "morvix/common_math.h"
@@ -216,7 +217,7 @@ void PullAttack::runBreathAct() {
 void PullAttack::stopBreathAct() {
     if (!_gz) return;
     _gz->stopActionByTag(kBreathActionTag);
-    _gz->setSpriteFrame("tower_laqu_1.png");
+    if (const std::shared_ptr<eng::SpriteFrame> rest = morvix::loadFrame("tower_laqu_1.png")) _gz->setSpriteFrame(rest);
 }
 
 void PullAttack::clear() {

@@ -2,7 +2,6 @@
 // end of the beams with their tower.
 #include <gtest/gtest.h>
 
-#include "app/game/manager/speed_mgr.h"
 #include "app/game/object/tower/fire_laser.h"
 #include "app/game/object/trap/fire_laser_bullet.h"
 #include "app/game/object/trap/frozen_laser_bullet.h"
@@ -20,19 +19,6 @@ class LaserTest : public TowerKindsTest {
 protected:
     // Frames until the tower's skill has had a decimation frame.
     void search() { play(DecFrameCenter::PFRAME); }
-    static int frost(const Object& enemy) {
-        return static_cast<int>(enemy.getStatus(StatusSlot::inFrozenLaser)["count"].asNumber());
-    }
-    // The speed the rule gives without the frost slow.
-    static double unslowed(NorEnemy& enemy) {
-        const Value held = enemy.getStatus(StatusSlot::inFrozenLaser);
-        enemy.setStatus(StatusSlot::inFrozenLaser, record({{"count", 0}, {"value", 0}}), true);
-        g_speedMgr->onSpeed(enemy);
-        const double base = speed(enemy);
-        enemy.setStatus(StatusSlot::inFrozenLaser, held, true);
-        g_speedMgr->onSpeed(enemy);
-        return base;
-    }
     template <class Beam>
     static std::vector<Beam*> beams() {
         std::vector<Beam*> found;

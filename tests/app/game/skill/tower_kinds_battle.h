@@ -2,6 +2,9 @@
 // too: towers built on cells as the build widget makes them, or placed with the level map's facing.
 #pragma once
 
+#include <string>
+
+#include "app/game/manager/speed_mgr.h"
 #include "app/game/object/tower/tower_kind_classes.h"
 #include "app/game/skill/skill_battle.h"
 
@@ -19,16 +22,20 @@ protected:
     static constexpr int kFlame = 7;
 
     void SetUp() override {
-        static const bool registered = [] {
-            registerTowerKindClasses(ObjectCenter::classes());
-            return true;
-        }();
-        (void)registered;
         SkillBattleTest::SetUp();
+        if (!ObjectCenter::classes().hasClass("ChuanCiTa")) registerTowerKindClasses(ObjectCenter::classes());
         // On the stage, so the nodes' actions (a fist's strike, a hook's throw) run.
         _world->eng::Layer::onEnter();
     }
 
+    // A level of the towers' own fixture levels, with the towers its map places and its waves.
+    void open(int level) {
+        install(LangConfig::kChinese, {std::string(FZ_TEST_FIXTURES) + "/levels/tower_kinds", FZ_SOURCE_DIR});
+        stagesOff.restore();
+        BattleTest::enterAndStart(level);
+        installHud();
+        _world->eng::Layer::onEnter();
+    }
     // A tower of the level map: its record carries the map object's properties, here only its facing (0: none).
     static TowerBase& place(int id, int level, int cell, int dir = 0) {
         Value record = g_configCenter->getTowerData(id, level);
@@ -48,6 +55,19 @@ protected:
     }
     static int count(PoolId pool) { return g_objectCenter->liveCount(pool); }
     static double speed(const Object& actor) { return actor.getStatus(StatusSlot::curSpeed).asNumber(); }
+    static int frost(const Object& enemy) {
+        return static_cast<int>(enemy.getStatus(StatusSlot::inFrozenLaser)["count"].asNumber());
+    }
+    // The speed the rule gives the enemy without the frost slow.
+    static double unslowed(NorEnemy& enemy) {
+        const Value held = enemy.getStatus(StatusSlot::inFrozenLaser);
+        enemy.setStatus(StatusSlot::inFrozenLaser, record({{"count", 0}, {"value", 0}}), true);
+        g_speedMgr->onSpeed(enemy);
+        const double base = speed(enemy);
+        enemy.setStatus(StatusSlot::inFrozenLaser, held, true);
+        g_speedMgr->onSpeed(enemy);
+        return base;
+    }
 };
 
 }  // namespace skill_test
