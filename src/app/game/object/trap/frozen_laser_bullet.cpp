@@ -1,6 +1,5 @@
 #include "app/game/object/trap/frozen_laser_bullet.h"
 
-#include "app/game/ctrl/support/pool_lookup.h"
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/object/actor/actor.h"
 #include "app/game/skill/laser_attack.h"
@@ -19,14 +18,6 @@ constexpr float kGlowFrameTime = 0.12f;
 // Held while the tower-to-target distance stays within 100 of the radius.
 const LaserBeam::Kind FrozenLaserBullet::kKind{"bullet_dianta.png", 90.0f, 0.1f, false, 10.0f, "sound_bindongta", 1.5,
                                                10};
-
-void FrozenLaserBullet::construct(Object* owner, const morvix::Value& data) {
-    // The slow is read before the beam's first drawing puts it on.
-    if (LaserAttack* laser = findLive<LaserAttack>(PoolId::skill, static_cast<int>(data["lobj"].asNumber()))) {
-        _speed = laser->_speed;
-    }
-    LaserBeam::construct(owner, data);
-}
 
 void FrozenLaserBullet::holdFrost(Object& enemy, int beams, double slow) {
     const morvix::Value& held = enemy.getStatus(StatusSlot::inFrozenLaser);

@@ -9,7 +9,6 @@ public:
     static const Kind kKind;
 
     FrozenLaserBullet() : LaserBeam(kKind) {}
-    void construct(Object* owner, const morvix::Value& data) override;
     void destroy() override;
 
     // Moves the beam, with its slow and its share of the frost count, to another enemy.
@@ -17,7 +16,6 @@ public:
     // The enemy's frost record with one beam more or fewer; a beam joining sets the slow to its own.
     static void holdFrost(Object& enemy, int beams, double slow);
 
-    double _speed = 0.0;
     double _offsetY = 0.1;
     std::shared_ptr<eng::Sprite> _effect;   // the frost mark at the target
     std::shared_ptr<eng::Sprite> _teffect;  // the glow at the tower

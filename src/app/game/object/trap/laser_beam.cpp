@@ -33,6 +33,7 @@ void LaserBeam::construct(Object* owner, const morvix::Value& data) {
     _target.set(enemy);
     _attack = laser->_attack;
     _attackRange = laser->_attackRange;
+    _speed = laser->_speed;
     _lobjPos = laser->_object->getPosition();
     g_gameModel->_gameLayer->addChild(_node);
     _sp = eng::Sprite::create(_kind.picture);

@@ -49,6 +49,7 @@ public:
     int _tobj = 0;
     double _attack = 0.0;
     double _attackRange = 0.0;
+    double _speed = 0.0;  // the frost beams' slow, in speed units; none for the flame
     eng::Vec2 _lobjPos;  // the tower's centre P when the beam began
     double _v = 0.0;
     double _soundintervalTimeCount = 1.0;
