@@ -13,6 +13,7 @@
 #include "app/game/object/skin/pull_ta_skin.h"
 #include "app/game/other/type_info.h"
 #include "app/game/other/value_point.h"
+#include "app/game/skill/barrel_turn.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease_actions.h"
 #include "engine/render/sprite_frame.h"
@@ -29,9 +30,6 @@ using morvix::commonMath::getRotationAngle;
 constexpr int kBreathFrames = 4;
 constexpr float kBreathFrameTime = 0.1f;
 constexpr float kThrowEase = 5.0f;
-// Turns of 40 degrees and more close at ten times the gap a second, nearer ones halve the gap each frame.
-constexpr double kHalvingTurn = 40.0;
-constexpr double kFarTurnRate = 10.0;
 // A shark is dropped farther out, so its long body lands clear of the tower.
 constexpr double kSharkDrop = 1.75;
 
@@ -187,17 +185,12 @@ void PullAttack::rotBarrel(float dt) {
     _aimAt = false;
     double c = aim();
     if (const Object* enemy = target()) {
-        const double delta = getRotationAngle(c, getAngle(_object->getPosition(), enemy->getPosition()));
-        if (std::abs(delta) > kAimTolerance) {
-            c += std::abs(delta) < kHalvingTurn ? delta * 0.5 : delta * dt * kFarTurnRate;
-            setAim(c);
-        } else {
-            _aimAt = true;
-        }
+        _aimAt = barrel_turn::step(c, getAngle(_object->getPosition(), enemy->getPosition()), dt);
+        if (!_aimAt) setAim(c);
         return;
     }
     const double delta = getRotationAngle(c, _dirAngle);
-    if (std::abs(delta) > kAimTolerance) c += delta * dt;
+    if (std::abs(delta) > barrel_turn::kAimedWithin) c += delta * dt;
     setAim(c);
     if (_skillState == SkillState::ready || _skillState == SkillState::onAttack) dropTarget();
 }

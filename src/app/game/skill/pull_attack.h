@@ -21,8 +21,6 @@ class Sprite;
 
 class PullAttack : public SkillBase, public FacingSkill, public PullingHook {
 public:
-    // The aim counts as on its target within this many degrees.
-    static constexpr double kAimTolerance = 4.0;
     static constexpr float kOutActTime = 0.1f;
     static constexpr float kInActTime = 0.25f;
     static constexpr int kBreathActionTag = 101;

@@ -16,8 +16,6 @@ void ChuanCiTa::init(const morvix::Value& data) {
     _h = kHeight;
     attachNode(g_zorderCenter->getZorder(posOf(data).y, kHeight), data);
     createSkill("ChuanCiAttack", data);
-    _dir = Direction::Left;
-    takeMapFacing(data, true);
-    setDir(_dir);
+    faceAsPlaced(data);
     _isBrick = true;
 }

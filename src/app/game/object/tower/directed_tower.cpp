@@ -21,6 +21,12 @@ void DirectedTower::takeMapFacing(const morvix::Value& data, bool work) {
     if (work) setWork(true);
 }
 
+void DirectedTower::faceAsPlaced(const morvix::Value& data) {
+    _dir = Direction::Left;
+    takeMapFacing(data, true);
+    setDir(_dir);
+}
+
 FacingSkill* DirectedTower::facingSkill() const {
     return dynamic_cast<FacingSkill*>(_skill);
 }

@@ -26,6 +26,8 @@ public:
 protected:
     // With the level map's record: its facing when it gives one, and the skill switched on when `work`.
     void takeMapFacing(const morvix::Value& data, bool work);
+    // Left unless the map says otherwise, working at once when the map placed it, and turned to that facing.
+    void faceAsPlaced(const morvix::Value& data);
     FacingSkill* facingSkill() const;
     // The node the facing turns: the skin's body, or for the fan its whole picture with the blade.
     virtual eng::Node* turnedNode() const;

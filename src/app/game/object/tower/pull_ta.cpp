@@ -9,10 +9,8 @@ void PullTa::init(const morvix::Value& data) {
     createSkin("PullTaSkin", data);
     attachNode(kZorder, data);
     createSkill("PullAttack", data);
-    _dir = Direction::Left;
     statusEvent(StatusSlot::curAngle).connect(this, [this](StatusSlot, const morvix::Value&) { rotate(); });
-    takeMapFacing(data, true);
-    setDir(_dir);
+    faceAsPlaced(data);
 }
 
 void PullTa::rotate() {

@@ -13,7 +13,5 @@ void PushTa::init(const morvix::Value& data) {
     createSkin("PushTaSkin", data);
     attachNode(kAttachZOrder, data);
     createSkill("PushAttack", data);
-    _dir = Direction::Left;
-    takeMapFacing(data, true);
-    setDir(_dir);
+    faceAsPlaced(data);
 }
