@@ -65,6 +65,16 @@ bool SkillBase::isDecFrame() const {
     return g_decFrameCenter->objIsUpdate(_objectId);
 }
 
+/* COOLDOWN */
+
+bool SkillBase::cooledDown(float dt) {
+    if (_skillState != SkillState::onCD) return false;
+    _cdTimeCount += dt;
+    if (_cdTimeCount < _attackCd) return false;
+    _skillState = SkillState::active;
+    return true;
+}
+
 /* BREATHING */
 
 void SkillBase::breathAct(bool isPlay) {

@@ -49,6 +49,10 @@ protected:
     void joinDecFrame();
     bool isDecFrame() const;
 
+    /* COOLDOWN: from the shot in onCD, counting battle time, to active */
+    // True on the frame the count reaches the cooldown, when the state becomes active.
+    bool cooledDown(float dt);
+
     /* BREATHING: the owner's body pulses to 1.1 and back each second while the skill waits */
     void breathAct(bool isPlay);
 

@@ -41,12 +41,7 @@ void XiaoPaoTaAttack::clear() {
 }
 
 void XiaoPaoTaAttack::CD(float dt) {
-    if (_skillState != SkillState::onCD) return;
-    _cdTimeCount += dt;
-    if (_cdTimeCount >= _attackCd) {
-        _cdTimeCount = 0.0;
-        _skillState = SkillState::active;
-    }
+    if (cooledDown(dt)) _cdTimeCount = 0.0;
 }
 
 void XiaoPaoTaAttack::chooseTarget(float) {
@@ -72,6 +67,7 @@ void XiaoPaoTaAttack::onAttack(float) {
     shell.set("attack", _attack);
     g_objectCenter->create(TypeInfo::get("xptBullet"), shell);
     _skillState = SkillState::onCD;
+    if (_object->_skin == nullptr || !_object->_skin->_body) return;
     _object->_skin->_body->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(kRecoilOut, kRecoilScale), eng::ScaleTo::create(kRecoilBack, 1.0f)}));
 }

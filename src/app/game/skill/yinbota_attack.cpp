@@ -8,7 +8,6 @@
 void YinBoTaAttack::init(const morvix::Value& data) {
     SkillBase::init(data);
     _skillState = SkillState::onCD;
-    _isBreathAct = false;
     joinDecFrame();
 }
 
@@ -19,12 +18,7 @@ void YinBoTaAttack::update(float dt) {
 }
 
 void YinBoTaAttack::CD(float dt) {
-    if (_skillState != SkillState::onCD) return;
-    _cdTimeCount += dt;
-    if (_cdTimeCount >= _attackCd) {
-        _skillState = SkillState::active;
-        breathAct(true);
-    }
+    if (cooledDown(dt)) breathAct(true);
 }
 
 void YinBoTaAttack::chooseTarget(float dt) {

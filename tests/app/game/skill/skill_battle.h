@@ -16,17 +16,24 @@ namespace skill_test {
 
 using morvix::Value;
 
+// The skills, towers and shells for the registry, once for the process.
+inline void registerSkillsAndTowers() {
+    static const bool registered = [] {
+        registerSkillClasses(ObjectCenter::classes());
+        registerTowerClasses(ObjectCenter::classes());
+        registerShellClasses(ObjectCenter::classes());
+        return true;
+    }();
+    (void)registered;
+}
+
 class SkillBattleTest : public walk_test::WalkBattleTest {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            registerSkillClasses(ObjectCenter::classes());
-            registerTowerClasses(ObjectCenter::classes());
-            registerShellClasses(ObjectCenter::classes());
-            return true;
-        }();
-        (void)registered;
+        registerSkillsAndTowers();
         WalkBattleTest::SetUp();
+        // On stage, so the actions of the world's nodes run.
+        _world->eng::Layer::onEnter();
         std::vector<Object*> placed;
         for (const auto& [id, tower] : model()._towerList) placed.push_back(tower);
         for (Object* tower : placed) tower->die();
