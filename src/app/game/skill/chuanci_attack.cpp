@@ -55,11 +55,10 @@ void ChuanCiAttack::update(float dt) {
 
 void ChuanCiAttack::CD(float dt) {
     if (_skillState != SkillState::onCD) return;
-    _cdTimeCount += dt;
+    cooledDown(dt);
     const double filling = _attackCd - kLoadedShow;
     if (_jdt) _jdt->setPercentage(static_cast<float>(filling > 0.0 ? 100.0 * _cdTimeCount / filling : 100.0));
     if (_cdTimeCount >= filling) _bulletSp->setVisible(true);
-    if (_cdTimeCount >= _attackCd) _skillState = SkillState::active;
 }
 
 void ChuanCiAttack::chooseTarget(float) {

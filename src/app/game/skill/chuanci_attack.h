@@ -27,7 +27,7 @@ public:
     void setDir(Direction dir) override;
     void setWork(bool work) override { _isWork = work; }
 
-    void CD(float dt);
+    void CD(float dt) override;
     void chooseTarget(float dt);
     void onAttack();
     void initP12();
