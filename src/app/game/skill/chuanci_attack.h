@@ -25,7 +25,6 @@ public:
 
     /* FACING */
     void setDir(Direction dir) override;
-    void setWork(bool work) override { _isWork = work; }
 
     void CD(float dt) override;
     void chooseTarget(float dt);
@@ -35,7 +34,6 @@ public:
 
     Direction _dir = Direction::Left;
     AttackStrip _strip;
-    bool _isWork = false;
     std::shared_ptr<eng::Sprite> _bulletSp;
     std::shared_ptr<eng::ProgressTimer> _jdt;
     double _shootRange = 0.0;

@@ -8,5 +8,7 @@ class FacingSkill {
 public:
     virtual ~FacingSkill() = default;
     virtual void setDir(Direction dir) = 0;
-    virtual void setWork(bool work) = 0;
+    virtual void setWork(bool work) { _isWork = work; }
+
+    bool _isWork = false;  // a skill that is off ignores its updates
 };

@@ -32,7 +32,6 @@ public:
 
     /* FACING */
     void setDir(Direction dir) override;
-    void setWork(bool work) override { _isWork = work; }
 
     /* THE PULL'S BEGIN arrives through the hook; a refusal goes to the base's acceptMes, which ignores it */
     void pullBegun(PullCtrl& pull) override;
@@ -59,7 +58,6 @@ public:
     eng::Size _szSz;
     std::shared_ptr<eng::ProgressTimer> _jdt;
     eng::Vec2 myPos;  // NOLINT(readability-identifier-naming): the game's own name
-    bool _isWork = false;
     bool _aimAt = false;
     eng::Vec2 _tpos;
     eng::Vec2 _gzPos;

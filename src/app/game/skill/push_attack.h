@@ -29,7 +29,6 @@ public:
 
     /* FACING */
     void setDir(Direction dir) override;
-    void setWork(bool work) override { _isWork = work; }
 
     void onAttack();
     void calNo();
@@ -42,7 +41,6 @@ public:
     double _elapse = 0.0;
     int _tNo = 0;   // the front cell; 0 when the facing leaves the map
     int _toNo = 0;  // the cell after it, likewise
-    bool _isWork = false;
     std::shared_ptr<eng::Sprite> _qt;
     std::shared_ptr<eng::Sprite> _sz;
     std::shared_ptr<eng::ProgressTimer> _jdt;
