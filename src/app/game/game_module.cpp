@@ -25,6 +25,7 @@
 #include "app/game/object/environment_device/device_classes.h"
 #include "app/game/object/skin/skin_classes.h"
 #include "app/game/object/tower/tower_classes.h"
+#include "app/game/object/tower/tower_kind_classes.h"
 #include "app/game/object/trap/shell_classes.h"
 #include "app/game/object/trap/trap_classes.h"
 #include "app/game/other/fsm_table.h"
@@ -92,6 +93,7 @@ void loadGameModules() {
         registerSkillClasses(ObjectCenter::classes());
         registerTowerClasses(ObjectCenter::classes());
         registerShellClasses(ObjectCenter::classes());
+        registerTowerKindClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();

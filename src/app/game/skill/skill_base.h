@@ -31,6 +31,10 @@ public:
     // What became of a packet posted with this skill as the accepting object.
     void acceptMes(const StateMes& /*message*/) override {}
 
+    /* TARGETS */
+    // Alive, on the ground and not struggling: an enemy a tower may take aim at, and its shots and beams hit.
+    static bool isFreeOnGround(const Object& enemy);
+
     /* FIELDS, read in place */
     SkillState _skillState = SkillState::none;
     Object* _object = nullptr;  // the owner; null once the skill is dead or cleared
@@ -53,8 +57,6 @@ protected:
     void breathAct(bool isPlay);
 
     /* TARGETS */
-    // Alive, on the ground and not struggling: an enemy a tower may take aim at.
-    static bool isFreeOnGround(const Object& enemy);
     // Within the range of the owner's node, the boundary included.
     bool inRange(const Object& enemy) const;
     // The oldest enemy of the live pool that is free on the ground within range, or null.

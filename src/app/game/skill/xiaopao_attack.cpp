@@ -7,6 +7,7 @@
 #include "app/game/ctrl/support/state_show.h"
 #include "app/game/object/skin/skin_base.h"
 #include "app/game/other/value_point.h"
+#include "app/game/skill/barrel_turn.h"
 #include "engine/action/actions.h"
 #include "engine/action/composite_actions.h"
 #include "engine/scene/node.h"
@@ -77,13 +78,8 @@ void XiaoPaoTaAttack::rotBarrel(float dt) {
     if (aimed != nullptr && _object != nullptr) {
         double c = _object->getStatus(StatusSlot::curAngle).asNumber(0.0);
         const double t = morvix::commonMath::getAngle(_object->getPosition(), aimed->getPosition());
-        const double d = morvix::commonMath::getRotationAngle(c, t);
-        if (std::abs(d) > kAimedWithin) {
-            c += std::abs(d) < kHalvingBelow ? 0.5 * d : kTurnRate * d * dt;
-            _object->setStatus(StatusSlot::curAngle, c, true);
-        } else {
-            _aimAt = true;
-        }
+        _aimAt = barrel_turn::step(c, t, dt);
+        if (!_aimAt) _object->setStatus(StatusSlot::curAngle, c, true);
     } else if (_skillState == SkillState::onAttack) {
         _skillState = SkillState::active;
         _attackTarget.reset();

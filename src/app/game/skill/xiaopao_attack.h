@@ -9,9 +9,6 @@
 class XiaoPaoTaAttack : public SkillBase {
 public:
     static constexpr float kMuzzleLength = 48.0f;
-    static constexpr double kAimedWithin = 4.0;    // degrees
-    static constexpr double kHalvingBelow = 40.0;  // degrees: closer aims halve the gap each frame
-    static constexpr double kTurnRate = 10.0;      // per second, times the gap, for wider aims
 
     void init(const morvix::Value& data) override;
     // Every frame: the cooldown, the choice on decimation frames, the shot, then the barrel.
