@@ -1,0 +1,154 @@
+#include "app/game/center/novice_guide_pieces.h"
+
+#include "app/game/center/effect_center.h"
+#include "app/game/center/novice_guide_center.h"
+#include "app/game/fg_layer.h"
+#include "app/game/game_model.h"
+#include "app/ui/game_ui/game_hud.h"
+#include "app/ui/wdiget/map_cells.h"
+#include "engine/action/actions.h"
+#include "engine/core/director.h"
+#include "engine/scene/label.h"
+#include "engine/scene/scale9_sprite.h"
+#include "engine/scene/sprite.h"
+#include "morvix/package_factory.h"
+#include "native/mask_node.h"
+
+namespace {
+
+constexpr float kCaptionFontSize = 40.0f;
+constexpr eng::Color4B kCaptionInk{92, 52, 22, 255};
+constexpr float kBottomCaptionY = 250.0f;
+constexpr float kBandHeight = 100.0f;
+constexpr std::uint8_t kBandOpacity = 100;
+constexpr int kBandZ = 998;
+constexpr float kPulseScale = 1.3f;
+constexpr float kPulseHalf = 0.5f;
+constexpr float kMarkerScale = 1.7f;
+constexpr eng::Color3B kMarkerTint{204, 102, 255};
+// The box is as large as its caption and this much more each way.
+constexpr float kBoxMargin = 20.0f;
+
+GameHud* hud() {
+    return g_gameModel != nullptr ? g_gameModel->_gameUILayer : nullptr;
+}
+
+}  // namespace
+
+/* POINTS */
+
+NoviceGuidePieces::Point NoviceGuidePieces::cell(int no, const eng::Vec2& offset) {
+    return {map_cells::centreOf(no) + offset, true};
+}
+
+std::optional<eng::Vec2> NoviceGuidePieces::widget(const std::string& name) {
+    const GameHud* layer = hud();
+    const eng::Node* node = layer != nullptr ? layer->seekWidget(name) : nullptr;
+    if (node == nullptr || node->getParent() == nullptr) return std::nullopt;
+    return layer->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+}
+
+eng::Vec2 NoviceGuidePieces::screenCentre() {
+    const eng::Director& director = eng::Director::getInstance();
+    const eng::Size& size = director.getVisibleSize();
+    return director.getVisibleOrigin() + eng::Vec2{size.width / 2.0f, size.height / 2.0f};
+}
+
+void NoviceGuidePieces::place(const std::shared_ptr<eng::Node>& node, const Point& at) {
+    if (at.onMap) {
+        _guide.addMapCtrl(node, at.at);
+    } else {
+        node->setPosition(at.at);
+        _guide.addCtrl(node);
+    }
+}
+
+/* PIECES */
+
+void NoviceGuidePieces::caption(const Point& at, bool withBox, int z, int boxZ) {
+    GameHud* layer = hud();
+    if (layer == nullptr) return;
+    auto label = eng::Label::createWithSystemFont(" " + std::string(_guide.data()["describe"].asString()) + " ", "",
+                                                  kCaptionFontSize, {}, eng::TextHAlignment::CENTER);
+    label->setTextColor(withBox ? kCaptionInk : eng::Color4B{255, 255, 255, 255});
+    layer->addChild(label, z);
+    place(label, at);
+    if (!withBox) return;
+    auto box = morvix::pFactory::sprite9Create("novice_guide_saybg.png");
+    if (!box) return;
+    box->setCapInsets({70.0f, 57.0f, 2.0f, 2.0f});
+    const eng::Size text = label->getContentSize();
+    box->setPreferredSize({text.width + kBoxMargin, text.height + kBoxMargin});
+    layer->addChild(box, boxZ);
+    place(box, at);
+}
+
+void NoviceGuidePieces::bottomCaption() {
+    bandCaption({screenCentre().x, kBottomCaptionY});
+}
+
+void NoviceGuidePieces::bandCaption(const eng::Vec2& at) {
+    caption(screen(at), false);
+    FgLayer* fg = g_gameModel->_FgLayer;
+    auto band = morvix::pFactory::spriteCreate("black.png");
+    if (fg == nullptr || !band) return;
+    const eng::Size picture = band->getContentSize();
+    const float width = eng::Director::getInstance().getVisibleSize().width;
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        band->setScale(width / picture.width, kBandHeight / picture.height);
+    }
+    band->setOpacity(kBandOpacity);
+    band->setPosition(fg->convertToNodeSpace(at));
+    fg->addChild(band, kBandZ);
+    _guide.addCtrl(band);
+}
+
+void NoviceGuidePieces::pulsingHand(const Point& at, std::optional<int> count, std::function<void()> done,
+                                    const eng::Vec2& anchor, int z) {
+    GameHud* layer = hud();
+    auto hand = morvix::pFactory::spriteCreate("shouzhi.png");
+    if (layer == nullptr || !hand) return;
+    hand->setAnchorPoint(anchor);
+    layer->addChild(hand, z);
+    place(hand, at);
+    auto pulse =
+        eng::Sequence::create({eng::ScaleTo::create(kPulseHalf, kPulseScale), eng::ScaleTo::create(kPulseHalf, 1.0f)});
+    if (!count) {
+        hand->runAction(eng::RepeatForever::create(pulse));
+        return;
+    }
+    hand->runAction(eng::Sequence::create({eng::Repeat::create(pulse, static_cast<unsigned>(std::max(*count, 0))),
+                                           eng::RemoveSelf::create(), eng::CallFunc::create(std::move(done))}));
+}
+
+void NoviceGuidePieces::dragHand(const eng::Vec2& from, int cell) {
+    GameHud* layer = hud();
+    auto hand = morvix::pFactory::spriteCreate("shouzhi.png");
+    if (layer == nullptr || !hand) return;
+    hand->setAnchorPoint({0.0f, 1.0f});
+    hand->setPosition(from);
+    hand->setOpacity(0);
+    layer->addChild(hand, kCaptionZ);
+    _guide.addCtrl(hand);
+    const eng::Vec2 to = NoviceGuideCenter::mapToHud(map_cells::centreOf(cell));
+    hand->runAction(
+        eng::RepeatForever::create(eng::Sequence::create({eng::Place::create(from), eng::FadeTo::create(0.2f, 255),
+                                                          eng::MoveTo::create(1.0f, to), eng::FadeOut::create(0.5f)})));
+}
+
+void NoviceGuidePieces::targetMarker(int cell) {
+    GameHud* layer = hud();
+    auto marker = morvix::pFactory::spriteCreate("add_icon.png");
+    if (layer == nullptr || !marker) return;
+    marker->setScale(kMarkerScale);
+    marker->setColor(kMarkerTint);
+    layer->addChild(marker, kMarkerZ);
+    place(marker, this->cell(cell));
+}
+
+void NoviceGuidePieces::mask(const Point& at, float radius, std::optional<int> z) {
+    if (g_effectCenter == nullptr) return;
+    const std::shared_ptr<qn::MaskNode> spotlight = g_effectCenter->createMask(
+        at.onMap ? NoviceGuideCenter::mapToHud(at.at) : at.at, radius, z.value_or(EffectCenter::kMaskZ));
+    if (spotlight) place(spotlight, at);
+}
