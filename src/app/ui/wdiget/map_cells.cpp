@@ -9,9 +9,10 @@ namespace map_cells {
 
 namespace {
 
+// The model's per-cell tables are indexed by the cell number itself (index 0 unused).
 std::optional<int> valueOf(const std::vector<int>& values, int no) {
-    if (no < 1 || static_cast<std::size_t>(no) > values.size()) return std::nullopt;
-    return values[static_cast<std::size_t>(no) - 1];
+    if (no < 1 || static_cast<std::size_t>(no) >= values.size()) return std::nullopt;
+    return values[static_cast<std::size_t>(no)];
 }
 
 }  // namespace
