@@ -43,8 +43,12 @@ protected:
     int pauses() const { return g_gameModel->_gamePauseCount; }
     // The HUD's slides end, so that its buttons take requests again.
     static void settle() { runActions(1.0f); }
+    // Frames of the battle and of the HUD's actions, as the game loop runs them.
     void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) ctrl().update(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) {
+            ctrl().update(1.0f / 60.0f);
+            runActions(1.0f / 60.0f);
+        }
     }
     void tap(eng::Vec2 at) {
         press(at);
@@ -84,6 +88,8 @@ protected:
 
 TEST_F(GuideLessonsTest, TheFirstBattleTeachesBuildingStartingAndTheSpringsAndGivesBackEveryPause) {
     play(1);
+    deviceOn(96);
+    deviceOn(142);
     ASSERT_EQ(pauses(), 1) << "the stage runner's pause at the battle's start";
     ASSERT_TRUE(startShown());
     const eng::Vec2 offRoad = screenOf(1);
@@ -162,7 +168,6 @@ TEST_F(GuideLessonsTest, TheFirstBattleTeachesBuildingStartingAndTheSpringsAndGi
     EXPECT_EQ(pauses(), 0);
     EXPECT_FALSE(g_playerInteraction->_enableInter) << "the tutorial walks the hero onto the spring";
     heroQueue().clear();
-    deviceOn(96);
     seconds(0.02f);
     EXPECT_TRUE(runsTo(96));
     _deviceOn = true;  // an enemy on the spring counts as well
@@ -176,7 +181,6 @@ TEST_F(GuideLessonsTest, TheFirstBattleTeachesBuildingStartingAndTheSpringsAndGi
     tapCell(142);
     seconds(0.02f);
     EXPECT_FALSE(guide().isRunning());
-    deviceOn(142);
     _deviceOn = true;
     seconds(0.02f);
     EXPECT_TRUE(g_playerInteraction->_enableInter);
@@ -196,6 +200,7 @@ TEST_F(GuideLessonsTest, AFirstTouchOnTheRoadStartsTheBattleAndTheBuildStepsStil
     EXPECT_EQ(pauses(), 0);
     seconds(0.25f);
     EXPECT_EQ(pauses(), 1);
+    seconds(1.0f);  // the drag to the place takes the HUD's slide
     towerOn(166);
     seconds(0.02f);
     EXPECT_EQ(pauses(), 2) << "the end action pauses the running battle again";
@@ -305,6 +310,7 @@ TEST_F(GuideLessonsTest, TheOneStepLessonsWaitForTheirMomentAndEndAsTheyAsk) {
 
     // The drawbridge: a run to the switch, then the map held until the bridge is open.
     play(22, LangConfig::kEnglish);
+    deviceOn(210);
     ui().startCallback(false);
     seconds(0.25f);
     ASSERT_TRUE(guide().isRunning());
@@ -315,7 +321,6 @@ TEST_F(GuideLessonsTest, TheOneStepLessonsWaitForTheirMomentAndEndAsTheyAsk) {
     seconds(0.02f);
     EXPECT_FALSE(guide().isRunning());
     EXPECT_FALSE(g_playerInteraction->_enableInter);
-    deviceOn(210);
     seconds(0.1f);
     EXPECT_EQ(guide()._stage, 1);
     _deviceOn = true;
