@@ -6,12 +6,14 @@
 
 #include "engine/action/look_actions.h"
 #include "engine/core/director.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 
 namespace qn {
 
 namespace {
 
-constexpr int kSegments = 64;
+constexpr int kHoleSide = 128;
 // Past the far corner of any screen the hole can sit on.
 constexpr float kCoverReach = 6000.0f;
 
@@ -40,31 +42,45 @@ void MaskNode::setFadeAnimation(float from, float to, float duration) {
     runAction(eng::FadeTo::create(duration, byte(to)));
 }
 
-// Three rings round the centre: the hole, the soft edge and the cover out to beyond the screen.
 void MaskNode::rebuild() {
-    _shape.clear();
-    const float inner = _radius * (1.0f - _edge);
-    const float radii[] = {0.0f, inner, _radius, kCoverReach};
-    const float strength[] = {1.0f - _inversion, 1.0f - _inversion, _inversion, _inversion};
-    for (int ring = 0; ring < 3; ++ring) {
-        if (strength[ring] == 0.0f && strength[ring + 1] == 0.0f) continue;
-        const eng::Color4B near(byte(_color.r), byte(_color.g), byte(_color.b), byte(_color.a * strength[ring]));
-        const eng::Color4B far(byte(_color.r), byte(_color.g), byte(_color.b), byte(_color.a * strength[ring + 1]));
-        for (int i = 0; i < kSegments; ++i) {
-            const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
-            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSegments;
-            const eng::Vec2 d0{std::cos(a0), std::sin(a0)};
-            const eng::Vec2 d1{std::cos(a1), std::sin(a1)};
-            const auto vertex = [](const eng::Vec2& p, const eng::Color4B& c) { return eng::Vertex{p, 0, 0, c}; };
-            _shape.addQuad({vertex(d0 * radii[ring], near), vertex(d0 * radii[ring + 1], far),
-                            vertex(d1 * radii[ring + 1], far), vertex(d1 * radii[ring], near)});
+    _holeShape.clear();
+    _coverShape.clear();
+    const float outside = _inversion;
+    const float inside = 1.0f - _inversion;
+    // The hole's picture: the cover's strength by the distance from the centre, inside to outside over the edge.
+    eng::Image picture(kHoleSide, kHoleSide);
+    const float half = kHoleSide / 2.0f;
+    for (int y = 0; y < kHoleSide; ++y) {
+        for (int x = 0; x < kHoleSide; ++x) {
+            const float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+            const float t = _edge > 0.0f ? std::clamp((d - (1.0f - _edge)) / _edge, 0.0f, 1.0f) : (d >= 1.0f);
+            picture.pixels[static_cast<std::size_t>(y) * kHoleSide + x] =
+                eng::packRgba(255, 255, 255, byte(inside + (outside - inside) * t));
         }
     }
+    _hole = std::make_shared<eng::Texture>(std::move(picture));
+    const eng::Color4B tint(byte(_color.r), byte(_color.g), byte(_color.b), byte(_color.a));
+    const float r = _radius;
+    const auto corner = [&tint](float x, float y, float u, float v) { return eng::Vertex{{x, y}, u, v, tint}; };
+    _holeShape.addQuad({corner(-r, -r, 0, 1), corner(r, -r, 1, 1), corner(r, r, 1, 0), corner(-r, r, 0, 0)});
+    const eng::Color4B cover(tint.r, tint.g, tint.b, byte(_color.a * outside));
+    const auto rect = [this, &cover](float x0, float y0, float x1, float y1) {
+        const auto at = [&cover](float x, float y) { return eng::Vertex{{x, y}, 0, 0, cover}; };
+        _coverShape.addQuad({at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)});
+    };
+    const float far = kCoverReach;
+    rect(-far, r, far, far);
+    rect(-far, -far, far, -r);
+    rect(-far, -r, -r, r);
+    rect(r, -r, far, r);
 }
 
 void MaskNode::draw(eng::Renderer& renderer, const eng::AffineTransform& nodeToWorld) {
-    if (_shape.empty() || getDisplayedOpacity() == 0) return;
-    _mesh.setTransformed(_shape, nodeToWorld, eng::Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    if (!_hole || getDisplayedOpacity() == 0) return;
+    const eng::Color4B shade(getDisplayedColor(), getDisplayedOpacity());
+    _mesh.setTransformed(_holeShape, nodeToWorld, shade);
+    _mesh.draw(renderer, _hole.get(), eng::BlendMode::NORMAL);
+    _mesh.setTransformed(_coverShape, nodeToWorld, shade);
     _mesh.draw(renderer, nullptr, eng::BlendMode::NORMAL);
 }
 

@@ -8,6 +8,10 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 
+namespace eng {
+class Texture;
+}
+
 namespace qn {
 
 class MaskNode : public eng::Node {
@@ -25,7 +29,6 @@ public:
     // Runs on the node itself: from one opacity (0 to 1) to another over the duration.
     void setFadeAnimation(float from, float to, float duration);
 
-    float radius() const { return _radius; }
     void draw(eng::Renderer& renderer, const eng::AffineTransform& nodeToWorld) override;
 
 private:
@@ -34,9 +37,12 @@ private:
     float _inversion = 1.0f;
     float _radius = 0.0f;  // design units
     float _edge = 0.5f;
-    float _brightness = 1.0f;
     eng::Color4F _color{0.0f, 0.0f, 0.0f, 1.0f};
-    eng::Mesh _shape;
+    // The square round the hole comes from a picture of the soft edge; the cover beyond it is four plain
+    // rectangles, so no seam of triangles crosses the shaded area.
+    std::shared_ptr<eng::Texture> _hole;
+    eng::Mesh _holeShape;
+    eng::Mesh _coverShape;
     eng::Mesh _mesh;
 };
 

@@ -1,5 +1,7 @@
 #include "app/game/center/novice_guide_pieces.h"
 
+#include <algorithm>
+
 #include "app/game/center/effect_center.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/fg_layer.h"
@@ -28,6 +30,10 @@ constexpr float kMarkerScale = 1.7f;
 constexpr eng::Color3B kMarkerTint{204, 102, 255};
 // The box is as large as its caption and this much more each way.
 constexpr float kBoxMargin = 20.0f;
+constexpr float kEdgeMargin = 90.0f;
+// Of the bubble picture's height: its body's share and the height of the body's middle.
+constexpr float kBubbleBody = 0.78f;
+constexpr float kBubbleBodyCentre = 0.57f;
 
 GameHud* hud() {
     return g_gameModel != nullptr ? g_gameModel->_gameUILayer : nullptr;
@@ -71,16 +77,34 @@ void NoviceGuidePieces::caption(const Point& at, bool withBox, int z, int boxZ) 
     auto label = eng::Label::createWithSystemFont(" " + std::string(_guide.data()["describe"].asString()) + " ", "",
                                                   kCaptionFontSize, {}, eng::TextHAlignment::CENTER);
     label->setTextColor(withBox ? kCaptionInk : eng::Color4B{255, 255, 255, 255});
-    layer->addChild(label, z);
-    place(label, at);
-    if (!withBox) return;
-    auto box = morvix::pFactory::sprite9Create("novice_guide_saybg.png");
-    if (!box) return;
-    box->setCapInsets({70.0f, 57.0f, 2.0f, 2.0f});
     const eng::Size text = label->getContentSize();
-    box->setPreferredSize({text.width + kBoxMargin, text.height + kBoxMargin});
-    layer->addChild(box, boxZ);
-    place(box, at);
+    const eng::Size box{text.width + kBoxMargin, text.height + kBoxMargin};
+    const Point kept = insideScreen(at, box);
+    layer->addChild(label, z);
+    place(label, kept);
+    if (!withBox) return;
+    auto frame = morvix::pFactory::sprite9Create("novice_guide_saybg.png");
+    if (!frame) return;
+    frame->setCapInsets({70.0f, 57.0f, 2.0f, 2.0f});
+    // Our bubble's body is the upper part of its picture, the tail below it: the body holds the caption.
+    frame->setPreferredSize({box.width, box.height / kBubbleBody});
+    frame->setAnchorPoint({0.5f, kBubbleBodyCentre});
+    layer->addChild(frame, boxZ);
+    place(frame, kept);
+}
+
+// A caption near the screen's edge is moved in so that the whole of it shows, clear of a hand on a widget at the
+// edge (the hands hang below and right of what they point at).
+NoviceGuidePieces::Point NoviceGuidePieces::insideScreen(const Point& at, const eng::Size& size) {
+    const eng::Director& director = eng::Director::getInstance();
+    const eng::Vec2 reach{size.width / 2.0f + kEdgeMargin, size.height / 2.0f};
+    const eng::Vec2 low = director.getVisibleOrigin() + reach;
+    const eng::Vec2 high = director.getVisibleOrigin() +
+                           eng::Vec2{director.getVisibleSize().width, director.getVisibleSize().height} - reach;
+    const eng::Vec2 shown = at.onMap ? NoviceGuideCenter::mapToHud(at.at) : at.at;
+    const eng::Vec2 kept{std::clamp(shown.x, low.x, std::max(low.x, high.x)),
+                         std::clamp(shown.y, low.y, std::max(low.y, high.y))};
+    return {at.at + (kept - shown), at.onMap};
 }
 
 void NoviceGuidePieces::bottomCaption() {
@@ -128,7 +152,7 @@ void NoviceGuidePieces::dragHand(const eng::Vec2& from, int cell) {
     hand->setAnchorPoint({0.0f, 1.0f});
     hand->setPosition(from);
     hand->setOpacity(0);
-    layer->addChild(hand, kCaptionZ);
+    layer->addChild(hand, kHandZ);
     _guide.addCtrl(hand);
     const eng::Vec2 to = NoviceGuideCenter::mapToHud(map_cells::centreOf(cell));
     hand->runAction(

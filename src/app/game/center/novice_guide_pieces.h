@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/size.h"
 #include "engine/base/vec2.h"
 
 namespace eng {
@@ -20,6 +21,8 @@ public:
     // Draw layers on the HUD.
     static constexpr int kCaptionZ = 999;
     static constexpr int kBoxZ = 998;
+    // Under the caption's box: a hand on a cell hangs over the caption below it, which must stay readable.
+    static constexpr int kHandZ = 997;
     static constexpr int kMarkerZ = -20;
 
     // Where a piece stands: a point of the map (it follows the scroll) or a point of the screen.
@@ -44,7 +47,7 @@ public:
     // Grows and shrinks forever, or count times and then removes itself and runs done. anchor is the share of the
     // hand's size that stands on the point: top-left unless told otherwise.
     void pulsingHand(const Point& at, std::optional<int> count = std::nullopt, std::function<void()> done = {},
-                     const eng::Vec2& anchor = {0.0f, 1.0f}, int z = kCaptionZ);
+                     const eng::Vec2& anchor = {0.0f, 1.0f}, int z = kHandZ);
     // Over and over: appears on the bar slot and moves to the cell.
     void dragHand(const eng::Vec2& from, int cell);
     void targetMarker(int cell);
@@ -52,6 +55,7 @@ public:
     void mask(const Point& at, float radius, std::optional<int> z = std::nullopt);
 
 private:
+    static Point insideScreen(const Point& at, const eng::Size& size);
     void place(const std::shared_ptr<eng::Node>& node, const Point& at);
 
     NoviceGuideCenter& _guide;
