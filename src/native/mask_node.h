@@ -29,6 +29,8 @@ public:
     // Runs on the node itself: from one opacity (0 to 1) to another over the duration.
     void setFadeAnimation(float from, float to, float duration);
 
+    // The hole's radius in the node's units.
+    float holeRadius() const { return _radius; }
     void draw(eng::Renderer& renderer, const eng::AffineTransform& nodeToWorld) override;
 
 private:

@@ -1,9 +1,10 @@
-// Coin awards, and the world's shake: one at a time, back at its place when it ends.
+// Coin awards, the world's shake (one at a time, back at its place when it ends) and the tutorial's spotlight.
 #include <gtest/gtest.h>
 
 #include "app/game/battle_fixture.h"
 #include "app/game/center/award_center.h"
 #include "app/game/center/effect_center.h"
+#include "native/mask_node.h"
 
 namespace {
 
@@ -45,6 +46,22 @@ TEST_F(AwardEffectTest, TwoShakeRequestsGiveOneShakeThatEndsInPlace) {
     shake();
     runActions(0.1f);
     EXPECT_NE(world.getPosition(), home);
+}
+
+TEST_F(AwardEffectTest, TheSpotlightScalesItsHoleWithTheScreenAndFadesInOnTheHud) {
+    EXPECT_EQ(g_effectCenter->createMask({100, 100}, 150), nullptr) << "no HUD yet";
+    installHud();
+    eng::Director& director = eng::Director::getInstance();
+    director.setFrameSize({2276.0f, 1280.0f});
+    const std::shared_ptr<qn::MaskNode> mask = g_effectCenter->createMask({300, 400}, 150);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_NEAR(mask->holeRadius() * director.getScaleY(), 300.0f, 0.5f) << "screen pixels";
+    EXPECT_EQ(mask->getParent(), _hud.get());
+    EXPECT_EQ(mask->getLocalZOrder(), EffectCenter::kMaskZ);
+    EXPECT_EQ(mask->getPosition(), eng::Vec2(300, 400));
+    EXPECT_EQ(mask->getOpacity(), 0);
+    runActions(0.35f);
+    EXPECT_EQ(mask->getOpacity(), 191);
 }
 
 }  // namespace
