@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game/center/config_center.h"
+#include "app/game/center/novice_guide_cells.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/player_interaction_center.h"
@@ -20,22 +21,8 @@ namespace {
 using Point = NoviceGuidePieces::Point;
 using Step = NoviceGuideCenter::Step;
 
-// Level 1: the tower places, the springs and what the steps only point at.
-constexpr int kFirstPlace = 166;
-constexpr int kSecondPlace = 167;
-constexpr int kFirstSpring = 96;
-constexpr int kSecondSpring = 142;
-constexpr int kSecondWaveCell = 204;
-constexpr int kRunCell = 75;
-// Level 2: the box, the two trap places and the boxes beyond reach.
-constexpr int kBoxCell = 149;
-constexpr int kFirstTrapPlace = 146;
-constexpr int kSecondTrapPlace = 147;
-constexpr int kFarBoxes[] = {83, 210};
-// Level 5 and level 22.
-constexpr int kWaterBoxCell = 193;
-constexpr int kSwitchCell = 208;
-constexpr int kBridgeCell = 210;
+using namespace guide_cells;
+
 // Level 3: the goods of the last bonus card, the quadruple pearls.
 constexpr int kLastCardGoods = 5;
 // A hand over a box points with its tip: a fifth of its width in, half its height up.
