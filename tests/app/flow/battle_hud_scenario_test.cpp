@@ -59,7 +59,8 @@ protected:
     // A cell of that place mark, by the `cell` command's centre.
     std::pair<int, eng::Vec2> cellMarked(int mark) {
         const std::vector<int>& marks = g_gameModel->_tabData;
-        const int no = static_cast<int>(std::find(marks.begin(), marks.end(), mark) - marks.begin()) + 1;
+        // The model files a cell's mark at the cell's own number.
+        const int no = static_cast<int>(std::find(marks.begin(), marks.end(), mark) - marks.begin());
         std::istringstream line(script("cell " + std::to_string(no) + "\n"));
         std::string word;
         int number = 0;

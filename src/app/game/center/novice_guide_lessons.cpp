@@ -39,13 +39,6 @@ int currentStage() {
     return g_rungameCenter != nullptr ? g_rungameCenter->_curStageId : 0;
 }
 
-// Hidden once the player has started the battle; a HUD without the button never counts as started.
-bool startHidden() {
-    const GameHud* hud = g_gameModel->_gameUILayer;
-    const eng::Node* button = hud != nullptr ? hud->seekWidget("startBtn") : nullptr;
-    return button != nullptr && !button->isVisible();
-}
-
 TestPlayer* liveHero() {
     TestPlayer* hero = g_gameModel->_player;
     return hero != nullptr && hero->_isLive && hero->_logicCtrl != nullptr ? hero : nullptr;
@@ -55,7 +48,8 @@ bool heroRunsTo(int cell) {
     const TestPlayer* hero = liveHero();
     if (hero == nullptr || hero->_logicCtrl->_waitQueue.empty()) return false;
     const StateData& order = hero->_logicCtrl->_waitQueue.back();
-    if (order.className == nullptr || order.className->key() != "GoToPosCtrl") return false;
+    static const TypeItem* const run = &TypeInfo::get("GoToPosCtrl");
+    if (order.className != run) return false;
     const morvix::Value& destination = order.data["destination"];
     const eng::Vec2 centre = map_cells::centreOf(cell);
     return std::abs(destination["x"].asNumber() - centre.x) < kRunReach &&
@@ -96,6 +90,16 @@ bool NoviceGuideLessons::serves(Row row) {
         }
     }
     return *_row == row;
+}
+
+// Hidden once the player has started the battle; a HUD without the button never counts as started.
+bool NoviceGuideLessons::startHidden() {
+    // Found once: the button lives as long as the HUD, which outlives the battle's tutorial.
+    if (_startButton == nullptr) {
+        const GameHud* hud = g_gameModel->_gameUILayer;
+        _startButton = hud != nullptr ? hud->seekWidget("startBtn") : nullptr;
+    }
+    return _startButton != nullptr && !_startButton->isVisible();
 }
 
 int NoviceGuideLessons::pulses(int step) const {

@@ -10,6 +10,9 @@
 #include "app/game/center/novice_guide_pieces.h"
 
 class Object;
+namespace eng {
+class Node;
+}
 
 // How the lessons see the devices they wait on. The device classes fill these in when they join the registry;
 // while a read is unset, its device never counts as fired or open.
@@ -59,10 +62,12 @@ private:
 
     // The pulses of the record's "time" of that step, which these hands use as their count.
     int pulses(int step) const;
+    bool startHidden();
 
     NoviceGuideCenter& _guide;
     NoviceGuidePieces _pieces;
     std::optional<int> _row;  // 0 for a level without a lesson
     // The running step asks for what the battle no longer offers (a place, a bar slot, a widget), so it ends.
     bool _targetGone = false;
+    const eng::Node* _startButton = nullptr;  // the HUD's, which outlives this
 };
