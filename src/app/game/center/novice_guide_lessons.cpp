@@ -157,8 +157,8 @@ Step NoviceGuideLessons::startStep() {
                     const auto button = NoviceGuidePieces::widget("startBtn");
                     _targetGone = !button;
                     if (button) {
-                        _pieces.caption(NoviceGuidePieces::screen(*button + eng::Vec2{0, -108}), true);
                         _pieces.pulsingHand(NoviceGuidePieces::screen(*button));
+                        _pieces.caption(NoviceGuidePieces::screen(*button + eng::Vec2{0, -108}), true);
                         _pieces.mask(NoviceGuidePieces::screen(*button), 150);
                     }
                     _guide.holdMap(true);
@@ -175,8 +175,8 @@ Step NoviceGuideLessons::startStep() {
 
 Step NoviceGuideLessons::springStep(int cell) {
     return showing(3.0, [this, cell] {
-        _pieces.caption(NoviceGuidePieces::cell(cell, {-20, -140}), true);
         _pieces.pulsingHand(NoviceGuidePieces::cell(cell));
+        _pieces.caption(NoviceGuidePieces::cell(cell, {-20, -140}), true);
         _pieces.mask(NoviceGuidePieces::cell(cell), 200);
     });
 }
@@ -301,8 +301,8 @@ void NoviceGuideLessons::drawbridge() {
     if (_guide.isIdle() && _guide._stage == 0 && startHidden()) {
         _guide.addWaitGuide(1, showing(0.2, [this] {
                                 const eng::Vec2 anchor = map_cells::centreOf(kSwitchCell) + eng::Vec2{0, -40};
-                                _pieces.caption({anchor + eng::Vec2{0, -50}, true}, true);
                                 _pieces.pulsingHand({anchor + eng::Vec2{-20, 60}, true});
+                                _pieces.caption({anchor + eng::Vec2{0, -50}, true}, true);
                                 _pieces.mask({anchor, true}, 120);
                             }));
     }

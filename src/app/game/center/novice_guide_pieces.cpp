@@ -79,7 +79,7 @@ void NoviceGuidePieces::caption(const Point& at, bool withBox, int z, int boxZ) 
     label->setTextColor(withBox ? kCaptionInk : eng::Color4B{255, 255, 255, 255});
     const eng::Size text = label->getContentSize();
     const eng::Size box{text.width + kBoxMargin, text.height + kBoxMargin};
-    const Point kept = insideScreen(at, box);
+    const Point kept = insideScreen(belowHand(at, withBox ? box : text), box);
     layer->addChild(label, z);
     place(label, kept);
     if (!withBox) return;
@@ -91,6 +91,21 @@ void NoviceGuidePieces::caption(const Point& at, bool withBox, int z, int boxZ) 
     frame->setAnchorPoint({0.5f, kBubbleBodyCentre});
     layer->addChild(frame, boxZ);
     place(frame, kept);
+}
+
+// A caption that would lie under the step's hand goes down until its box clears the hand: the hand points, the
+// caption explains, and both must show.
+NoviceGuidePieces::Point NoviceGuidePieces::belowHand(const Point& at, const eng::Size& size) {
+    const auto [node, reach] = std::exchange(_lastHand, {});
+    const std::shared_ptr<eng::Node> still = node.lock();
+    // A hand of an earlier step has gone with it.
+    if (!still || still->getParent() == nullptr) return at;
+    const eng::Rect* hand = &reach;
+    const eng::Vec2 shown = at.onMap ? NoviceGuideCenter::mapToHud(at.at) : at.at;
+    const float top = shown.y + size.height / 2.0f;
+    const bool across = shown.x + size.width / 2.0f > hand->getMinX() && shown.x - size.width / 2.0f < hand->getMaxX();
+    if (!across || top <= hand->getMinY() || shown.y - size.height / 2.0f >= hand->getMaxY()) return at;
+    return {at.at - eng::Vec2{0.0f, top - hand->getMinY()}, at.onMap};
 }
 
 // A caption near the screen's edge is moved in so that the whole of it shows, clear of a hand on a widget at the
@@ -135,6 +150,10 @@ void NoviceGuidePieces::pulsingHand(const Point& at, std::optional<int> count, s
     hand->setAnchorPoint(anchor);
     layer->addChild(hand, z);
     place(hand, at);
+    // What it covers at its largest, for the step's caption to keep clear of.
+    const eng::Size size = hand->getContentSize() * kPulseScale;
+    const eng::Vec2 point = hand->getPosition();
+    _lastHand = {hand, {point.x - anchor.x * size.width, point.y - anchor.y * size.height, size.width, size.height}};
     auto pulse =
         eng::Sequence::create({eng::ScaleTo::create(kPulseHalf, kPulseScale), eng::ScaleTo::create(kPulseHalf, 1.0f)});
     if (!count) {

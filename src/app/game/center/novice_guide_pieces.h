@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/rect.h"
 #include "engine/base/size.h"
 #include "engine/base/vec2.h"
 
@@ -39,7 +40,8 @@ public:
     // The tutorial must outlive the pieces object.
     explicit NoviceGuidePieces(NoviceGuideCenter& guide) : _guide(guide) {}
 
-    // The running step's caption, with one blank on each side, centred on the point, over its box when asked.
+    // The running step's caption, with one blank on each side, centred on the point, over its box when asked. Made
+    // after a hand of the same step, it keeps below that hand.
     void caption(const Point& at, bool withBox, int z = kCaptionZ, int boxZ = kBoxZ);
     // The caption on a dark band across the world, near the bottom of the screen unless placed elsewhere.
     void bottomCaption();
@@ -56,7 +58,14 @@ public:
 
 private:
     static Point insideScreen(const Point& at, const eng::Size& size);
+    Point belowHand(const Point& at, const eng::Size& size);
     void place(const std::shared_ptr<eng::Node>& node, const Point& at);
 
     NoviceGuideCenter& _guide;
+    // The last hand made and where it reaches, until a caption has kept clear of it.
+    struct Hand {
+        std::weak_ptr<eng::Node> node;
+        eng::Rect reach;
+    };
+    Hand _lastHand;
 };
