@@ -1,5 +1,7 @@
 #include "app/game/center/novice_guide_center.h"
 
+#include <string>
+
 #include "app/game/center/config_center.h"
 #include "app/game/center/novice_guide_lessons.h"
 #include "app/game/center/player_interaction_center.h"
@@ -65,8 +67,17 @@ void NoviceGuideCenter::over(bool noResume) {
 
 /* THE CHAIN */
 
-bool NoviceGuideCenter::hasGuide(int stage) const {
-    return g_configCenter != nullptr && g_configCenter->getNoviceGuideData(_level, stage).isTable();
+const morvix::Value& NoviceGuideCenter::steps() {
+    // Taken at the first use: the battle loads its copy of the text table after making the tutorial. The triggers
+    // queue their steps on every frame, so the level's records are looked up once, not by name each time.
+    if (!_steps.isTable() && g_configCenter != nullptr) {
+        _steps = g_configCenter->_noviceGuide["Lv" + std::to_string(_level)];
+    }
+    return _steps;
+}
+
+bool NoviceGuideCenter::hasGuide(int stage) {
+    return steps()[stage].isTable();
 }
 
 void NoviceGuideCenter::addWaitGuide(int stage, Step step) {
@@ -93,7 +104,7 @@ void NoviceGuideCenter::nextGuide() {
 void NoviceGuideCenter::start(int stage) {
     _elapse = 0.0;
     _stage = stage;
-    _data = g_configCenter->getNoviceGuideData(_level, stage);
+    _data = steps()[stage];
     _isAllowUiOpt = false;
     if (g_gameCtrl != nullptr) g_gameCtrl->pause();
     if (std::function<void()> begin = std::exchange(_codeStart, {})) begin();

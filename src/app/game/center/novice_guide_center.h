@@ -49,7 +49,7 @@ public:
     /* THE CHAIN */
     // Ignored when the text table of the language has no record for that step of the level.
     void addWaitGuide(int stage, Step step);
-    bool hasGuide(int stage = 1) const;
+    bool hasGuide(int stage = 1);
     void nextGuide();
     // A start action's leave for the HUD's buttons during its step.
     void unlockUi() { _isAllowUiOpt = true; }
@@ -97,6 +97,7 @@ private:
 
     void start(int stage);
     void makeDue();
+    const morvix::Value& steps();
     void followMap();
     void restrictMarks(int mark, const std::vector<int>& nos);
     double stepTime() const;
@@ -118,6 +119,7 @@ private:
     std::vector<int> _restrictedTabData;
     bool _hasSaveTabData = false;
     morvix::Value _data;
+    morvix::Value _steps;  // the level's records in the language's text table
     std::unique_ptr<NoviceGuideLessons> _lessons;
 };
 
