@@ -18,7 +18,6 @@
 
 namespace {
 
-using Point = NoviceGuidePieces::Point;
 using Step = NoviceGuideCenter::Step;
 
 using namespace guide_cells;
