@@ -26,6 +26,8 @@ using namespace guide_cells;
 constexpr int kLastCardGoods = 5;
 // A hand over a box points with its tip: a fifth of its width in, half its height up.
 constexpr eng::Vec2 kBoxHandAnchor{0.2f, 0.5f};
+// The new stage's countdown shows at the screen's centre when the hero is set free: the caption stands above it.
+constexpr float kAboveCountdown = 200.0f;
 // A tap posts a run to the tapped cell's centre; this near counts as that cell.
 constexpr float kRunReach = 20.0f;
 // Layers of the bonus-card lesson, which lies over the level start panel.
@@ -226,7 +228,7 @@ void NoviceGuideLessons::firstBattle() {
     if (_guide.isIdle() && _guide._stage == 5 && currentStage() == 3) {
         freeHero();
         _guide.addWaitGuide(6, showing(0.1, [this] {
-                                _pieces.bandCaption(NoviceGuidePieces::screenCentre());
+                                _pieces.bandCaption(NoviceGuidePieces::screenCentre() + eng::Vec2{0, kAboveCountdown});
                                 _pieces.pulsingHand(NoviceGuidePieces::cell(kRunCell));
                                 _guide.unlockUi();
                             }));
