@@ -208,7 +208,7 @@ void checkLevel(const std::string& configDir, const Value& levelId, const Value&
                                            "no Trap " + items->arrayPart()[i - 1]["id"].toString() + " at level 1");
         }
     }
-    if (map.root.isTable()) checkTileMap(map, instance, shared, log);
+    if (map.root.isTable()) checkTileMap(map, instance, shared, log, static_cast<int>(levelId.asInt()));
 }
 
 }  // namespace fz::data_check

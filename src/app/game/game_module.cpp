@@ -45,6 +45,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<NoviceGuideCenter> guide;
     std::unique_ptr<PlayerInteractionCenter> interaction;
     std::unique_ptr<MapConstructor> map;
     std::unique_ptr<RungameCenter> rungame;
@@ -110,6 +111,7 @@ void initGameModule() {
     own(g_playerInteraction, held.interaction);
     own(g_zorderCenter, held.zorder);
     own(g_decFrameCenter, held.decFrame);
+    own(g_noviceGuideCenter, held.guide);
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
     own(g_skillCenter, held.skills);
@@ -153,7 +155,7 @@ void exitGameModule() {
         g_gameModel = nullptr;
         held.model.reset();
     }
-    release(g_noviceGuideCenter);
+    release(g_noviceGuideCenter, held.guide);
     if (g_zorderCenter != nullptr) {
         g_zorderCenter->clear();
     }
