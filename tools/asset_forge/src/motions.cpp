@@ -53,6 +53,7 @@ constexpr std::array<int, 4> kRed{255, 120, 120, 255};
 constexpr std::array<int, 4> kClear{255, 255, 255, 0};
 // A result that went wrong: the picture greyed and cooled, still readable.
 constexpr std::array<int, 4> kDim{150, 156, 178, 255};
+constexpr std::array<int, 4> kDimClear{150, 156, 178, 0};
 const char* const B = RigParts::kBody;
 const char* const G = RigParts::kGlow;
 const char* const F = RigParts::kFx;
@@ -267,23 +268,29 @@ const std::map<std::string, Builder>& library() {
          }},
         {"pop_in", [] { return popIn(0.6).done(); }},
         // For a part riding on a body that pops in: the part fades in with it.
-        {"fade_in", [] { return Anim(0.24).colour(B, {{0, kClear}, {0.24, kWhite}}).done(); }},
+        {"fade_in",
+         [] {
+             return Anim(0.24).colour(B, {{0, kClear}, {0.24, kWhite}}).done();
+         }},
         {"pop_in_glow", [] { return merge(popIn(0.6), glowSpin(3.0, 1.0)); }},
         {"rays", [] { return glowSpin(3.0).done(); }},
         {"pop_in_dim",
          [] {
              return Anim(0.6)
                  .scale(B, {{0, 0.2, 0.2}, {0.36, 1.15, 1.15}, {0.6, 1, 1}})
-                 .colour(B, {{0, {kDim[0], kDim[1], kDim[2], 0}}, {0.24, kDim}})
+                 .colour(B, {{0, kDimClear}, {0.24, kDim}})
                  .done();
          }},
-        {"dim", [] { return Anim(2.0).colour(B, {{0, kDim}, {2.0, kDim}}).done(); }},
+        {"dim",
+         [] {
+             return Anim(2.0).colour(B, {{0, kDim}, {2.0, kDim}}).done();
+         }},
         // A plaque coming loose on one side and hanging there, greyed.
         {"sag",
          [] {
              return Anim(1.4)
                  .rotate(B, {{0, 0}, {0.6, 0}, {0.9, -11}, {1.15, -5}, {1.4, -7}})
-                 .colour(B, {{0, {kDim[0], kDim[1], kDim[2], 0}}, {0.24, kDim}})
+                 .colour(B, {{0, kDimClear}, {0.24, kDim}})
                  .done();
          }},
         {"sag_loop",

@@ -59,7 +59,9 @@ json attachment(double x, double y, double w, double h) {
     return {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
 }
 
-int sideOf(const json& picture, int side) { return picture.at("size").at(side).get<int>(); }
+int sideOf(const json& picture, int side) {
+    return picture.at("size").at(side).get<int>();
+}
 
 // An animation of the entry: a motion's name for the body, or {"motion": for the body (none: it keeps still),
 // "parts": [{"part", "motion", "at": seconds}]} with the motions the parts play.
