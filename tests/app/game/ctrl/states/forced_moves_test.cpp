@@ -126,6 +126,14 @@ TEST_F(MoveTest, APushIntoTheWaterDrownsTheEnemyJustBeforeItsFrightEnds) {
     EXPECT_EQ(crab.getStatus(StatusSlot::curHp).asNumber(), 0.0);
 }
 
+TEST_F(MoveTest, APushPastARowsEndFallsIntoTheSeaThoughTheNextRowBeginsWithRoad) {
+    NorEnemy& crab = spawn(1, 2, 2 * model()._gridNum.width);
+    post(crab, "push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}}));
+    frames(1);
+    play(crab, 0.27f);
+    EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "jingkong_da");
+}
+
 }  // namespace
 }  // namespace state_test
 
