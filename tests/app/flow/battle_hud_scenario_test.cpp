@@ -3,8 +3,9 @@
 // shows the star conditions and the back key asks to quit.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/flow/battle_script_session.h"
-#include "app/game/center/object_center.h"
 #include "app/game/center/player_data_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
@@ -22,10 +23,6 @@ class BattleHudScenario : public BattleScriptSession {
 protected:
     void SetUp() override {
         BattleScriptSession::SetUp();
-        TypeFactory<Base>& classes = ObjectCenter::classes();
-        if (!classes.hasClass(TypeInfo::get("xiaopaota"))) {
-            classes.registerClass("XiaoPaoTa", [] { return std::make_unique<hud_test::StandTower>(); });
-        }
         start(LangConfig::kEnglish);
         ASSERT_TRUE(runUntilScene("opening_scene", 60) || runUntilScene("start_scene", 60));
         ASSERT_TRUE(script("level 4\nwait 1\n").find("error") == std::string::npos);

@@ -21,7 +21,8 @@
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/game_module.h"
-#include "app/game/object/environment_device/box.h"
+#include "app/game/object/environment_device/award_pickup.h"
+#include "app/game/object/environment_device/sealed_objects.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/game/other/support_function.h"
 #include "app/game/shipped_fsm_tables.h"
@@ -61,7 +62,7 @@ public:
 };
 
 class FakeObject : public Recorded<Object> {};
-class FakeBox : public Recorded<Box> {
+class FakeBox : public Recorded<Object>, public AwardPickup, public SealedObjects {
 public:
     void runFlyAction() override { g_journal.events.push_back("fly " + std::to_string(_objectId)); }
 };

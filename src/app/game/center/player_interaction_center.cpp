@@ -231,16 +231,19 @@ void PlayerInteractionCenter::walkTo() {
     if (hero == nullptr || isLuckLevel()) return;
     if (g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1) return;
     const eng::Vec2 centre = map_cells::centreOf(_touchMapNo);
-    if (hero->_logicCtrl != nullptr) {
-        morvix::Value destination = morvix::Value::newTable();
-        destination.set("x", centre.x);
-        destination.set("y", centre.y);
-        morvix::Value data = morvix::Value::newTable();
-        data.set("destination", destination);
-        data.set("moveType", "run");
-        hero->_logicCtrl->addWaitStatus(createStateData("goToPos", "GoToPosCtrl", data));
-    }
+    runHeroTo(*hero, centre);
     if (m._FgLayer != nullptr) m._FgLayer->setPlayerDest(centre);
+}
+
+void PlayerInteractionCenter::runHeroTo(TestPlayer& hero, const eng::Vec2& destination) {
+    if (hero._logicCtrl == nullptr) return;
+    morvix::Value point = morvix::Value::newTable();
+    point.set("x", destination.x);
+    point.set("y", destination.y);
+    morvix::Value data = morvix::Value::newTable();
+    data.set("destination", point);
+    data.set("moveType", "run");
+    hero._logicCtrl->addWaitStatus(createStateData("goToPos", "GoToPosCtrl", data));
 }
 
 /* CANCEL FROM THE DIRECTOR */

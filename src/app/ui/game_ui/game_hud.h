@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/vec2.h"
 #include "engine/scene/layer.h"
@@ -42,6 +43,10 @@ public:
     virtual void updateShellNum() {}
     // The frame of ice round the screen that marks a paused battle; the screen bomb hides it during its show.
     virtual void showPauseCloud(bool) {}
+
+    // A widget of the HUD's layout by name ("startBtn", "goldLabel", "tower_icon_1", "item_icon_1"), which the
+    // tutorial points at; null when the layout has none.
+    virtual eng::Node* seekWidget(std::string_view) const { return nullptr; }
 
     int _uiState = 1;             // 0 the paused look, 1 the running look
     bool _valid = true;           // false while a back or restart question is open and from the result on

@@ -48,6 +48,7 @@ public:
     std::optional<int> getTouchItemIdx(const eng::Vec2& pos) const override;
     std::optional<int> getTouchTowerIdx(const eng::Vec2& pos) const override;
     void showSelectBuild(std::optional<int> type = std::nullopt, int idx = 0) override;
+    eng::Node* seekWidget(std::string_view name) const override;
 
     /* DISPLAYS */
     void showPauseCloud(bool on) override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/center/novice_guide_center.h"
 #include "app/game/game_layer.h"
 #include "app/game/other/fsm_table.h"
 #include "app/ui/hud_fixture.h"
@@ -86,6 +87,8 @@ TEST_F(TouchCentre, ACancelledTouchDropsItsDragWithoutBuildingAndResumes) {
 }
 
 TEST_F(TouchCentre, ARoadTapSendsTheHeroToTheCellOrToTheRoadJustAboveIt) {
+    // The first level's lesson binds the hero until it lets it run.
+    g_noviceGuideCenter->_playerBehaviourStatus = 0;
     model()._pathData[9] = map_cells::kPassableRoad;
     press(screenOf(9));
     release();

@@ -35,7 +35,7 @@ struct Lesson : NoviceGuideCenter {
     bool isAllowUIOpt() const override { return true; }
     void forceOver() override {}
     void exec() override { calls.push_back("exec"); }
-    void over() override {
+    void over(bool = false) override {
         calls.push_back("over");
         _cardBuffNovice = false;
     }

@@ -16,9 +16,9 @@
 namespace trap_test {
 namespace {
 
-// Level 3 of the fixtures: ten cells in a row of road (11 to 20) between the spawn point and the hero, glue on
+// Level 90 of the fixtures: ten cells in a row of road (11 to 20) between the spawn point and the hero, glue on
 // cell 14, a bear trap on cell 17, and a wave of three sharks.
-constexpr int kLevel = 3, kGlueCell = 14, kBearCell = 17, kWave = 3;
+constexpr int kLevel = 90, kGlueCell = 14, kBearCell = 17, kWave = 3;
 // The battle's kill tally: the digits of its type (1) followed by those of its id (1).
 constexpr int kKillTally = 11;
 
