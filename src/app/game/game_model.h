@@ -86,7 +86,7 @@ public:
     void insertNoSpaceData(int no, int type, Object* obj);
     Object* getNoSpaceData(int no, int type) const;
     const std::map<int, Object*>* getNoSpaceData(int no) const;
-    // Moves the enemy from cell pno (0: none) to cell no, keyed by its object id.
+    // Moves the enemy from cell pno to cell no, keyed by its object id; 0 for either is no cell.
     void setEnemyNoData(int no, Object* enemy, int pno = 0);
     const std::map<int, Object*>& queryEnemyByNo(int no) const;
 
