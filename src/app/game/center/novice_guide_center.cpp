@@ -121,11 +121,12 @@ void NoviceGuideCenter::addCtrl(const std::shared_ptr<eng::Node>& node) {
     if (node) _nodeList.push_back(node);
 }
 
-void NoviceGuideCenter::addMapCtrl(const std::shared_ptr<eng::Node>& node, const eng::Vec2& mapPoint) {
+void NoviceGuideCenter::addMapCtrl(const std::shared_ptr<eng::Node>& node, const eng::Vec2& mapPoint, Put put) {
     if (!node) return;
-    node->setPosition(mapToHud(mapPoint));
+    if (!put) put = [](eng::Node& piece, const eng::Vec2& at) { piece.setPosition(at); };
+    put(*node, mapToHud(mapPoint));
     addCtrl(node);
-    _followed.push_back({node, mapPoint});
+    _followed.push_back({node, mapPoint, std::move(put)});
 }
 
 void NoviceGuideCenter::removeAllNode() {
@@ -146,7 +147,7 @@ eng::Vec2 NoviceGuideCenter::mapToHud(const eng::Vec2& mapPoint) {
 
 void NoviceGuideCenter::followMap() {
     for (const Followed& piece : _followed) {
-        if (const std::shared_ptr<eng::Node> node = piece.node.lock()) node->setPosition(mapToHud(piece.mapPoint));
+        if (const std::shared_ptr<eng::Node> node = piece.node.lock()) piece.put(*node, mapToHud(piece.mapPoint));
     }
 }
 

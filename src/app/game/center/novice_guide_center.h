@@ -62,8 +62,10 @@ public:
 
     /* SCREEN PIECES: removed, with their actions stopped, when the running step ends */
     void addCtrl(const std::shared_ptr<eng::Node>& node);
+    // How a piece stands over a point of the HUD: most move there, the spotlight moves its hole there.
+    using Put = std::function<void(eng::Node&, const eng::Vec2& hudPoint)>;
     // The same for a piece over a point of the map: it stays over that point as the map scrolls.
-    void addMapCtrl(const std::shared_ptr<eng::Node>& node, const eng::Vec2& mapPoint);
+    void addMapCtrl(const std::shared_ptr<eng::Node>& node, const eng::Vec2& mapPoint, Put put = {});
     void removeAllNode();
     // Where a point of the map (a cell centre) shows on the HUD, the scroll added.
     static eng::Vec2 mapToHud(const eng::Vec2& mapPoint);
@@ -93,6 +95,7 @@ private:
     struct Followed {
         std::weak_ptr<eng::Node> node;
         eng::Vec2 mapPoint;
+        Put put;
     };
 
     void start(int stage);

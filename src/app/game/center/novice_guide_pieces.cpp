@@ -193,5 +193,13 @@ void NoviceGuidePieces::mask(const Point& at, float radius, std::optional<int> z
     if (g_effectCenter == nullptr) return;
     const std::shared_ptr<qn::MaskNode> spotlight = g_effectCenter->createMask(
         at.onMap ? NoviceGuideCenter::mapToHud(at.at) : at.at, radius, z);
-    if (spotlight) place(spotlight, at);
+    if (!spotlight) return;
+    // The cover stays on the whole screen; only its hole follows the point.
+    if (at.onMap) {
+        _guide.addMapCtrl(spotlight, at.at, [](eng::Node& cover, const eng::Vec2& hole) {
+            static_cast<qn::MaskNode&>(cover).setMaskCenter(hole);
+        });
+    } else {
+        _guide.addCtrl(spotlight);
+    }
 }

@@ -77,7 +77,13 @@ protected:
     }
     int masks() {
         int n = 0;
-        for (const auto& child : ui().getChildren()) n += dynamic_cast<qn::MaskNode*>(child.get()) != nullptr;
+        for (const auto& child : ui().getChildren()) {
+            if (dynamic_cast<qn::MaskNode*>(child.get()) == nullptr) continue;
+            ++n;
+            // Only the hole stands over the step's point; the cover itself lies on the whole screen.
+            EXPECT_FLOAT_EQ(child->getPosition().x, 0.0f);
+            EXPECT_FLOAT_EQ(child->getPosition().y, 0.0f);
+        }
         return n;
     }
     int marks(int mark) { return static_cast<int>(std::count(model()._tabData.begin(), model()._tabData.end(), mark)); }
