@@ -1,0 +1,189 @@
+#include "app/launcher/autoplay/autoplay_strategy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+Intent tapAt(eng::Vec2 point) {
+    return {.kind = Intent::Kind::tap, .point = point};
+}
+
+}  // namespace
+
+std::unique_ptr<AutoplayStrategy> AutoplayStrategy::create(bool idle) {
+    if (idle) return std::make_unique<IdleStrategy>();
+    return std::make_unique<ReferenceStrategy>();
+}
+
+Intent IdleStrategy::decide(const BattleView& view) {
+    if (view.outcome == BattleView::Outcome::running && view.startButton) return tapAt(*view.startButton);
+    return {};
+}
+
+Intent ReferenceStrategy::decide(const BattleView& view) {
+    if (view.outcome != BattleView::Outcome::running) return {};
+    _fromEnemies.measure(view, view.enemyCells);
+    if (view.heroCell != 0) _fromHero.measure(view, std::span<const int>(&view.heroCell, 1));
+    _now = view.time;
+    // A walk the hero cannot finish (a road closed on the way) is given up after a while.
+    if (view.heroCell == _walkTarget || _now - _walkStarted > kWalkPatience) _walkTarget = 0;
+    if (view.heroCell != 0) _visited.insert(view.heroCell);
+    Intent intent = answerWaiting(view);
+    if (intent.kind == Intent::Kind::none) intent = flee(view);
+    if (intent.kind == Intent::Kind::none) intent = build(view);
+    if (intent.kind == Intent::Kind::none) intent = dropItem(view);
+    if (intent.kind == Intent::Kind::none) intent = pickUp(view);
+    if (intent.kind == Intent::Kind::none) intent = visitGoal(view);
+    return intent;
+}
+
+Intent ReferenceStrategy::answerWaiting(const BattleView& view) {
+    if (view.facingArrow) return tapAt(*view.facingArrow);
+    if (!view.startButton) {
+        _startTaps = 0;
+        return {};
+    }
+    // A start that keeps being refused is held by a tutorial step, which the next touch of the map ends.
+    if (++_startTaps > 3 && view.heroCell != 0) {
+        _startTaps = 0;
+        return walk(view.heroCell);
+    }
+    return tapAt(*view.startButton);
+}
+
+Intent ReferenceStrategy::flee(const BattleView& view) {
+    if (view.heroCell == 0 || view.luckLevel || view.heroHeld) return {};
+    const int danger = _fromEnemies[view.heroCell];
+    if (danger > kDangerSteps) return {};
+    if (danger <= 1 && view.bombButton) return tapAt(*view.bombButton);
+    RoadDistances& reachable = _fromHero;
+    reachable.measure(view, std::span<const int>(&view.heroCell, 1), [this](int no) { return _fromEnemies[no] <= 1; });
+    int best = 0;
+    int bestScore = std::numeric_limits<int>::min();
+    for (int no = 1; no <= view.cellCount; ++no) {
+        if (reachable[no] == RoadDistances::kUnreached) continue;
+        // Far from every enemy first, a short walk second; beyond twelve steps away more distance buys nothing.
+        const int score = std::min(_fromEnemies[no], 12) * 100 - reachable[no];
+        if (score > bestScore) {
+            bestScore = score;
+            best = no;
+        }
+    }
+    // Measured again without the restriction for the rules that follow.
+    _fromHero.measure(view, std::span<const int>(&view.heroCell, 1));
+    if (best == 0 || best == view.heroCell || best == _walkTarget) return {};
+    return walk(best);
+}
+
+Intent ReferenceStrategy::build(const BattleView& view) {
+    const auto isFree = [&view](int place) {
+        return std::find(view.freeTowerPlaces.begin(), view.freeTowerPlaces.end(), place) !=
+                   view.freeTowerPlaces.end() ||
+               std::find(view.freeSpecialPlaces.begin(), view.freeSpecialPlaces.end(), place) !=
+                   view.freeSpecialPlaces.end();
+    };
+    if (_lastBuild != 0 && isFree(_lastBuild)) _refusedPlaces.insert(_lastBuild);
+    _lastBuild = 0;
+    const BattleView::TowerOffer* chosen = nullptr;
+    for (const BattleView::TowerOffer& offer : view.towers) {
+        const auto& places = offer.special ? view.freeSpecialPlaces : view.freeTowerPlaces;
+        if (offer.cost > view.money || places.empty()) continue;
+        if (chosen == nullptr || offer.cost > chosen->cost) chosen = &offer;
+    }
+    if (chosen == nullptr) return {};
+    const auto& places = chosen->special ? view.freeSpecialPlaces : view.freeTowerPlaces;
+    int best = 0;
+    long bestScore = -1;
+    for (const int place : places) {
+        if (_refusedPlaces.count(place) != 0) continue;
+        const int road = cellsInRange(view, place, chosen->range, [](int) { return true; });
+        const int near = view.heroCell == 0 ? 0 : cellsInRange(view, place, chosen->range, [this](int no) {
+            return _fromHero[no] <= kNearSteps;
+        });
+        const long score = static_cast<long>(near) * 1000 + road;
+        if (score > bestScore) {
+            bestScore = score;
+            best = place;
+        }
+    }
+    if (bestScore <= 0) return {};
+    _lastBuild = best;
+    return {.kind = Intent::Kind::buildTower, .cell = best, .slot = chosen->slot};
+}
+
+Intent ReferenceStrategy::dropItem(const BattleView& view) {
+    int stock = 0;
+    for (const BattleView::ItemOffer& item : view.items) stock += item.num;
+    if (_lastDrop != 0 && stock == _stockBeforeDrop) _refusedDrops.insert(_lastDrop);
+    _lastDrop = 0;
+    if (view.items.empty() || view.enemyCells.empty() || view.time - _lastItem < kItemPause) return {};
+    // On the road two steps from the hero, on the side of the nearest enemy; on a luck level beside the enemies.
+    int best = 0;
+    int bestDanger = RoadDistances::kUnreached;
+    for (int no = 1; no <= view.cellCount; ++no) {
+        if (!view.road[static_cast<std::size_t>(no)]) continue;
+        const bool placed = view.heroCell == 0 ? _fromEnemies[no] == 1 : _fromHero[no] == 2;
+        if (placed && _fromEnemies[no] < bestDanger && _refusedDrops.count(no) == 0) {
+            bestDanger = _fromEnemies[no];
+            best = no;
+        }
+    }
+    if (best == 0 || bestDanger > kNearSteps) return {};
+    _lastItem = view.time;
+    _lastDrop = best;
+    _stockBeforeDrop = stock;
+    return {.kind = Intent::Kind::dropItem, .cell = best, .slot = view.items.front().slot};
+}
+
+Intent ReferenceStrategy::pickUp(const BattleView& view) const {
+    if (!view.luckGoods.empty()) return tapAt(view.luckGoods.front());
+    for (const int box : view.waterBoxes) {
+        if (view.heroCell != 0 && distance(view, box, view.heroCell) <= 2.5f * view.cellSize) {
+            return {.kind = Intent::Kind::tapCell, .cell = box};
+        }
+    }
+    return {};
+}
+
+Intent ReferenceStrategy::visitGoal(const BattleView& view) {
+    if (view.heroCell == 0 || view.luckLevel || view.heroHeld || _walkTarget != 0) return {};
+    int best = 0;
+    for (const int goal : view.walkGoals) {
+        if (_visited.count(goal) != 0 || _fromHero[goal] == RoadDistances::kUnreached ||
+            _fromEnemies[goal] <= kDangerSteps) {
+            continue;
+        }
+        if (best == 0 || _fromHero[goal] < _fromHero[best]) best = goal;
+    }
+    return best == 0 ? Intent{} : walk(best);
+}
+
+template <class Pred>
+int ReferenceStrategy::cellsInRange(const BattleView& view, int place, float range, Pred counted) const {
+    const int reach = static_cast<int>(std::ceil(range / view.cellSize));
+    const int column = (place - 1) % view.width;
+    const int row = (place - 1) / view.width;
+    int count = 0;
+    for (int y = row - reach; y <= row + reach; ++y) {
+        for (int x = std::max(0, column - reach); x <= std::min(view.width - 1, column + reach); ++x) {
+            const int no = y * view.width + x + 1;
+            if (no < 1 || no > view.cellCount || !view.road[static_cast<std::size_t>(no)]) continue;
+            if (distance(view, place, no) <= range && counted(no)) ++count;
+        }
+    }
+    return count;
+}
+
+float ReferenceStrategy::distance(const BattleView& view, int a, int b) const {
+    const float dx = static_cast<float>((a - 1) % view.width - (b - 1) % view.width);
+    const float dy = static_cast<float>((a - 1) / view.width - (b - 1) / view.width);
+    return std::hypot(dx, dy) * view.cellSize;
+}
+
+Intent ReferenceStrategy::walk(int cell) {
+    _walkTarget = cell;
+    _walkStarted = _now;
+    return {.kind = Intent::Kind::walkTo, .cell = cell};
+}

@@ -1,0 +1,85 @@
+// How the reference player decides, from a BattleView, what its finger does next. The reference strategy plays to
+// win; the idle one only starts the battle and then lets the hero stand, to show which levels a passive player loses.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "app/launcher/autoplay/battle_view.h"
+#include "app/launcher/autoplay/road_distances.h"
+#include "engine/base/vec2.h"
+
+// One move in the game's terms; the player turns it into touches.
+struct Intent {
+    enum class Kind { none, tap, tapCell, walkTo, buildTower, dropItem };
+    Kind kind = Kind::none;
+    eng::Vec2 point{};  // tap: a screen point
+    int cell = 0;       // tapCell, walkTo, buildTower, dropItem: the target cell
+    int slot = 0;       // buildTower, dropItem: the bar slot
+};
+
+class AutoplayStrategy {
+public:
+    virtual ~AutoplayStrategy() = default;
+    virtual Intent decide(const BattleView& view) = 0;
+
+    // The reference strategy, or the idle one.
+    static std::unique_ptr<AutoplayStrategy> create(bool idle);
+};
+
+// Plays to win, by these rules in this order:
+// - answer what waits for a touch: a facing chooser's arrow, then the start button;
+// - keep the hero out of reach: with an enemy within kDangerSteps road steps, walk to the reachable road cell
+//   farthest from every enemy (never through a cell next to one), or set off the stocked bomb when one is adjacent;
+// - build the dearest affordable tower of the bar on the free place of its kind whose range covers the most road
+//   cells near the hero (within kNearSteps), the road cells in range in general breaking ties; a place where a drop
+//   built nothing is not tried again;
+// - drag a stocked item onto the road between the hero and the nearest enemy (not again where one was refused);
+// - tap falling luck goods, and water boxes within reach of the hero;
+// - while safe, walk onto each switch and award box once.
+// A tutorial needs no steps of its own: its steps narrow the build places, which the observer reads, and end on the
+// next touch of the map. On luck levels the hero cannot walk, so the player builds, drops and picks up goods only.
+class ReferenceStrategy : public AutoplayStrategy {
+public:
+    static constexpr int kDangerSteps = 3;
+    static constexpr int kNearSteps = 6;
+    // Seconds between two items, so one wave does not take the whole bag.
+    static constexpr double kItemPause = 4.0;
+    static constexpr double kWalkPatience = 8.0;
+
+    Intent decide(const BattleView& view) override;
+
+private:
+    Intent answerWaiting(const BattleView& view);
+    Intent flee(const BattleView& view);
+    Intent build(const BattleView& view);
+    Intent dropItem(const BattleView& view);
+    Intent pickUp(const BattleView& view) const;
+    Intent visitGoal(const BattleView& view);
+    // The number of cells whose centre lies within `range` of the place and that pass `counted`.
+    template <class Pred>
+    int cellsInRange(const BattleView& view, int place, float range, Pred counted) const;
+    float distance(const BattleView& view, int a, int b) const;
+    Intent walk(int cell);
+
+    RoadDistances _fromEnemies;
+    RoadDistances _fromHero;
+    std::set<int> _visited;
+    // Places where a drop built nothing (the place stayed free): not tried again.
+    std::set<int> _refusedPlaces;
+    int _lastBuild = 0;
+    // The same for cells where a dropped item left the bag as it was.
+    std::set<int> _refusedDrops;
+    int _lastDrop = 0;
+    int _stockBeforeDrop = 0;
+    int _walkTarget = 0;
+    double _walkStarted = 0.0;
+    double _now = 0.0;
+    int _startTaps = 0;
+    double _lastItem = -kItemPause;
+};
+
+class IdleStrategy : public AutoplayStrategy {
+public:
+    Intent decide(const BattleView& view) override;
+};
