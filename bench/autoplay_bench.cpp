@@ -1,5 +1,6 @@
 // A whole level played headless by the reference player, from entering it to its decision or three minutes of
-// battle, with no drawing, as `--autoplay` runs it. Reports simulated battle seconds per wall-clock second.
+// battle, with no drawing, as `--autoplay` runs it once the game has booted. Reports simulated battle seconds per
+// wall-clock second.
 // Target: at least 200 (a level of three minutes in under a second).
 #include <benchmark/benchmark.h>
 
@@ -51,6 +52,8 @@ void BM_LevelPlayedByTheReferencePlayer(benchmark::State& state) {
     eng::ScriptRunner runner(director, out, out, driver);
     InputIssuer finger(runner);
     const AutoplaySettings settings{.level = static_cast<int>(state.range(0)), .limit = kThreeMinutes};
+    // The boot screens and the first load of the battle's art are the process's, not the level's.
+    ReferencePlayer(director, finger, {.level = settings.level, .limit = 1.0}).play(out);
     double simulated = 0.0;
     for (auto _ : state) {
         ReferencePlayer player(director, finger, settings);
@@ -59,7 +62,12 @@ void BM_LevelPlayedByTheReferencePlayer(benchmark::State& state) {
     state.counters["battle_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     flow_test::forgetGame(app);
 }
-BENCHMARK(BM_LevelPlayedByTheReferencePlayer)->Arg(4)->Arg(41)->ArgName("level")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPlayedByTheReferencePlayer)
+    ->Arg(4)
+    ->Arg(41)
+    ->ArgName("level")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays levels with the reference player, several at once, and fails naming each level it did not win with any of
 # three seeds.  Usage: scripts/play-levels.sh FIZZLEMOOR [LEVEL...]   (default: 1-80 and 10001-10005)
-# PLAY_JOBS sets how many games run side by side (default 3).
+# PLAY_JOBS sets how many games run side by side (default 3). A battle undecided after ten minutes is not won.
 set -uo pipefail
 game="$1"
 shift
@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 play_one() {
   local game="$1" scratch="$2" level="$3" line=""
   for seed in 1 2 3; do
-    line="$("$game" --headless --data-dir "$scratch/$level-$seed" --seed "$seed" --autoplay "$level" 2>/dev/null |
+    line="$("$game" --headless --data-dir "$scratch/$level-$seed" --seed "$seed" --autoplay-limit 600 --autoplay "$level" 2>/dev/null |
       grep '^autoplay ')"
     case "$line" in *result=won*) break ;; esac
   done

@@ -198,9 +198,11 @@ bool PlayerInteractionCenter::collectLuckGood() {
     for (auto it = m._luckGoodsList.begin(); it != m._luckGoodsList.end(); ++it) {
         eng::Node* sprite = it->first;
         const morvix::Value& good = it->second;
+        // The tap size the luck centre recorded with the basket.
+        const morvix::Value& size = good["nodeData"]["sz"];
         const eng::Vec2 at = sprite->getPosition();
-        if (std::abs(at.x - _touchPos.x) >= good["width"].asNumber() ||
-            std::abs(at.y - _touchPos.y) >= good["height"].asNumber()) {
+        if (std::abs(at.x - _touchPos.x) >= size["width"].asNumber() ||
+            std::abs(at.y - _touchPos.y) >= size["height"].asNumber()) {
             continue;
         }
         morvix::Value award = morvix::Value::newTable();

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr float kScreenHeight = 1080.0f;
+
 Intent tapAt(eng::Vec2 point) {
     return {.kind = Intent::Kind::tap, .point = point};
 }
@@ -138,7 +140,12 @@ Intent ReferenceStrategy::dropItem(const BattleView& view) {
 }
 
 Intent ReferenceStrategy::pickUp(const BattleView& view) const {
-    if (!view.luckGoods.empty()) return tapAt(view.luckGoods.front());
+    // The lowest good on the screen: it is the next to be lost, and one still above the screen cannot be touched.
+    const eng::Vec2* lowest = nullptr;
+    for (const eng::Vec2& good : view.luckGoods) {
+        if (good.y > 0.0f && good.y < kScreenHeight && (lowest == nullptr || good.y < lowest->y)) lowest = &good;
+    }
+    if (lowest != nullptr) return tapAt(*lowest);
     for (const int box : view.waterBoxes) {
         if (view.heroCell != 0 && distance(view, box, view.heroCell) <= 2.5f * view.cellSize) {
             return {.kind = Intent::Kind::tapCell, .cell = box};

@@ -6,6 +6,7 @@
 
 #include "app/app_random.h"
 #include "app/game/battle_fixture.h"
+#include "app/game/center/player_interaction_center.h"
 #include "app/game/center/rungame_center.h"
 #include "morvix/json_reader.h"
 
@@ -35,6 +36,14 @@ protected:
         }
     }
     std::size_t baskets() const { return g_gameModel->_luckGoodsList.size(); }
+    // One basket of three coins, dropped by the first stage.
+    eng::Node* dropCoins() {
+        setLuck(R"({"sparse": [], "box": [],
+                    "stageRandom": [{"stage": 1, "time": 1, "data": {"pro": 100, "name": "coin", "id": 0, "num": 3}}]})");
+        g_rungameCenter->_curStageId = 1;
+        run(1.2);
+        return baskets() == 1 ? model()._luckGoodsList.begin()->first : nullptr;
+    }
 };
 
 TEST_F(LuckCenterTest, TimedDropsWaitForTheirSectionAndUseUpThePool) {
@@ -63,6 +72,30 @@ TEST_F(LuckCenterTest, StageDropsFireOnceByChanceAndFallingBasketsAreCollectedOn
     events();
     luck().luckGoodsUpdate(0.1f);
     luck().luckGoodsUpdate(0.1f);
+    EXPECT_EQ(baskets(), 0u);
+    const std::vector<std::string> shown = events();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("show 0 x3"));
+}
+
+TEST_F(LuckCenterTest, ATapOnAFallingBasketCollectsItAndATapBesideItDoesNot) {
+    eng::Node* basket = dropCoins();
+    ASSERT_NE(basket, nullptr);
+    const auto tap = [this](eng::Vec2 at) {
+        model()._curTouchBeginPoint = at + model()._originPoint;
+        model()._touchIsMoved = false;
+        g_playerInteraction->touchBegin();
+        g_playerInteraction->touchEnded();
+    };
+    // The fixture has no basket picture: the tap size is that of a basket of 100 x 100.
+    morvix::Value size = model()._luckGoodsList.begin()->second["nodeData"]["sz"];
+    size.set("width", 100);
+    size.set("height", 200);
+    const eng::Vec2 at = basket->getPosition();
+    tap(at + eng::Vec2{101.0f, 0.0f});
+    EXPECT_EQ(baskets(), 1u);
+    events();
+    tap(at + eng::Vec2{10.0f, -20.0f});
     EXPECT_EQ(baskets(), 0u);
     const std::vector<std::string> shown = events();
     ASSERT_EQ(shown.size(), 1u);
