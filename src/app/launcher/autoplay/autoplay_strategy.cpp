@@ -139,16 +139,19 @@ Intent ReferenceStrategy::dropItem(const BattleView& view) {
     return {.kind = Intent::Kind::dropItem, .cell = best, .slot = view.items.front().slot};
 }
 
-Intent ReferenceStrategy::pickUp(const BattleView& view) const {
+Intent ReferenceStrategy::pickUp(const BattleView& view) {
     // The lowest good on the screen: it is the next to be lost, and one still above the screen cannot be touched.
     const eng::Vec2* lowest = nullptr;
     for (const eng::Vec2& good : view.luckGoods) {
         if (good.y > 0.0f && good.y < kScreenHeight && (lowest == nullptr || good.y < lowest->y)) lowest = &good;
     }
     if (lowest != nullptr) return tapAt(*lowest);
-    for (const int box : view.waterBoxes) {
-        if (view.heroCell != 0 && distance(view, box, view.heroCell) <= 2.5f * view.cellSize) {
-            return {.kind = Intent::Kind::tapCell, .cell = box};
+    if (view.heroCell == 0 || view.time - _lastBoxTap < kBoxTapPause) return {};
+    for (const BattleView::WaterBoxSpot& box : view.waterBoxes) {
+        // A little inside the reach: the hero's body stands off its cell's centre while it walks.
+        if (distance(view, box.cell, view.heroCell) <= 0.8f * view.waterBoxReach) {
+            _lastBoxTap = view.time;
+            return tapAt(box.screen);
         }
     }
     return {};
@@ -157,14 +160,27 @@ Intent ReferenceStrategy::pickUp(const BattleView& view) const {
 Intent ReferenceStrategy::visitGoal(const BattleView& view) {
     if (view.heroCell == 0 || view.luckLevel || view.heroHeld || _walkTarget != 0) return {};
     int best = 0;
-    for (const int goal : view.walkGoals) {
-        if (_visited.count(goal) != 0 || _fromHero[goal] == RoadDistances::kUnreached ||
+    const auto consider = [&](int goal) {
+        if (goal == 0 || _visited.count(goal) != 0 || _fromHero[goal] == RoadDistances::kUnreached ||
             _fromEnemies[goal] <= kDangerSteps) {
-            continue;
+            return;
         }
         if (best == 0 || _fromHero[goal] < _fromHero[best]) best = goal;
-    }
+    };
+    for (const int goal : view.walkGoals) consider(goal);
+    // A water box floats off the road: the hero goes to the road beside it, from where a tap reaches it.
+    for (const BattleView::WaterBoxSpot& box : view.waterBoxes) consider(roadBeside(view, box.cell));
     return best == 0 ? Intent{} : walk(best);
+}
+
+int ReferenceStrategy::roadBeside(const BattleView& view, int cell) const {
+    int best = 0;
+    for (int no = 1; no <= view.cellCount; ++no) {
+        if (view.road[static_cast<std::size_t>(no)] && (best == 0 || distance(view, no, cell) < distance(view, best, cell))) {
+            best = no;
+        }
+    }
+    return best;
 }
 
 template <class Pred>

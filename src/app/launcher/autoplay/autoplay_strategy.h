@@ -11,10 +11,10 @@
 
 // One move in the game's terms; the player turns it into touches.
 struct Intent {
-    enum class Kind { none, tap, tapCell, walkTo, buildTower, dropItem };
+    enum class Kind { none, tap, walkTo, buildTower, dropItem };
     Kind kind = Kind::none;
     eng::Vec2 point{};  // tap: a screen point
-    int cell = 0;       // tapCell, walkTo, buildTower, dropItem: the target cell
+    int cell = 0;       // walkTo, buildTower, dropItem: the target cell
     int slot = 0;       // buildTower, dropItem: the bar slot
 };
 
@@ -35,8 +35,8 @@ public:
 //   cells near the hero (within kNearSteps), the road cells in range in general breaking ties; a place where a drop
 //   built nothing is not tried again;
 // - drag a stocked item onto the road between the hero and the nearest enemy (not again where one was refused);
-// - tap falling luck goods, and water boxes within reach of the hero;
-// - while safe, walk onto each switch and award box once.
+// - tap the lowest falling luck good on the screen, and water boxes within reach of the hero;
+// - while safe, walk onto each switch, spring and award box once, and to the road beside each water box.
 // A tutorial needs no steps of its own: its steps narrow the build places, which the observer reads, and end on the
 // next touch of the map. On luck levels the hero cannot walk, so the player builds, drops and picks up goods only.
 class ReferenceStrategy : public AutoplayStrategy {
@@ -46,6 +46,8 @@ public:
     // Seconds between two items, so one wave does not take the whole bag.
     static constexpr double kItemPause = 4.0;
     static constexpr double kWalkPatience = 8.0;
+    // Seconds between two taps on water boxes: one tap starts a haul that takes a while.
+    static constexpr double kBoxTapPause = 5.0;
 
     Intent decide(const BattleView& view) override;
 
@@ -54,12 +56,14 @@ private:
     Intent flee(const BattleView& view);
     Intent build(const BattleView& view);
     Intent dropItem(const BattleView& view);
-    Intent pickUp(const BattleView& view) const;
+    Intent pickUp(const BattleView& view);
     Intent visitGoal(const BattleView& view);
     // The number of cells whose centre lies within `range` of the place and that pass `counted`.
     template <class Pred>
     int cellsInRange(const BattleView& view, int place, float range, Pred counted) const;
     float distance(const BattleView& view, int a, int b) const;
+    // The road cell nearest to a cell off the road.
+    int roadBeside(const BattleView& view, int cell) const;
     Intent walk(int cell);
 
     RoadDistances _fromEnemies;
@@ -77,6 +81,7 @@ private:
     double _now = 0.0;
     int _startTaps = 0;
     double _lastItem = -kItemPause;
+    double _lastBoxTap = -kBoxTapPause;
 };
 
 class IdleStrategy : public AutoplayStrategy {

@@ -88,7 +88,7 @@ void BattleObserver::observe(BattleView& view) {
     observeActors(view);
     observeDevices(view);
     observeHud(view);
-    observeTowerBar(view);
+    observeLevelRecords(view);
 }
 
 void BattleObserver::observeMap(BattleView& view) const {
@@ -134,8 +134,9 @@ void BattleObserver::observeDevices(BattleView& view) const {
         const morvix::Value name = device->getPropValue("name");
         const std::string_view kind = name.isString() ? name.asString() : std::string_view{};
         if (kind == "waterbox") {
-            view.waterBoxes.push_back(no);
-        } else if (kind == "switch" || kind == "box" || kind == "purse" || kind == "zhuqingting") {
+            view.waterBoxes.push_back({no, onScreen(device->_node.get())});
+        } else if (kind == "switch" || kind == "throwdevice" || kind == "box" || kind == "purse" ||
+                   kind == "zhuqingting") {
             view.walkGoals.push_back(no);
         }
     }
@@ -161,10 +162,11 @@ void BattleObserver::observeHud(BattleView& view) const {
     }
 }
 
-void BattleObserver::observeTowerBar(BattleView& view) {
+void BattleObserver::observeLevelRecords(BattleView& view) {
     const GameModel& model = *g_gameModel;
-    if (_barOfLevel == model._tollgateId && !view.towers.empty()) return;
-    _barOfLevel = model._tollgateId;
+    if (_recordsOfLevel == model._tollgateId) return;
+    _recordsOfLevel = model._tollgateId;
+    view.waterBoxReach = static_cast<float>(g_configCenter->getMainData(model._tollgateId)["range"].asNumber(0.0));
     view.towers.clear();
     const std::vector<int>& kinds = model._canBuildTowerData;
     for (std::size_t i = 0; i < kinds.size() && i < static_cast<std::size_t>(GameUiLayer::kSlots); ++i) {

@@ -25,8 +25,8 @@ private:
     void observeActors(BattleView& view) const;
     void observeDevices(BattleView& view) const;
     void observeHud(BattleView& view) const;
-    // The tower bar's kinds never change during a battle; read once per battle.
-    void observeTowerBar(BattleView& view);
+    // The tower bar and the water boxes' reach never change during a battle; read once per battle.
+    void observeLevelRecords(BattleView& view);
 
-    int _barOfLevel = 0;
+    int _recordsOfLevel = 0;
 };

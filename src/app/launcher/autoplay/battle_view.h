@@ -44,9 +44,16 @@ struct BattleView {
     std::vector<char> road;  // passable road by cell number (index 0 unused)
     std::vector<int> freeTowerPlaces;
     std::vector<int> freeSpecialPlaces;
-    // Cells of switches and award boxes the hero may walk onto, and of water boxes a tap opens.
+    // A water box out on the water: its cell, and where its button shows.
+    struct WaterBoxSpot {
+        int cell = 0;
+        eng::Vec2 screen;
+    };
+    // Cells of switches, springs and award boxes the hero may walk onto, and the water boxes a tap hauls in from
+    // within waterBoxReach (design units) of the hero.
     std::vector<int> walkGoals;
-    std::vector<int> waterBoxes;
+    std::vector<WaterBoxSpot> waterBoxes;
+    float waterBoxReach = 0.0f;
     // Where luck goods falling on a luck level show on the screen.
     std::vector<eng::Vec2> luckGoods;
 

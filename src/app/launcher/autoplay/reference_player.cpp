@@ -89,7 +89,6 @@ void ReferencePlayer::act(const Intent& intent) {
         case Intent::Kind::tap:
             _code = _finger.tap(intent.point);
             return;
-        case Intent::Kind::tapCell:
         case Intent::Kind::walkTo:
             _code = _finger.tap(_observer.cellOnScreen(intent.cell));
             return;
