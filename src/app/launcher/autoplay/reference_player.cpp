@@ -93,13 +93,12 @@ void ReferencePlayer::act(const Intent& intent) {
             _code = _finger.tap(_observer.cellOnScreen(intent.cell));
             return;
         case Intent::Kind::buildTower:
-            _code = _finger.drag(_observer.towerSlotOnScreen(intent.slot), _observer.cellOnScreen(intent.cell) - aim,
-                                 kDragSeconds);
+        case Intent::Kind::dropItem: {
+            const eng::Vec2 slot = intent.kind == Intent::Kind::buildTower ? _observer.towerSlotOnScreen(intent.slot)
+                                                                           : _observer.itemSlotOnScreen(intent.slot);
+            _code = _finger.drag(slot, _observer.cellOnScreen(intent.cell) - aim, kDragSeconds);
             return;
-        case Intent::Kind::dropItem:
-            _code = _finger.drag(_observer.itemSlotOnScreen(intent.slot), _observer.cellOnScreen(intent.cell) - aim,
-                                 kDragSeconds);
-            return;
+        }
     }
 }
 
