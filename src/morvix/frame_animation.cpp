@@ -24,17 +24,6 @@ std::string frameName(const std::string& pattern, int n) {
     return name;
 }
 
-// A frame that cannot be found stays empty, so the animation keeps its timing and the sprite its last picture.
-std::shared_ptr<eng::SpriteFrame> loadFrame(const std::string& name) {
-    if (auto frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
-        return frame;
-    }
-    if (auto texture = eng::TextureCache::getInstance().addImage(name)) {
-        return eng::SpriteFrame::create(texture);
-    }
-    return nullptr;
-}
-
 std::shared_ptr<eng::Action> build(const std::string& fileName, const std::vector<int>& order, bool loop,
                                    float timeScale, float dt, std::function<void()> callBack) {
     auto animation = std::make_shared<eng::Animation>();
@@ -67,6 +56,17 @@ std::vector<int> frameRun(int first, int last) {
 }
 
 }  // namespace
+
+// A frame that cannot be found stays empty, so the animation keeps its timing and the sprite its last picture.
+std::shared_ptr<eng::SpriteFrame> loadFrame(const std::string& name) {
+    if (auto frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+        return frame;
+    }
+    if (auto texture = eng::TextureCache::getInstance().addImage(name)) {
+        return eng::SpriteFrame::create(texture);
+    }
+    return nullptr;
+}
 
 std::shared_ptr<eng::Action> createFramesAni(const std::string& fileName, int num, bool loop, float timeScale, float dt,
                                              bool atFirst, std::function<void()> callBack, bool isReverse) {

@@ -8,9 +8,13 @@
 
 namespace eng {
 class Action;
-}
+class SpriteFrame;
+}  // namespace eng
 
 namespace morvix {
+
+// The cached sheet frame of that name, else the whole image file of that name as a frame; null when neither exists.
+std::shared_ptr<eng::SpriteFrame> loadFrame(const std::string& name);
 
 // Frames 1..num, each a cached sprite-sheet frame of that name or else the image file; with isReverse the frames
 // num..1 follow (there and back). Unlooped with atFirst and without isReverse, frame 1 closes the animation. Each

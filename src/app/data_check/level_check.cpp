@@ -164,9 +164,17 @@ void checkBoxes(const DataFile& file, bool luck, const SharedData& shared, Probl
             if (!box["data"]["coin"].isNumber()) log.report(file.name, path + ".data.coin", "a purse needs its coins");
             return;
         }
-        if (const morvix::Table* awards = box["data"].table())
-            for (std::size_t i = 1; i <= awards->length(); ++i)
-                checkAward(file, path + ".data[" + std::to_string(i) + "]", box["data"][i], shared, log);
+        const morvix::Table* awards = box["data"].table();
+        bool paysCoins = false;
+        for (std::size_t i = 1; awards != nullptr && i <= awards->length(); ++i) {
+            const std::string entry = path + ".data[" + std::to_string(i) + "]";
+            const Value& award = box["data"][i];
+            checkAward(file, entry, award, shared, log);
+            // The opening pays the last of them and would silently drop the others.
+            if (award["name"].asString() != "coin" || !(award["num"].asNumber() > 0)) continue;
+            if (paysCoins) log.report(file.name, entry, "a second coin entry; a box pays one of them only");
+            paysCoins = true;
+        }
     });
 }
 
@@ -200,7 +208,7 @@ void checkLevel(const std::string& configDir, const Value& levelId, const Value&
                                            "no Trap " + items->arrayPart()[i - 1]["id"].toString() + " at level 1");
         }
     }
-    if (map.root.isTable()) checkTileMap(map, instance, shared, log);
+    if (map.root.isTable()) checkTileMap(map, instance, shared, log, static_cast<int>(levelId.asInt()));
 }
 
 }  // namespace fz::data_check

@@ -1,5 +1,5 @@
-// A level's tile map: its layers and objects, what they name in the instance table, and whether every spawn point
-// reaches the hero over the road.
+// A level's tile map: its layers and objects, what they name in the instance table, whether every spawn point
+// reaches the hero over the road, and the cells the tutorial's lesson of the level uses.
 #include "app/data_check/map_check.h"
 
 #include <algorithm>
@@ -8,9 +8,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "app/game/center/config_center.h"
+#include "app/game/center/novice_guide_cells.h"
 #include "engine/base/cell_grid.h"
 #include "morvix/table.h"
 #include "morvix/table_functions.h"
@@ -39,8 +42,8 @@ struct MapObject {
 
 class MapCheck {
 public:
-    MapCheck(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log)
-        : _map(map), _instance(instance), _shared(shared), _log(log) {}
+    MapCheck(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log, int level)
+        : _map(map), _instance(instance), _shared(shared), _log(log), _level(level) {}
 
     void run() {
         if (!readShape()) return;
@@ -52,6 +55,7 @@ public:
         checkNames();
         checkSpawnPoints();
         checkReach();
+        checkLessonCells();
     }
 
 private:
@@ -292,10 +296,41 @@ private:
                             "spawn point " + Value(id).toString() + " cannot reach the hero over passable road");
     }
 
+    // The tutorial's lesson of this level builds, waits and points on fixed cells.
+    void checkLessonCells() const {
+        const auto lesson = std::find_if(guide_cells::kLessonLevels.begin(), guide_cells::kLessonLevels.end(),
+                                         [this](const guide_cells::LevelCells& c) { return c.level == _level; });
+        if (lesson == guide_cells::kLessonLevels.end()) return;
+        std::vector<int> marks(static_cast<std::size_t>(_grid.cellCount()) + 1, 0);
+        std::vector<char> device(marks.size(), 0), road(marks.size(), 0);
+        const auto mark = [this](const char* layer, const auto& set) {
+            forObjects(layer, [&](const MapObject& o) { _grid.forCellsUnder(o.rect, [&](int no) { set(o, no); }); });
+        };
+        mark("tab",
+             [&](const MapObject& o, int no) { marks[no] = static_cast<int>(o.value["properties"]["tab"].asInt()); });
+        mark("envDev", [&](const MapObject&, int no) { device[no] = 1; });
+        mark("road", [&](const MapObject&, int no) { road[no] = 1; });
+        const auto require = [&](std::span<const int> cells, const char* what, const auto& holds) {
+            for (const int no : cells)
+                if (no < 1 || no > _grid.cellCount() || !holds(no))
+                    _log.report(_map.name, "cell " + std::to_string(no), std::string("the tutorial needs ") + what);
+        };
+        require(lesson->towerPlaces, "a tower place here", [&](int no) { return marks[no] == 2; });
+        require(lesson->trapPlaces, "a trap place here", [&](int no) { return marks[no] == 3; });
+        require(lesson->devices, "a device here", [&](int no) { return device[no] != 0; });
+        require(lesson->road, "road here", [&](int no) { return road[no] != 0; });
+        require(lesson->pointed, "this cell on the map", [](int) { return true; });
+        const morvix::Table* stages = _instance.root["stage"].table();
+        if (stages == nullptr || static_cast<int>(stages->length()) < lesson->stages)
+            _log.report(_instance.name, "stage",
+                        "the tutorial needs at least " + std::to_string(lesson->stages) + " stages");
+    }
+
     const DataFile& _map;
     const DataFile& _instance;
     const SharedData& _shared;
     ProblemLog& _log;
+    int _level;
     eng::CellGrid _grid;
     std::map<std::string, std::vector<MapObject>, std::less<>> _objects;  // layer name -> its sound objects
     std::map<double, int> _points;                                        // spawn point id -> the cell under it
@@ -303,8 +338,8 @@ private:
 
 }  // namespace
 
-void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log) {
-    MapCheck(map, instance, shared, log).run();
+void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log, int level) {
+    MapCheck(map, instance, shared, log, level).run();
 }
 
 }  // namespace fz::data_check

@@ -5,6 +5,8 @@
 
 namespace fz::data_check {
 
-void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log);
+// level: the level's number, which tells the tutorial's lesson the map must carry (0 for none).
+void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log,
+                  int level = 0);
 
 }  // namespace fz::data_check

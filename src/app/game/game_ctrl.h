@@ -7,8 +7,6 @@
 
 #include "morvix/value.h"
 
-class Box;
-
 class GameCtrl {
 public:
     // Nodes tagged this or above keep their actions running while the battle is paused.

@@ -11,7 +11,8 @@
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
 #include "app/game/game_module.h"
-#include "app/game/object/environment_device/box.h"
+#include "app/game/object/environment_device/award_pickup.h"
+#include "app/game/object/environment_device/sealed_objects.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/main_ctrl.h"
 #include "app/main_model.h"
@@ -114,7 +115,7 @@ void GameCtrl::createAwardByStage(int stage) {
 
 void GameCtrl::buildAwards(const Value& objects, bool (*selected)(int stage, int wanted), int wanted, bool flyIn) {
     constexpr std::string_view kLayer = "award";
-    std::map<std::int64_t, Box*> boxes;
+    std::map<std::int64_t, SealedObjects*> boxes;
     // Sealed records by kind, each with the id of its box.
     std::map<int, std::vector<std::pair<int, Value>>> sealed;
     for (std::size_t i = 1; i <= objects.length(); ++i) {
@@ -131,13 +132,13 @@ void GameCtrl::buildAwards(const Value& objects, bool (*selected)(int stage, int
             }
             record.set("award", morvix::copy(entry["data"]));
             complete(record, object, true);
-            Box* box = dynamic_cast<Box*>(createByName(record, kLayer));
-            if (box == nullptr) {
-                continue;
+            Base* made = createByName(record, kLayer);
+            if (auto* box = dynamic_cast<SealedObjects*>(made)) {
+                boxes[properties["id"].asInt()] = box;
             }
-            boxes[properties["id"].asInt()] = box;
-            if (flyIn) {
-                box->runFlyAction();
+            auto* pickup = dynamic_cast<AwardPickup*>(made);
+            if (pickup != nullptr && flyIn) {
+                pickup->runFlyAction();
                 if (g_audioCenter != nullptr) {
                     g_audioCenter->playSound("sound_giftdrop");
                 }
@@ -161,12 +162,12 @@ void GameCtrl::buildAwards(const Value& objects, bool (*selected)(int stage, int
     for (const int kind : {kTower, kDevice, kTrap, kSpecialTowerPlace}) {
         sortByCell(sealed[kind]);
     }
-    const std::pair<int, std::vector<Value> Box::*> handOut[] = {
-        {kTower, &Box::_toTowerData},
-        {kTowerPlace, &Box::_toTowerPlaceData},
-        {kSpecialTowerPlace, &Box::_toTowerXPlaceData},
-        {kDevice, &Box::_toEnvData},
-        {kTrap, &Box::_toTrapData},
+    const std::pair<int, std::vector<Value> SealedObjects::*> handOut[] = {
+        {kTower, &SealedObjects::_toTowerData},
+        {kTowerPlace, &SealedObjects::_toTowerPlaceData},
+        {kSpecialTowerPlace, &SealedObjects::_toTowerXPlaceData},
+        {kDevice, &SealedObjects::_toEnvData},
+        {kTrap, &SealedObjects::_toTrapData},
     };
     for (const auto& [kind, list] : handOut) {
         for (const auto& [boxId, record] : sealed[kind]) {

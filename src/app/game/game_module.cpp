@@ -22,8 +22,14 @@
 #include "app/game/manager/speed_mgr.h"
 #include "app/game/map/map_constructor.h"
 #include "app/game/object/actor/actor_classes.h"
+#include "app/game/object/environment_device/device_classes.h"
 #include "app/game/object/skin/skin_classes.h"
+#include "app/game/object/tower/tower_classes.h"
+#include "app/game/object/tower/tower_kind_classes.h"
+#include "app/game/object/trap/shell_classes.h"
+#include "app/game/object/trap/trap_classes.h"
 #include "app/game/other/fsm_table.h"
+#include "app/game/skill/skill_classes.h"
 
 namespace {
 
@@ -39,6 +45,7 @@ struct BattleModules {
     // Outlives its battle: the draw order stays readable until the next battle replaces it.
     std::unique_ptr<ZorderCenter> zorder;
     std::unique_ptr<DecFrameCenter> decFrame;
+    std::unique_ptr<NoviceGuideCenter> guide;
     std::unique_ptr<PlayerInteractionCenter> interaction;
     std::unique_ptr<MapConstructor> map;
     std::unique_ptr<RungameCenter> rungame;
@@ -82,6 +89,12 @@ void loadGameModules() {
         registerControlClasses(ObjectCenter::classes());
         registerSkinClasses(ObjectCenter::classes());
         registerActorClasses(ObjectCenter::classes());
+        registerTrapClasses(ObjectCenter::classes());
+        registerDeviceClasses(ObjectCenter::classes());
+        registerSkillClasses(ObjectCenter::classes());
+        registerTowerClasses(ObjectCenter::classes());
+        registerShellClasses(ObjectCenter::classes());
+        registerTowerKindClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();
@@ -98,6 +111,7 @@ void initGameModule() {
     own(g_playerInteraction, held.interaction);
     own(g_zorderCenter, held.zorder);
     own(g_decFrameCenter, held.decFrame);
+    own(g_noviceGuideCenter, held.guide);
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
     own(g_skillCenter, held.skills);
@@ -141,7 +155,7 @@ void exitGameModule() {
         g_gameModel = nullptr;
         held.model.reset();
     }
-    release(g_noviceGuideCenter);
+    release(g_noviceGuideCenter, held.guide);
     if (g_zorderCenter != nullptr) {
         g_zorderCenter->clear();
     }

@@ -7,6 +7,8 @@
 #include "app/global_var.h"
 #include "app/my_app.h"
 #include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/wdiget/briefing.h"
+#include "app/ui/wdiget/special_level_intro_wdiget.h"
 #include "morvix/assert.h"
 
 namespace {
@@ -28,6 +30,10 @@ GameScene::GameScene() : eng::Scene(kName) {
     auto hud = eng::Node::create<GameUiLayer>();
     addChild(hud, kHudZOrder);
     model._gameUILayer = hud.get();
+    // The briefing: the tip of a special level, the start panel, then the introduction cards.
+    auto tip = eng::Node::create<SpecialLevelIntroWdiget>();
+    hud->addChild(tip, briefing::kPanelZ);
+    tip->start(model._tollgateId);
     for (const int trap : model._canBuildTrapData) {
         model.incTrapData({trap, 0});
     }

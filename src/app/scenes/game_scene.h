@@ -1,5 +1,6 @@
-// The battle scene ("game_scene"): the world layer at z 100 under the battle HUD at z 1000; it seeds the item bag
-// with the level's traps, installs the back key and plays the battle music while it is on the stage.
+// The battle scene ("game_scene"): the world layer at z 100 under the battle HUD at z 1000; it opens the briefing
+// panels on the HUD, seeds the item bag with the level's traps, installs the back key and plays the battle music
+// while it is on the stage.
 #pragma once
 
 #include "engine/scene/scene.h"

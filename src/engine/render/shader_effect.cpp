@@ -20,6 +20,10 @@ constexpr float kFlowDriftU = 0.12f;
 constexpr float kFlowDriftV = -0.05f;
 // The streaming texture lights the water at this opacity.
 constexpr std::uint8_t kFlowOpacity = 110;
+// A spotlight's outline: segments round the circle, and rings across its soft edge.
+constexpr int kSoftMaskSegments = 96;
+constexpr int kSoftMaskRings = 12;
+constexpr float kPi = 3.14159265358979f;
 
 std::string stemOf(const std::string& file) {
     return std::filesystem::path(file).stem().string();
@@ -100,9 +104,16 @@ void ShaderEffect::draw(Renderer& renderer, const Texture& texture, const Rect& 
             return;
         }
         case Kind::RECT_MASK:
-            drawRectMask(renderer, local, toWorld, color);
+        case Kind::SOFT_MASK:
+            drawShape(renderer, local, toWorld, color);
             return;
     }
+}
+
+void ShaderEffect::drawShape(Renderer& renderer, const Rect& local, const AffineTransform& toWorld,
+                             const Color4B& color) const {
+    if (_kind == Kind::RECT_MASK) drawRectMask(renderer, local, toWorld, color);
+    if (_kind == Kind::SOFT_MASK) drawSoftMask(renderer, local, toWorld, color);
 }
 
 void ShaderEffect::drawRectMask(Renderer& renderer, const Rect& local, const AffineTransform& toWorld,
@@ -144,6 +155,54 @@ void ShaderEffect::drawRectMask(Renderer& renderer, const Rect& local, const Aff
                 return mid.x > h.getMinX() && mid.x < h.getMaxX() && mid.y > h.getMinY() && mid.y < h.getMaxY();
             });
             if (!inHole) mesh.addRect(cell, {}, AffineTransform::identity(), shade, false);
+        }
+    }
+    mesh.draw(renderer, nullptr, BlendMode::NORMAL);
+}
+
+void ShaderEffect::drawSoftMask(Renderer& renderer, const Rect& local, const AffineTransform& toWorld,
+                                const Color4B& color) const {
+    // Concentric rings round the centre, each vertex coloured by the cover's strength at its distance; the last
+    // ring reaches past the rectangle's farthest corner so the whole rectangle is covered.
+    const Vec2 centre{getUniform("center", 0), getUniform("center", 1)};
+    const float radius = std::max(0.0f, getUniform("radius"));
+    const float edge = std::max(0.0f, getUniform("gradient") * radius);
+    const float bend = std::max(0.01f, getUniform("brightness", 0, 1.0f));
+    const float inversion = std::clamp(getUniform("inversion", 0, 1.0f), 0.0f, 1.0f);
+    float farthest = 0.0f;
+    for (const Vec2 corner : {Vec2{local.getMinX(), local.getMinY()}, Vec2{local.getMaxX(), local.getMinY()},
+                              Vec2{local.getMinX(), local.getMaxY()}, Vec2{local.getMaxX(), local.getMaxY()}}) {
+        farthest = std::max(farthest, corner.distance(centre));
+    }
+    // The polygon's sides cut inside its circle by at most this share of the radius.
+    const float outer = std::max(farthest, radius + edge) / std::cos(kPi / kSoftMaskSegments) + 1.0f;
+    std::vector<float> radii{0.0f, radius};
+    std::vector<float> strength{0.0f, 0.0f};
+    for (int k = 1; k <= kSoftMaskRings && edge > 0.0f; ++k) {
+        const float t = static_cast<float>(k) / kSoftMaskRings;
+        radii.push_back(radius + edge * t);
+        strength.push_back(std::pow(t, bend));
+    }
+    radii.push_back(outer);
+    strength.push_back(1.0f);
+    const auto channel = [this](std::size_t i) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(getUniform("maskColor", i), 0.0f, 1.0f) * 255));
+    };
+    const auto shadeAt = [&](float s) {
+        const float cover = inversion * s + (1.0f - inversion) * (1.0f - s);
+        return Color4B{channel(0), channel(1), channel(2), static_cast<std::uint8_t>(std::lround(cover * color.a))};
+    };
+    Mesh mesh;
+    const auto vertexAt = [&](std::size_t ring, int segment) {
+        const float angle = 2.0f * kPi * static_cast<float>(segment) / kSoftMaskSegments;
+        const Vec2 p = centre + Vec2{std::cos(angle), std::sin(angle)} * radii[ring];
+        return Vertex{toWorld.apply(p), 0.0f, 0.0f, shadeAt(strength[ring])};
+    };
+    for (std::size_t ring = 0; ring + 1 < radii.size(); ++ring) {
+        if (strength[ring] == 0.0f && strength[ring + 1] == 0.0f && inversion == 1.0f) continue;  // the clear hole
+        for (int segment = 0; segment < kSoftMaskSegments; ++segment) {
+            mesh.addQuad({vertexAt(ring, segment), vertexAt(ring + 1, segment), vertexAt(ring + 1, segment + 1),
+                          vertexAt(ring, segment + 1)});
         }
     }
     mesh.draw(renderer, nullptr, BlendMode::NORMAL);

@@ -1,6 +1,6 @@
 // A drawing effect that stands in for a shader program, found by the program's shader file names
-// ("tex_col_p.vsh" with "water_uv.fsh" or "water_flow.fsh", "rect_mask.vsh" with "rect_mask.fsh") and fed
-// uniforms by name as a program would be. Both back ends draw the effects with geometry, colour and
+// ("tex_col_p.vsh" with "water_uv.fsh" or "water_flow.fsh", "rect_mask.vsh" with "rect_mask.fsh"), or made by
+// kind, and fed uniforms by name as a program would be. Both back ends draw the effects with geometry, colour and
 // derived textures, so they look alike everywhere.
 #pragma once
 
@@ -29,6 +29,11 @@ public:
         RECT_MASK,
         // The picture in shades of grey.
         GREYSCALE,
+        // A colour over the whole rectangle except a round hole with a soft edge (a spotlight). Uniforms:
+        // "maskColor" (rgb 0-1), "center" (node space), "radius", "gradient" (edge width in radii),
+        // "brightness" (bends the edge ramp: higher keeps the edge lighter for longer), "inversion" (1 a
+        // hole in the cover, 0 a covered disc, between them a blend).
+        SOFT_MASK,
     };
 
     // Nothing, with a printed message, for a pair of files no effect stands for.
@@ -59,9 +64,13 @@ public:
     // `texture`, `color` the node's displayed colour and opacity.
     void draw(Renderer& renderer, const Texture& texture, const Rect& local, const TexCoords& coords,
               const AffineTransform& toWorld, const Color4B& color) const;
+    // The kinds that draw no picture (the masks) over a rectangle of the node's space.
+    void drawShape(Renderer& renderer, const Rect& local, const AffineTransform& toWorld, const Color4B& color) const;
 
 private:
     void drawRectMask(Renderer& renderer, const Rect& local, const AffineTransform& toWorld,
+                      const Color4B& color) const;
+    void drawSoftMask(Renderer& renderer, const Rect& local, const AffineTransform& toWorld,
                       const Color4B& color) const;
 
     Kind _kind;

@@ -34,11 +34,25 @@ TEST(DataCheck, EachKindOfProblemIsNamedWithItsFileAndPath) {
         "res/config/instance_2.json: createEnemy[1].enemySeq[2]: enemy key 5 is not in enemy\n"
         "res/config/instance_2.json: enemy[2]: no Enemy 9 at level 1\n"
         "res/config/instance_2.json: box[1].data[1].id: no item or trap 4 at level 1\n"
+        "res/config/instance_2.json: box[1].data[3]: a second coin entry; a box pays one of them only\n"
         "res/config/instance_2.json: box[2].deviceId: \"switch\" is no box, water box, purse or dragonfly\n"
         "res/config/tollgate_tiled_2.json: layers.trap: the layer is missing\n"
         "res/config/tollgate_tiled_2.json: layers.award[2].properties.toBox: box 5 does not exist\n"
         "res/config/tollgate_tiled_2.json: layers.createPoint: spawn point 2 cannot reach the hero over passable road\n"
-        "res/config/instance_3.json: (file): missing\n");
+        "res/config/instance_3.json: (file): missing\n"
+        // Levels 1 and 2 have the tutorial's lessons, which build and point on cells these small maps lack.
+        "res/config/instance_1.json: stage: the tutorial needs at least 3 stages\n"
+        "res/config/tollgate_tiled_1.json: cell 96: the tutorial needs a device here\n"
+        "res/config/tollgate_tiled_1.json: cell 142: the tutorial needs a device here\n"
+        "res/config/tollgate_tiled_1.json: cell 166: the tutorial needs a tower place here\n"
+        "res/config/tollgate_tiled_1.json: cell 167: the tutorial needs a tower place here\n"
+        "res/config/tollgate_tiled_1.json: cell 75: the tutorial needs this cell on the map\n"
+        "res/config/tollgate_tiled_1.json: cell 204: the tutorial needs this cell on the map\n"
+        "res/config/tollgate_tiled_2.json: cell 146: the tutorial needs a trap place here\n"
+        "res/config/tollgate_tiled_2.json: cell 147: the tutorial needs a trap place here\n"
+        "res/config/tollgate_tiled_2.json: cell 83: the tutorial needs this cell on the map\n"
+        "res/config/tollgate_tiled_2.json: cell 149: the tutorial needs this cell on the map\n"
+        "res/config/tollgate_tiled_2.json: cell 210: the tutorial needs this cell on the map\n");
     std::vector<std::string> got = sortedLines(out.str());
     EXPECT_EQ(problems, static_cast<int>(got.size()));
     // The parser's own wording follows the file, line and column.

@@ -42,7 +42,7 @@ json soundMap() {
               layer("tower", json::array()), layer("trap", json::array()), layer("player", {object(30, 10)})}}};
 }
 
-std::string check(const json& map) {
+std::string check(const json& map, int level = 0) {
     using fz::data_check::DataFile;
     morvix::JsonError error;
     const DataFile mapFile{"res/config/tollgate_tiled_1.json", *morvix::parseJson(map.dump(), error)};
@@ -51,12 +51,25 @@ std::string check(const json& map) {
         *morvix::parseJson(R"({"stage": [{"createPoint": [1]}], "box": {"1": {}}, "tower": {"1": {}}})", error)};
     std::ostringstream out;
     fz::data_check::ProblemLog log(out);
-    fz::data_check::checkTileMap(mapFile, instance, {}, log);
+    fz::data_check::checkTileMap(mapFile, instance, {}, log, level);
     return out.str();
 }
 
 TEST(MapCheck, TheSoundMapPasses) {
     EXPECT_EQ(check(soundMap()), "");
+}
+
+TEST(MapCheck, ATutorialLevelMustCarryTheCellsAndStagesOfItsLesson) {
+    EXPECT_EQ(check(soundMap(), 5),
+              "res/config/tollgate_tiled_1.json: cell 193: the tutorial needs this cell on the map\n"
+              "res/config/instance_1.json: stage: the tutorial needs at least 2 stages\n");
+    json map = soundMap();
+    map["width"] = 20;
+    map["height"] = 11;
+    map["layers"][1]["objects"] = {object(50, 30, {property("tab", 3)})};  // a trap place on cell 146 only
+    const std::string problems = check(map, 2);
+    EXPECT_EQ(problems.find("cell 146: the tutorial needs a trap place here"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("cell 147: the tutorial needs a trap place here"), std::string::npos) << problems;
 }
 
 TEST(MapCheck, BrokenShapesAndObjectsAreNamed) {

@@ -68,10 +68,10 @@ TEST_F(BattleEntry, ARestartEntersTheSameLevelAsAReplayWithACleanBattle) {
     GameLayer* second = enterLevel(1);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(g_gameModel->_gameIsPause);
-    // Only the new battle's hero, whose logic controller took the first id again.
+    // Only the new battle's hero, whose logic controller took the first id after the level's devices again.
     EXPECT_EQ(g_objectCenter->liveCount(PoolId::player), 1);
     ASSERT_NE(g_gameModel->_player, nullptr);
-    EXPECT_EQ(g_gameModel->_player->_logicCtrl->_objectId, 1);
+    EXPECT_EQ(g_gameModel->_player->_logicCtrl->_objectId, g_objectCenter->liveCount(PoolId::envdec) + 1);
 }
 
 }  // namespace

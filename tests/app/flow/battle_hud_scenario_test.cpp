@@ -5,61 +5,44 @@
 
 #include <sstream>
 
-#include "app/flow/game_session.h"
-#include "app/game/center/object_center.h"
+#include "app/flow/battle_script_session.h"
 #include "app/game/center/player_data_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
 #include "app/global_var.h"
-#include "app/launcher/battle_commands.h"
 #include "app/main_ctrl.h"
 #include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "app/ui/hud_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
-#include "engine/driver/script_runner.h"
 
 namespace flow_test {
 namespace {
 
-class BattleHudScenario : public GameSession {
+class BattleHudScenario : public BattleScriptSession {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
-        TypeFactory<Base>& classes = ObjectCenter::classes();
-        if (!classes.hasClass(TypeInfo::get("xiaopaota"))) {
-            classes.registerClass("XiaoPaoTa", [] { return std::make_unique<hud_test::StandTower>(); });
-        }
+        BattleScriptSession::SetUp();
         start(LangConfig::kEnglish);
         ASSERT_TRUE(runUntilScene("opening_scene", 60) || runUntilScene("start_scene", 60));
         ASSERT_TRUE(script("level 4\nwait 1\n").find("error") == std::string::npos);
         ASSERT_NE(g_gameModel, nullptr);
         hud = dynamic_cast<GameUiLayer*>(g_gameModel->_gameUILayer);
         ASSERT_NE(hud, nullptr);
+        passBriefing();
         // The battle opens paused; the player starts it.
         ASSERT_TRUE(g_gameModel->_gameIsPause);
         script("tap " + at(slotOf("startBtn")) + "\nwait 1\n");
         ASSERT_FALSE(g_gameModel->_gameIsPause);
     }
 
-    std::string script(const std::string& text) {
-        std::istringstream in(text);
-        std::ostringstream out;
-        std::ostringstream err;
-        eng::DriverOptions driver;
-        driver.extensions = battleScriptCommands();
-        driver.runExtension = runBattleScriptCommand;
-        eng::runPlayScript(in, eng::Director::getInstance(), out, err, driver);
-        return out.str() + err.str();
-    }
-    static std::string at(eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     eng::Vec2 slotOf(const char* name) {
         return hud->_rootwidget->seekByName(name)->convertToWorldSpaceAR({0.0f, 0.0f});
     }
     // A cell of that place mark, by the `cell` command's centre.
     std::pair<int, eng::Vec2> cellMarked(int mark) {
         const std::vector<int>& marks = g_gameModel->_tabData;
-        const int no = static_cast<int>(std::find(marks.begin(), marks.end(), mark) - marks.begin()) + 1;
+        const int no = static_cast<int>(std::find(marks.begin(), marks.end(), mark) - marks.begin());
         std::istringstream line(script("cell " + std::to_string(no) + "\n"));
         std::string word;
         int number = 0;

@@ -21,13 +21,16 @@
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/game_module.h"
-#include "app/game/object/environment_device/box.h"
+#include "app/game/object/environment_device/award_pickup.h"
+#include "app/game/object/environment_device/sealed_objects.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/game/other/support_function.h"
 #include "app/game/shipped_fsm_tables.h"
 #include "app/main_model.h"
 #include "app/ui/game_ui/game_hud.h"
 #include "engine/action/action_manager.h"
 #include "engine/core/director.h"
+#include "engine/core/file_utils.h"
 #include "support/scoped_globals.h"
 
 namespace battle_test {
@@ -59,7 +62,7 @@ public:
 };
 
 class FakeObject : public Recorded<Object> {};
-class FakeBox : public Recorded<Box> {
+class FakeBox : public Recorded<Object>, public AwardPickup, public SealedObjects {
 public:
     void runFlyAction() override { g_journal.events.push_back("fly " + std::to_string(_objectId)); }
 };
@@ -74,6 +77,9 @@ public:
     void construct(Object* owner, const morvix::Value& args) override { Object::construct(owner, args); }
     void init(const morvix::Value& args) override {
         Recorded<TestPlayer>::init(args);
+        // Where the real hero stands: the map's player object.
+        _node->setPosition(
+            g_supFunction->getTieldObjPos(TiledRect::of(g_configCenter->_tiledDataHash["player"]["objects"][1])));
         g_gameModel->_player = this;
     }
 
@@ -181,6 +187,12 @@ protected:
         _hud->onEnter();
         model()._gameUILayer = _hud.get();
         return *_hud;
+    }
+    // Pictures and skeletons from the generated art, for tests that look at sizes or animations.
+    static void useGeneratedArt() {
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        files.setResourceRoots({std::string(FZ_SOURCE_DIR) + "/build/res-gen"});
+        files.setSearchPaths({"image/"});
     }
     // Runs the actions of every node, the HUD's among them.
     static void runActions(float seconds) { eng::Director::getInstance().getActionManager().update(seconds); }

@@ -9,9 +9,9 @@
 #include "app/game/battle_fixture.h"
 #include "app/game/center/dec_frame_center.h"
 #include "app/game/center/luck_center.h"
-#include "app/game/center/rungame_center.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/center/player_interaction_center.h"
+#include "app/game/center/rungame_center.h"
 #include "app/game/object/trap/powder_keg.h"
 #include "engine/action/action_manager.h"
 #include "engine/action/composite_actions.h"
@@ -22,11 +22,11 @@ namespace {
 
 using battle_test::g_journal;
 
-std::string withoutFontLines(const std::string& printed) {
+std::string withoutArtLines(const std::string& printed) {
     std::istringstream lines(printed);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("label: cannot open the font")) kept += line + "\n";
+        if (!line.starts_with("label: cannot open the font") && !line.ends_with(": no such file")) kept += line + "\n";
     }
     return kept;
 }
@@ -184,8 +184,9 @@ TEST_F(GameCtrlTest, APathWarningHoldsTheBattleForTwoSecondsAndComesAtMostEveryF
     EXPECT_EQ(m._fdWarnState, 0);
     testing::internal::CaptureStdout();
     frames(3 * 60);
-    // The stage runner's countdown labels find no font in this build; that line is not the timer's.
-    EXPECT_EQ(withoutFontLines(testing::internal::GetCapturedStdout()), "");
+    // The stage runner's countdown labels, clocks and arrows find no font or art in this build; those lines are
+    // not the timer's.
+    EXPECT_EQ(withoutArtLines(testing::internal::GetCapturedStdout()), "");
     EXPECT_EQ(m._gamePauseCount, 0);
 }
 

@@ -21,10 +21,10 @@ constexpr int W = 6;
 class BuildWidgets : public HudTest {
 protected:
     void mark(std::initializer_list<int> cells, int value) {
-        for (const int no : cells) model()._tabData[no - 1] = value;
+        for (const int no : cells) model()._tabData[static_cast<std::size_t>(no)] = value;
     }
     void road(std::initializer_list<int> cells) {
-        for (const int no : cells) model()._pathData[no - 1] = map_cells::kPassableRoad;
+        for (const int no : cells) model()._pathData[static_cast<std::size_t>(no)] = map_cells::kPassableRoad;
     }
     static std::vector<Direction> allowed(const std::array<bool, 5>& facings) {
         std::vector<Direction> dirs;

@@ -9,6 +9,8 @@
 #include "app/main_model.h"
 #include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/hud_record_fixture.h"
+#include "engine/core/touch.h"
+#include "engine/scene/label.h"
 #include "engine/ui/button.h"
 
 namespace hud_test {
@@ -91,6 +93,62 @@ TEST_F(GameFinishUiTest, AReplayShortOfVitalityAsksAboveTheScreenAndTakesNothing
     finish().rePlayBack();  // refused while the question is up
     EXPECT_EQ(finish().getChildrenCount(), childrenWithQuestion);
     EXPECT_NE(g_gameCtrl, nullptr) << "no replay began";
+}
+
+TEST_F(GameFinishUiTest, AFirstThreeStarWinCountsItsPearlsUpAndItsArrowsSwitchTheViews) {
+    setGoods(5, 1);
+    _record->_buffs = {5};
+    model()._goldShellNum = 0;
+    ui().gameEnd(true);
+    GameFinishUi& screen = finish();
+    const PlayerDataCenter::FinishAward award = *screen._record->award();
+    ASSERT_TRUE(award.first_star3);
+    const int base = award.base_zzNum + award.dslv_zzNum;
+    run(2.39f);
+    EXPECT_EQ(screen._awardNode, nullptr);
+    run(0.02f);
+    ASSERT_NE(screen._awardNode, nullptr);
+    EXPECT_TRUE(screen._isShowAward);
+    EXPECT_EQ(screen._pearlLabel->getString(), " +" + std::to_string(base) + " ");
+    EXPECT_EQ(screen._goldShellLabel->getString(), "+0");
+    EXPECT_FALSE(screen._goldShellLightActFunc) << "no light without a shell won";
+    // The card arrives 0.9 s into the view and its pearls show at the count-up's peak.
+    run(1.05f);
+    EXPECT_EQ(screen._pearlLabel->getString(), " +" + std::to_string(base) + " ");
+    run(0.1f);
+    EXPECT_EQ(screen._pearlLabel->getString(), "+" + std::to_string(base + award.buff5_zzNum));
+    EXPECT_FALSE(screen._larpos) << "the arrows come 0.5 s after the gold shell";
+    run(0.25f);
+    ASSERT_TRUE(screen._larpos);
+    run(0.6f);
+    EXPECT_EQ(screen._pearlLabel->getString(), "+" + std::to_string(base + award.buff5_zzNum + award.fs3_zzNum));
+
+    eng::Touch onArrow(0, *screen._larpos + eng::Vec2{60.0f, -60.0f});
+    screen.changeTips(onArrow);
+    EXPECT_FALSE(screen._isShowAward);
+    screen.changeTips(onArrow);
+    EXPECT_FALSE(screen._isShowAward) << "locked for a moment after a switch";
+    run(0.5f);
+    EXPECT_EQ(screen._awardNode->getOpacity(), 0);
+    EXPECT_EQ(screen._taskNode->getOpacity(), 255);
+    screen.changeTips(eng::Touch(0, *screen._rarpos + eng::Vec2{120.0f, 0.0f}));
+    EXPECT_FALSE(screen._isShowAward) << "beside the arrow";
+    screen.changeTips(onArrow);
+    EXPECT_TRUE(screen._isShowAward);
+    run(0.5f);
+    screen._valid = false;
+    screen.changeTips(onArrow);
+    EXPECT_TRUE(screen._isShowAward) << "refused once a button was pressed";
+}
+
+TEST_F(GameFinishUiTest, ALossKeepsTheTaskViewAndShowsNoArrows) {
+    _tasks.judged = {1, {3}};
+    ui().gameEnd(false);
+    run(5.0f);
+    EXPECT_EQ(finish()._awardNode, nullptr);
+    EXPECT_FALSE(finish()._larpos);
+    ASSERT_NE(finish()._taskNode, nullptr);
+    EXPECT_EQ(finish()._taskNode->getOpacity(), 255);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/game/center/luck_center.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/other/support_function.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
 #include "engine/action/motion_actions.h"
 #include "engine/core/director.h"
 #include "engine/scene/sprite.h"
@@ -119,37 +122,54 @@ void LuckCenter::stageDrops() {
     }
 }
 
+std::shared_ptr<eng::Node> LuckCenter::getGoodSprite(const std::string& pictureName) {
+    const auto basket = morvix::pFactory::spriteCreate("lanzi_hou.png");
+    basket->setAnchorPoint({0.5f, 1.0f});
+    const eng::Size size = basket->getContentSize();
+    _basketSize = size;
+    const eng::Vec2 middle{size.width / 2, size.height / 2};
+    for (const std::string& layer : {pictureName, std::string("lanzi_qian.png")}) {
+        const auto sprite = morvix::pFactory::spriteCreate(layer);
+        sprite->setPosition(middle);
+        basket->addChild(sprite);
+    }
+    static constexpr const char* kBalloons[] = {"qiqiu_bule.png", "qiqiu_green.png", "qiqiu_red.png",
+                                                "qiqiu_yellow.png"};
+    const auto balloon = morvix::pFactory::spriteCreate(kBalloons[appRandom::uniform(0, 3)]);
+    balloon->setAnchorPoint({0.5f, 0.0f});
+    balloon->setPosition({size.width / 2, size.height});
+    basket->addChild(balloon);
+    return basket;
+}
+
+Value LuckCenter::getSPContentSize() const {
+    Value sz = Value::newTable();
+    sz.set("width", _basketSize.width);
+    sz.set("height", 2 * _basketSize.height);
+    return sz;
+}
+
 void LuckCenter::drop(const Value& good) {
     FgLayer* fg = g_gameModel->_FgLayer;
     if (fg == nullptr) {
         return;
     }
     const bool coin = good["name"].asString() == "coin";
-    const auto basket = morvix::pFactory::spriteCreate("lanzi_hou.png");
-    basket->setAnchorPoint({0.5f, 1.0f});
-    const auto inside = morvix::pFactory::spriteCreate(coin ? "gold_gameui.png" : std::string(good["name"].asString()) + "_icon.png");
-    const eng::Size size = basket->getContentSize();
-    inside->setPosition({size.width / 2, size.height / 2});
-    basket->addChild(inside);
-    const auto front = morvix::pFactory::spriteCreate("lanzi_qian.png");
-    front->setPosition({size.width / 2, size.height / 2});
-    basket->addChild(front);
-    const char* balloons[] = {"qiqiu_bule.png", "qiqiu_green.png", "qiqiu_red.png", "qiqiu_yellow.png"};
-    const auto balloon = morvix::pFactory::spriteCreate(balloons[appRandom::uniform(0, 3)]);
-    balloon->setAnchorPoint({0.5f, 0.0f});
-    balloon->setPosition({size.width / 2, size.height});
-    basket->addChild(balloon);
-    const float x = static_cast<float>(
-        appRandom::uniform(static_cast<int>(_randomLWidth), static_cast<int>(_randomRWidth)));
-    const float top = eng::Director::getInstance().getVisibleSize().height + 2 * size.height;
+    const auto basket = getGoodSprite(coin ? "gold_gameui.png" : std::string(good["name"].asString()) + "_icon.png");
+    const Value sz = getSPContentSize();
+    const float x =
+        static_cast<float>(appRandom::uniform(static_cast<int>(_randomLWidth), static_cast<int>(_randomRWidth)));
+    const float top =
+        eng::Director::getInstance().getVisibleSize().height + static_cast<float>(sz["height"].asNumber());
     basket->setPosition({x, top});
-    basket->runAction(eng::MoveTo::create(static_cast<float>(kActionTime), {x, 0.0f}));
+    // A basket that reaches the ground uncollected (the fall check did not run) is collected there.
+    basket->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(static_cast<float>(kActionTime), {x, 0.0f}), eng::CallFunc::create([at = basket.get()] {
+             if (g_luckCenter != nullptr) g_luckCenter->collect(at);
+         })}));
     fg->addChild(basket, kBasketZ);
     Value record = good;
     Value nodeData = Value::newTable();
-    Value sz = Value::newTable();
-    sz.set("width", size.width);
-    sz.set("height", 2 * size.height);
     nodeData.set("sz", sz);
     record.set("nodeData", nodeData);
     g_gameModel->addLuckGood(basket.get(), record);
@@ -180,6 +200,18 @@ void LuckCenter::collect(eng::Node* basket) {
     basket->stopAllActions();
     basket->removeFromParent();
     model.addShowAward(award, pos);
+}
+
+bool LuckCenter::collectAt(const eng::Vec2& pos) {
+    for (const auto& [basket, good] : g_gameModel->_luckGoodsList) {
+        const Value& reach = good["nodeData"]["sz"];
+        const eng::Vec2 at = basket->getPosition();
+        if (std::abs(at.x - pos.x) < reach["width"].asNumber() && std::abs(at.y - pos.y) < reach["height"].asNumber()) {
+            collect(basket);
+            return true;
+        }
+    }
+    return false;
 }
 
 void LuckCenter::clear() {

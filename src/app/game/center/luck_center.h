@@ -3,6 +3,11 @@
 // falling low enough is collected by itself.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/base/size.h"
+#include "engine/base/vec2.h"
 #include "morvix/value.h"
 
 namespace eng {
@@ -20,8 +25,14 @@ public:
     // The fall check: low baskets are collected.
     void luckGoodsUpdate(float dt);
     void clear();
-    // Hands the good of a basket to the award display and removes the basket.
+    // A basket with the good's picture under a balloon of a random colour, anchored at its top centre.
+    std::shared_ptr<eng::Node> getGoodSprite(const std::string& pictureName);
+    // {width, height} of the baskets: the back's width and twice its height, the half-extent of a basket's tap area.
+    morvix::Value getSPContentSize() const;
+    // Hands the good of a basket to the award display and removes the basket; once, however it is reached.
     void collect(eng::Node* basket);
+    // A tap (world coordinates) within a basket's size record of its point collects that basket.
+    bool collectAt(const eng::Vec2& pos);
 
     float _randomLWidth = 0.0f;
     float _randomRWidth = 0.0f;
@@ -38,6 +49,8 @@ private:
     void stageDrops();
     void drop(const morvix::Value& good);
     double drawInterval() const;
+
+    eng::Size _basketSize;  // of the latest basket built
 };
 
 inline LuckCenter* g_luckCenter = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game/center/config_center.h"
+#include "app/game/center/luck_center.h"
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/fg_layer.h"
@@ -194,28 +195,7 @@ void PlayerInteractionCenter::touchCancelled() {
 }
 
 bool PlayerInteractionCenter::collectLuckGood() {
-    GameModel& m = model();
-    for (auto it = m._luckGoodsList.begin(); it != m._luckGoodsList.end(); ++it) {
-        eng::Node* sprite = it->first;
-        const morvix::Value& good = it->second;
-        // The tap size the luck centre recorded with the basket.
-        const morvix::Value& size = good["nodeData"]["sz"];
-        const eng::Vec2 at = sprite->getPosition();
-        if (std::abs(at.x - _touchPos.x) >= size["width"].asNumber() ||
-            std::abs(at.y - _touchPos.y) >= size["height"].asNumber()) {
-            continue;
-        }
-        morvix::Value award = morvix::Value::newTable();
-        const bool coin = good["name"].asString() == "coin";
-        award.set("id", coin ? morvix::Value(0) : good["id"]);
-        award.set("num", good["num"]);
-        m.addShowAward(award, at);
-        sprite->stopAllActions();
-        sprite->removeFromParent();
-        m._luckGoodsList.erase(it);
-        return true;
-    }
-    return false;
+    return g_luckCenter != nullptr && g_luckCenter->collectAt(_touchPos);
 }
 
 bool PlayerInteractionCenter::showTowerRange() {
@@ -251,16 +231,19 @@ void PlayerInteractionCenter::walkTo() {
     if (hero == nullptr || isLuckLevel()) return;
     if (g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1) return;
     const eng::Vec2 centre = map_cells::centreOf(_touchMapNo);
-    if (hero->_logicCtrl != nullptr) {
-        morvix::Value destination = morvix::Value::newTable();
-        destination.set("x", centre.x);
-        destination.set("y", centre.y);
-        morvix::Value data = morvix::Value::newTable();
-        data.set("destination", destination);
-        data.set("moveType", "run");
-        hero->_logicCtrl->addWaitStatus(createStateData("goToPos", "GoToPosCtrl", data));
-    }
+    runHeroTo(*hero, centre);
     if (m._FgLayer != nullptr) m._FgLayer->setPlayerDest(centre);
+}
+
+void PlayerInteractionCenter::runHeroTo(TestPlayer& hero, const eng::Vec2& destination) {
+    if (hero._logicCtrl == nullptr) return;
+    morvix::Value point = morvix::Value::newTable();
+    point.set("x", destination.x);
+    point.set("y", destination.y);
+    morvix::Value data = morvix::Value::newTable();
+    data.set("destination", point);
+    data.set("moveType", "run");
+    hero._logicCtrl->addWaitStatus(createStateData("goToPos", "GoToPosCtrl", data));
 }
 
 /* CANCEL FROM THE DIRECTOR */

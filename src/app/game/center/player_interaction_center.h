@@ -14,6 +14,7 @@ class Touch;
 }
 class BuildTowerWdiget;
 class BuildTrapWdiget;
+class TestPlayer;
 
 class PlayerInteractionCenter {
 public:
@@ -43,6 +44,8 @@ public:
     void touchCancelled();
 
     static eng::Vec2 clamp(eng::Vec2 p, float left, float right, float down, float up);
+    // Posts the hero's run to a point of the map, as a tap on the road does.
+    static void runHeroTo(TestPlayer& hero, const eng::Vec2& destination);
 
     bool _enableInter = true;  // while false every battle-map touch is ignored
     bool _isLockTouchMove = false;

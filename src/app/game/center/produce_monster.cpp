@@ -4,13 +4,17 @@
 
 #include "app/game/center/audio_center.h"
 #include "app/game/center/config_center.h"
+#include "app/game/center/enemypath_prompt.h"
 #include "app/game/center/object_center.h"
 #include "app/game/center/rungame_center.h"
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/other/type_info.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
 #include "engine/base/color.h"
 #include "engine/scene/label.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "morvix/log.h"
 
 using morvix::Value;
@@ -18,6 +22,8 @@ using morvix::Value;
 namespace {
 
 constexpr float kLabelRise = 70.0f;
+constexpr float kClockRise = 20.0f;
+constexpr float kClockScale = 1.5f;
 constexpr int kRedFrom = 3;
 constexpr int kCountdownFontSize = 40;
 
@@ -46,7 +52,14 @@ ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceI
         _label->setTextColor(eng::Color4B(255, 0, 0, 255));
         _label->setScale(0.8f);
     }
+    _clock = eng::SkeletonAnimation::createWithFile("skel_naozhong.json", "skel_naozhong.atlas");
+    if (_clock) {
+        _clock->setPosition({pos.x, pos.y + kClockRise});
+        _clock->setScale(kClockScale);
+        _clock->setAnimation(0, "chuxian", false);
+    }
     if (FgLayer* fg = g_gameModel->_FgLayer) {
+        if (_clock) fg->addChild(_clock, 0);
         fg->addChild(_label, 1);
     }
 }
@@ -93,13 +106,31 @@ void ProduceMonster::countdown() {
     if (t != _clockLastNum) {
         _label->setString(std::to_string(t));
         playSound("sound_counttime");
+        if (_clock) _clock->setAnimation(0, "jishi", false);
         _clockLastNum = t;
     }
     if (_time >= _readyTime) {
-        _time = 0.0;
-        _isRunning = true;
-        _label->removeFromParent();
-        _label.reset();
+        endCountdown();
+    }
+}
+
+void ProduceMonster::endCountdown() {
+    _time = 0.0;
+    _isRunning = true;
+    if (g_rungameCenter != nullptr) {
+        auto& arrows = g_rungameCenter->_enemypathPromptList;
+        if (const auto arrow = arrows.find(_createPointNo); arrow != arrows.end()) {
+            arrow->second->finish();
+            arrows.erase(arrow);
+        }
+    }
+    _label->removeFromParent();
+    _label.reset();
+    if (_clock) {
+        const float gone = _clock->setAnimation(0, "xiaoshi", false);
+        _clock->runAction(
+            eng::Sequence::create({eng::DelayTime::create(gone), eng::Hide::create(), eng::RemoveSelf::create()}));
+        _clock.reset();
     }
 }
 

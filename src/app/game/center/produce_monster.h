@@ -1,5 +1,5 @@
-// One wave of the current stage: its countdown label above the spawn point, then its enemies one by one, 0.6 s
-// apart plus the wave's frame stagger.
+// One wave of the current stage: its countdown label and alarm clock above the spawn point, then its enemies one
+// by one, 0.6 s apart plus the wave's frame stagger.
 #pragma once
 
 #include <memory>
@@ -10,7 +10,8 @@
 
 namespace eng {
 class Label;
-}
+class SkeletonAnimation;
+}  // namespace eng
 
 class ProduceMonster {
 public:
@@ -38,8 +39,11 @@ public:
     std::shared_ptr<eng::Label> _label;
     bool _labelIsRed = false;
     int _clockLastNum = 0;
+    // Stands at the spawn point during the countdown; null when its skeleton is missing.
+    std::shared_ptr<eng::SkeletonAnimation> _clock;
 
 private:
     void countdown();
+    void endCountdown();
     double _produceIn;
 };

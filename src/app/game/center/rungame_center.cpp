@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game/center/config_center.h"
+#include "app/game/center/enemypath_prompt.h"
 #include "app/game/center/produce_monster.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
@@ -72,8 +73,8 @@ void RungameCenter::placeIcons() {
             }
             eng::Node* active = placeIcon("creatpoint_icon1.png", point->second);
             active->setTag(kActiveIconTag);
-            active->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                {eng::ScaleTo::create(0.5f, 1.3f), eng::ScaleTo::create(0.5f, 1.0f)})));
+            active->runAction(eng::RepeatForever::create(
+                eng::Sequence::create({eng::ScaleTo::create(0.5f, 1.3f), eng::ScaleTo::create(0.5f, 1.0f)})));
             active->setVisible(false);
             _sprite[no] = {active, placeIcon("creatpoint_icon2.png", point->second)};
         }
@@ -114,7 +115,23 @@ void RungameCenter::getStageData(int stage) {
         const eng::Vec2 pos = point != _createPoints.end() ? point->second : eng::Vec2{};
         _produceMonster.push_back(std::make_unique<ProduceMonster>(wave, pos, _produceIn));
     }
+    placeArrows();
     _isNeedPause = stage == 1;
+}
+
+void RungameCenter::placeArrows() {
+    // An arrow left from the stage before had no wave at its point to end it: it would run until the battle ends.
+    _enemypathPromptList.clear();
+    if (g_gameModel->_gameLayer == nullptr) {
+        return;
+    }
+    for (std::size_t i = 1; i <= _createPointsNo.length(); ++i) {
+        const int no = static_cast<int>(_createPointsNo[i].asInt());
+        const auto point = _createPoints.find(no);
+        if (point != _createPoints.end()) {
+            _enemypathPromptList[no] = std::make_unique<enemypathPrompt>(g_supFunction->getNoByPoint(point->second));
+        }
+    }
 }
 
 void RungameCenter::supplementaryRes(int stage) {
@@ -217,6 +234,7 @@ void RungameCenter::checkIsWin() {
 
 void RungameCenter::clear() {
     _produceMonster.clear();
+    _enemypathPromptList.clear();
     _createPoints.clear();
     _sprite.clear();
     _enemy = Value();

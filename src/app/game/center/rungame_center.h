@@ -15,6 +15,7 @@ class Node;
 }
 
 class ProduceMonster;
+class enemypathPrompt;
 
 class RungameCenter {
 public:
@@ -51,6 +52,8 @@ public:
     morvix::Value _enemy;
     morvix::Value _createEnemy;
     morvix::Value _stage;
+    // Spawn point id -> the arrow of the current stage.
+    std::map<int, std::unique_ptr<enemypathPrompt>> _enemypathPromptList;
     std::map<int, std::pair<eng::Node*, eng::Node*>> _sprite;
     bool _isNeedPause = true;
     int _pauseDelayFram = 1;
@@ -60,6 +63,7 @@ public:
 
 private:
     void placeIcons();
+    void placeArrows();
     void nextStage();
 };
 

@@ -17,7 +17,7 @@ constexpr int kResultZ = 0;
 constexpr int kHeroZ = 1;
 constexpr int kFireworksZ = 999;
 constexpr float kHeroScale = 1.2f;
-constexpr eng::Vec2 kHeroAt{0.0f, -60.0f};  // from the screen's centre
+constexpr eng::Vec2 kHeroAt{0.0f, -230.0f};  // from the screen's centre, between the buttons
 constexpr int kFirstThreeStarTag = 4;
 constexpr float kFireworkDelayMin = 0.5f;
 constexpr float kFireworkDelayMax = 1.0f;
@@ -76,7 +76,8 @@ void GameFinishUi::yanhuaParticle() {
     auto launch = eng::CallFunc::create([this] {
         const float delay = kFireworkDelayMin + (kFireworkDelayMax - kFireworkDelayMin) *
                                                     static_cast<float>(appRandom::uniform(0, 100)) / 100.0f;
-        runAction(eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([this] { firework(); })}));
+        runAction(
+            eng::Sequence::create({eng::DelayTime::create(delay), eng::CallFunc::create([this] { firework(); })}));
     });
     runAction(eng::RepeatForever::create(eng::Sequence::create({eng::DelayTime::create(period), launch})));
 }

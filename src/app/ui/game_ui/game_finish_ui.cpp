@@ -6,9 +6,9 @@
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/sdk_center.h"
 #include "app/game/center/task_center.h"
+#include "app/game/config/lang_config.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
-#include "app/game/config/lang_config.h"
 #include "app/global_var.h"
 #include "app/main_model.h"
 #include "app/ui/game_ui/confirm_layer.h"
@@ -16,6 +16,7 @@
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "app/ui/wdiget/pause_wdiget.h"
 #include "engine/action/actions.h"
+#include "engine/core/event_listener.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
@@ -32,23 +33,29 @@ constexpr eng::Vec2 kReplayAt{-170.0f, -240.0f};  // from the screen's centre
 constexpr eng::Vec2 kContinueAt{170.0f, -240.0f};
 constexpr int kTasks = 3;
 constexpr float kTaskRowGap = 75.0f;
-constexpr float kTaskTop = 250.0f;     // the first row above the centre
-constexpr float kTaskTextX = -230.0f;  // the texts' left edge from the centre
+constexpr float kTaskTop = 170.0f;     // the first row above the centre, below the board's ribbon
+constexpr float kTaskTextX = -150.0f;  // the texts' left edge from the centre, the marks clear of the arrows
 constexpr float kTaskMarkScale = 1.3f;
 constexpr float kTaskFontSize = 50.0f;
 constexpr float kTaskFontSizeEnglish = 30.0f;
+constexpr eng::Color3B kTaskTextColor{110, 60, 20};  // dark on the result board
 constexpr float kTaskRowDelay = 0.35f;
 constexpr float kTaskFadeIn = 0.5f;
-
-std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()> step) {
-    return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(step))});
-}
+constexpr float kTaskShownOnWin = 1.5f;
+constexpr float kTaskFadeOut = 0.4f;
 
 }  // namespace
 
+std::shared_ptr<eng::FiniteTimeAction> GameFinishUi::after(float seconds, std::function<void()> step) {
+    return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(step))});
+}
+
 GameFinishUi::GameFinishUi() {
     // Buttons above take their own touches first; nothing under the screen gets one.
-    modal::swallowTouches(*this);
+    modal::swallowTouches(*this)->onTouchBegan = [this](eng::Touch& touch, eng::Event&) {
+        changeTips(touch);
+        return true;
+    };
     PauseWdiget::remove();
     modal::addBackdrop(*this, kBackdropOpacity, kBackdropZ);
     // Never released: the battle is torn down instead.
@@ -59,7 +66,8 @@ GameFinishUi::GameFinishUi() {
         g_audioCenter->stopAllSounds();
     }
     const GameModel& model = *g_gameModel;
-    const morvix::Value row = g_configCenter != nullptr ? g_configCenter->getMainData(model._tollgateId) : morvix::Value();
+    const morvix::Value row =
+        g_configCenter != nullptr ? g_configCenter->getMainData(model._tollgateId) : morvix::Value();
     _taskIds = row["taskID"];
     _taskDatas = row["taskData"];
     if (g_taskCenter != nullptr) {
@@ -70,12 +78,12 @@ GameFinishUi::GameFinishUi() {
     createSkeletons();
     if (g_playerDataCenter != nullptr) {
         std::map<int, int> counters(model._achieveData.begin(), model._achieveData.end());
-        _record.emplace(*g_playerDataCenter, g_configCenter != nullptr ? g_configCenter->_mainData["main"] : morvix::Value(),
-                        [](int level, int stars) {
-                            if (g_sdkCenter != nullptr) g_sdkCenter->gameFinish(level, stars);
-                        },
-                        FinishRecord::Battle{model._tollgateId, _xxNum, model._gameTime, model._goldShellNum,
-                                             std::move(counters)});
+        _record.emplace(
+            *g_playerDataCenter, g_configCenter != nullptr ? g_configCenter->_mainData["main"] : morvix::Value(),
+            [](int level, int stars) {
+                if (g_sdkCenter != nullptr) g_sdkCenter->gameFinish(level, stars);
+            },
+            FinishRecord::Battle{model._tollgateId, _xxNum, model._gameTime, model._goldShellNum, std::move(counters)});
     }
 }
 
@@ -116,8 +124,8 @@ void GameFinishUi::setIsWin(bool isWin) {
 
 void GameFinishUi::actFinish() {
     for (eng::ui::Button* button : {_replayBtn.get(), _continueBtn.get()}) {
-        button->runAction(eng::Sequence::create(
-            {eng::ScaleTo::create(0.1f, 1.05f), eng::ScaleTo::create(0.064f, 0.9f), eng::ScaleTo::create(0.064f, 1.0f)}));
+        button->runAction(eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.05f), eng::ScaleTo::create(0.064f, 0.9f),
+                                                 eng::ScaleTo::create(0.064f, 1.0f)}));
         button->runAction(eng::FadeIn::create(0.228f));
         button->runAction(after(kButtonsTouchableAfter, [button] { button->setTouchEnabled(true); }));
     }
@@ -125,6 +133,7 @@ void GameFinishUi::actFinish() {
 
 void GameFinishUi::showTask() {
     _taskNode = eng::Node::create<eng::Node>();
+    _taskNode->setCascadeOpacityEnabled(true);
     _taskNode->setPosition(modal::screenCentre());
     addChild(_taskNode, kTaskZ);
     const float fontSize = g_langType == LangConfig::kEnglish ? kTaskFontSizeEnglish : kTaskFontSize;
@@ -133,8 +142,10 @@ void GameFinishUi::showTask() {
         auto text = eng::Label::createWithSystemFont(
             PauseWdiget::taskText(static_cast<int>(_taskIds[i].asNumber()), _taskDatas[i]), "Marker Felt", fontSize);
         text->setAnchorPoint({0.0f, 0.5f});
+        text->setColor(kTaskTextColor);
         text->setPosition({kTaskTextX, y});
-        std::shared_ptr<eng::Node> mark = morvix::pFactory::spriteCreate(_taskFinis.contains(i) ? "task_gou.png" : "task_cha.png");
+        std::shared_ptr<eng::Node> mark =
+            morvix::pFactory::spriteCreate(_taskFinis.contains(i) ? "task_gou.png" : "task_cha.png");
         if (!mark) mark = eng::Node::create<eng::Node>();
         mark->setScale(kTaskMarkScale);
         mark->setPosition({kTaskTextX - mark->getContentSize().width * kTaskMarkScale / 2 - 10.0f, y});
@@ -145,6 +156,10 @@ void GameFinishUi::showTask() {
             _taskNode->addChild(part);
         }
     }
+    if (!_isWin) return;
+    _taskNode->runAction(
+        eng::Sequence::create({eng::DelayTime::create(kTaskShownOnWin), eng::FadeOut::create(kTaskFadeOut),
+                               eng::CallFunc::create([this] { awardAct(); })}));
 }
 
 void GameFinishUi::pressSound() {

@@ -2,6 +2,7 @@
 // level's three tasks, and offers replay and continue. It stays until a button tears the battle down.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,8 +12,11 @@
 #include "morvix/value.h"
 
 namespace eng {
+class FiniteTimeAction;
+class Label;
 class SkeletonAnimation;
-}
+class Touch;
+}  // namespace eng
 namespace eng::ui {
 class Button;
 }
@@ -32,6 +36,8 @@ public:
     void setIsWin(bool isWin);
     void rePlayBack();
     void returnBack();
+    // Every touch-down no button takes: a tap on an arrow switches between the award view and the task view.
+    void changeTips(const eng::Touch& touch);
 
     bool _isWin = true;
     bool _valid = true;  // cleared by the first accepted press
@@ -47,6 +53,17 @@ public:
     // What the battle came to in the player's record; nothing without a record.
     std::optional<FinishRecord> _record;
 
+    /* THE AWARD VIEW of a win */
+    std::shared_ptr<eng::Node> _awardNode;
+    bool _isShowAward = false;         // the award view is the one shown
+    std::optional<eng::Vec2> _larpos;  // the arrows' centres, once they have faded in
+    std::optional<eng::Vec2> _rarpos;
+    std::shared_ptr<eng::Label> _pearlLabel;
+    std::shared_ptr<eng::Label> _goldShellLabel;
+    std::function<void()> _goldShellLightActFunc;  // starts the light behind a won gold shell; cleared once used
+    int _pearlTotal = 0;
+    bool _switchLocked = false;  // for a moment after each switch of views
+
 private:
     void createButtons();
     void createSkeletons();
@@ -56,6 +73,16 @@ private:
     void firework();
     void actFinish();
     void showTask();
+    void awardAct();
+    // Adds a bonus amount to the pearl total as it arrives.
+    void countUp(int pearls);
+    // The bonus cards that multiply pearls fly into the pearl total; gives when the gold shell may rise.
+    float flyPearlCards(eng::Vec2 pearlIcon);
+    void flyFirstThreeStarPearl(eng::Vec2 pearlIcon);
+    void riseGoldShell(float after);
+    void showArrows(float after);
     // Stops the effects and plays the button sound, as both buttons do first.
     static void pressSound();
+    // A step of the screen run after a delay; it ends with the screen.
+    static std::shared_ptr<eng::FiniteTimeAction> after(float seconds, std::function<void()> step);
 };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/vec2.h"
 #include "engine/scene/layer.h"
@@ -23,6 +24,8 @@ public:
     virtual void addShowAward(const morvix::Value& award, std::optional<eng::Vec2> boxPos) = 0;
     virtual void gameEnd(bool isWin) = 0;
     virtual void showReborn(std::function<void()> okFunc, std::function<void()> closeFunc) = 0;
+    // Once, when the briefing panels before the battle have closed.
+    virtual void showDescribe() {}
 
     // The bar slot (1 to 5) under a screen point: an item slot with stock, any tower slot.
     virtual std::optional<int> getTouchItemIdx(const eng::Vec2&) const { return std::nullopt; }
@@ -38,6 +41,12 @@ public:
     virtual void setCurEnemyPercentage() {}
     virtual eng::Vec2 getShellPos() const { return {}; }
     virtual void updateShellNum() {}
+    // The frame of ice round the screen that marks a paused battle; the screen bomb hides it during its show.
+    virtual void showPauseCloud(bool) {}
+
+    // A widget of the HUD's layout by name ("startBtn", "goldLabel", "tower_icon_1", "item_icon_1"), which the
+    // tutorial points at; null when the layout has none.
+    virtual eng::Node* seekWidget(std::string_view) const { return nullptr; }
 
     int _uiState = 1;             // 0 the paused look, 1 the running look
     bool _valid = true;           // false while a back or restart question is open and from the result on

@@ -191,7 +191,11 @@ void GameUiLayer::wireButtons() {
 }
 
 eng::Node* GameUiLayer::slotNode(const char* prefix, int slot) const {
-    return _rootwidget ? _rootwidget->seekByName(prefix + std::to_string(slot)) : nullptr;
+    return seekWidget(prefix + std::to_string(slot));
+}
+
+eng::Node* GameUiLayer::seekWidget(std::string_view name) const {
+    return _rootwidget ? _rootwidget->seekByName(name) : nullptr;
 }
 
 bool GameUiLayer::allowUiOpt() const {

@@ -48,9 +48,10 @@ public:
     std::optional<int> getTouchItemIdx(const eng::Vec2& pos) const override;
     std::optional<int> getTouchTowerIdx(const eng::Vec2& pos) const override;
     void showSelectBuild(std::optional<int> type = std::nullopt, int idx = 0) override;
+    eng::Node* seekWidget(std::string_view name) const override;
 
     /* DISPLAYS */
-    void showPauseCloud(bool on);
+    void showPauseCloud(bool on) override;
     void menuAct(bool on);
     void setUpShowStage() override;
     void showReadyTime(std::optional<int> seconds) override;
@@ -65,7 +66,7 @@ public:
 
     /* BONUS CARDS AND GOLD SHELLS */
     // Once, when the briefing panels close: schedules the chosen cards' start effects.
-    void showDescribe();
+    void showDescribe() override;
     void runBuffAct();
     void updateShellNum();
     // Where a picked-up gold shell flies to, in world space.

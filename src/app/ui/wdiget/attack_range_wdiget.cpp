@@ -33,19 +33,6 @@ std::set<int>& showing() {
     return ids;
 }
 
-float turnOf(Direction dir) {
-    switch (dir) {
-        case Direction::Left:
-            return 90.0f;
-        case Direction::Right:
-            return -90.0f;
-        case Direction::Up:
-            return 180.0f;
-        default:
-            return 0.0f;
-    }
-}
-
 double firstOf(const morvix::Value& value) {
     return value.isTable() ? value[1].asNumber() : value.asNumber();
 }
@@ -140,7 +127,7 @@ void AttackRangeWdiget::initTWUi() {
             const double length = _towerId == kPunch ? 2 * cellHeight : reach;
             strip->setScaleY(static_cast<float>(length / strip->getContentSize().height));
         }
-        strip->setRotation(turnOf(dir));
+        strip->setRotation(facingRotation(dir));
         addPicture(strip, *this, -1);
     }
 }

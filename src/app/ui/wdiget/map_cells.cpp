@@ -9,9 +9,10 @@ namespace map_cells {
 
 namespace {
 
+// The battle's per-cell tables are indexed by cell number; index 0 is unused.
 std::optional<int> valueOf(const std::vector<int>& values, int no) {
-    if (no < 1 || static_cast<std::size_t>(no) > values.size()) return std::nullopt;
-    return values[static_cast<std::size_t>(no) - 1];
+    if (no < 1 || static_cast<std::size_t>(no) >= values.size()) return std::nullopt;
+    return values[static_cast<std::size_t>(no)];
 }
 
 }  // namespace

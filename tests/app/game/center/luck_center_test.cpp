@@ -1,13 +1,14 @@
 // The luck drops on the fixture luck level with a seeded random source: section timing, the pool's use-up, stage
-// drops by chance, and baskets collected once when they fall low.
+// drops by chance, and baskets collected once, whether they fall low, land or are tapped.
 #include "app/game/center/luck_center.h"
 
 #include <gtest/gtest.h>
 
 #include "app/app_random.h"
 #include "app/game/battle_fixture.h"
-#include "app/game/center/player_interaction_center.h"
 #include "app/game/center/rungame_center.h"
+#include "engine/action/action_manager.h"
+#include "engine/core/director.h"
 #include "morvix/json_reader.h"
 
 namespace {
@@ -18,6 +19,7 @@ class LuckCenterTest : public battle_test::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        useGeneratedArt();  // the baskets' sizes
         enterAndStart(2);
         installHud();
         appRandom::seed(7);
@@ -36,14 +38,6 @@ protected:
         }
     }
     std::size_t baskets() const { return g_gameModel->_luckGoodsList.size(); }
-    // One basket of three coins, dropped by the first stage.
-    eng::Node* dropCoins() {
-        setLuck(R"({"sparse": [], "box": [],
-                    "stageRandom": [{"stage": 1, "time": 1, "data": {"pro": 100, "name": "coin", "id": 0, "num": 3}}]})");
-        g_rungameCenter->_curStageId = 1;
-        run(1.2);
-        return baskets() == 1 ? model()._luckGoodsList.begin()->first : nullptr;
-    }
 };
 
 TEST_F(LuckCenterTest, TimedDropsWaitForTheirSectionAndUseUpThePool) {
@@ -78,28 +72,36 @@ TEST_F(LuckCenterTest, StageDropsFireOnceByChanceAndFallingBasketsAreCollectedOn
     EXPECT_TRUE(shown[0].starts_with("show 0 x3"));
 }
 
-TEST_F(LuckCenterTest, ATapOnAFallingBasketCollectsItAndATapBesideItDoesNot) {
-    eng::Node* basket = dropCoins();
-    ASSERT_NE(basket, nullptr);
-    const auto tap = [this](eng::Vec2 at) {
-        model()._curTouchBeginPoint = at + model()._originPoint;
-        model()._touchIsMoved = false;
-        g_playerInteraction->touchBegin();
-        g_playerInteraction->touchEnded();
-    };
-    // The fixture has no basket picture: the tap size is that of a basket of 100 x 100.
-    morvix::Value size = model()._luckGoodsList.begin()->second["nodeData"]["sz"];
-    size.set("width", 100);
-    size.set("height", 200);
-    const eng::Vec2 at = basket->getPosition();
-    tap(at + eng::Vec2{101.0f, 0.0f});
-    EXPECT_EQ(baskets(), 1u);
+TEST_F(LuckCenterTest, ABasketIsCollectedOnceByATapWithinItsReachOrOnLanding) {
+    setLuck(R"({"sparse": [], "box": [],
+                "stageRandom": [{"stage": 1, "time": 0, "data": {"pro": 100, "name": "coin", "id": 0, "num": 3}},
+                                {"stage": 1, "time": 0, "data": {"pro": 100, "name": "coin", "id": 0, "num": 4}}]})");
+    g_rungameCenter->_curStageId = 1;
+    run(0.2);
+    ASSERT_EQ(baskets(), 2u);
+    auto it = model()._luckGoodsList.begin();
+    eng::Node* tapped = it->first;
+    eng::Node* landing = (++it)->first;
+    const Value& reach = model()._luckGoodsList.at(tapped)["nodeData"]["sz"];
+    const int tappedCoins = static_cast<int>(model()._luckGoodsList.at(tapped)["num"].asInt());
+    tapped->setPosition({600.0f, 600.0f});
+    landing->setPosition({1300.0f, 600.0f});
     events();
-    tap(at + eng::Vec2{10.0f, -20.0f});
+    const float w = static_cast<float>(reach["width"].asNumber()), h = static_cast<float>(reach["height"].asNumber());
+    EXPECT_FALSE(luck().collectAt({600.0f + w, 600.0f})) << "the reach's edge is outside";
+    EXPECT_TRUE(luck().collectAt({600.0f + w - 1, 600.0f - h + 1}));
+    EXPECT_FALSE(luck().collectAt({600.0f, 600.0f}));
+    EXPECT_EQ(baskets(), 1u);
+    // The fall ends on the ground: the basket is collected there if nothing took it before.
+    eng::Director::getInstance().getActionManager().resumeTarget(landing);
+    runActions(static_cast<float>(LuckCenter::kActionTime) + 0.1f);
     EXPECT_EQ(baskets(), 0u);
     const std::vector<std::string> shown = events();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].starts_with("show 0 x3"));
+    ASSERT_EQ(shown.size(), 2u);
+    const std::string first = "show 0 x" + std::to_string(tappedCoins),
+                      second = "show 0 x" + std::to_string(7 - tappedCoins);
+    EXPECT_TRUE(shown[0].starts_with(first)) << shown[0];
+    EXPECT_TRUE(shown[1].starts_with(second)) << shown[1];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/center/novice_guide_center.h"
 #include "app/game/game_layer.h"
 #include "app/game/other/fsm_table.h"
 #include "app/ui/hud_fixture.h"
@@ -17,7 +18,7 @@ protected:
 
     void SetUp() override {
         HudTest::SetUp();
-        model()._tabData[kPlace - 1] = map_cells::kTowerPlace;
+        model()._tabData[kPlace] = map_cells::kTowerPlace;
         model().setMoney(200);
         events();
     }
@@ -86,13 +87,15 @@ TEST_F(TouchCentre, ACancelledTouchDropsItsDragWithoutBuildingAndResumes) {
 }
 
 TEST_F(TouchCentre, ARoadTapSendsTheHeroToTheCellOrToTheRoadJustAboveIt) {
-    model()._pathData[9 - 1] = map_cells::kPassableRoad;
+    // The first level's lesson binds the hero until it lets it run.
+    g_noviceGuideCenter->_playerBehaviourStatus = 0;
+    model()._pathData[9] = map_cells::kPassableRoad;
     press(screenOf(9));
     release();
     EXPECT_EQ(heroStates(), std::vector<std::string>{"goToPos"});
     // Not road itself, with road one cell up: the probe 60 points above finds it.
-    model()._pathData[9 - 1] = -1;
-    model()._pathData[9 + 6 - 1] = map_cells::kPassableRoad;
+    model()._pathData[9] = -1;
+    model()._pathData[9 + 6] = map_cells::kPassableRoad;
     press(screenOf(9) + eng::Vec2{0.0f, 10.0f});
     release();
     EXPECT_EQ(heroStates(), std::vector<std::string>{"goToPos"});

@@ -1,5 +1,6 @@
 // The stage runner on the fixture level with schedules set by each test: the opening pause, the ready and wave
-// countdowns, the spawn rhythm and stagger, the coins per enemy, supplies per stage, the stage change and the win.
+// countdowns with their clocks, the spawn rhythm and stagger, the coins per enemy, supplies per stage, the path
+// arrows, the stage change and the win.
 #include "app/game/center/rungame_center.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,13 @@
 #include <sstream>
 
 #include "app/game/battle_fixture.h"
+#include "app/game/center/enemypath_prompt.h"
 #include "app/game/center/produce_monster.h"
+#include "app/game/game_layer.h"
+#include "app/game/object/roles/test_player.h"
 #include "app/launcher/battle_commands.h"
 #include "engine/scene/label.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "morvix/json_reader.h"
 
 namespace {
@@ -33,8 +38,8 @@ public:
         _isLive = false;
         --g_gameModel->_liveEnemyCount;
     }
-    static inline std::vector<TestEnemy*> s_spawned;   // every enemy spawned, in order
-    static inline std::set<TestEnemy*> s_existing;     // those the registry has not destroyed yet
+    static inline std::vector<TestEnemy*> s_spawned;  // every enemy spawned, in order
+    static inline std::set<TestEnemy*> s_existing;    // those the registry has not destroyed yet
 };
 
 const TypeFactory<Base>& testClasses() {
@@ -58,6 +63,10 @@ Value json(std::string_view text) {
 
 class RungameCenterTest : public BattleTest {
 protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        useGeneratedArt();  // the clock's skeleton and the arrow's picture
+    }
     void TearDown() override {
         TestEnemy::s_spawned.clear();
         BattleTest::TearDown();
@@ -112,6 +121,25 @@ TEST_F(RungameCenterTest, WavesWithEqualTimesSpawnOneFrameApartAndShareTheirCoin
     EXPECT_EQ(eng::Vec2(pos["x"].asNumber(), pos["y"].asNumber()), runner()._createPoints.at(2));
 }
 
+// Keeps each change of the HUD's ready label.
+struct ReadyHud : battle_test::FakeHud {
+    void showReadyTime(std::optional<int> t) override {
+        if (shown.empty() || shown.back() != t) shown.push_back(t);
+    }
+    std::vector<std::optional<int>> shown;
+};
+
+TEST_F(RungameCenterTest, TheReadyCountdownRunsOnceTheOpeningPauseIsOver) {
+    play(R"([{"readyTime": 5, "createPoint": [1], "coin": 0}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 0}])");
+    const auto hud = eng::Node::create<ReadyHud>();
+    model()._gameUILayer = hud.get();
+    for (int i = 0; i < 5 * 60 && !runner()._isRunning; ++i) frames(1);
+    EXPECT_EQ(hud->shown, (std::vector<std::optional<int>>{4, 3, 2, 1, 0, std::nullopt}));
+    EXPECT_EQ(spawned(), 0) << "the waves' own countdowns begin now";
+    model()._gameUILayer = _hud.get();
+}
+
 TEST_F(RungameCenterTest, AWaveLabelTurnsRedAtThreeAndAShortWaveStartsRed) {
     play(kOneStage, R"([
         {"stageID": 1, "createPoint": 1, "time": 5, "enemySeq": [1], "award": 0},
@@ -121,13 +149,117 @@ TEST_F(RungameCenterTest, AWaveLabelTurnsRedAtThreeAndAShortWaveStartsRed) {
     EXPECT_TRUE(shortWave._labelIsRed);
     EXPECT_FLOAT_EQ(shortWave._label->getScaleX(), 0.8f);
     EXPECT_FALSE(longWave._labelIsRed);
-    struct Step { float seconds; std::string text; bool red; };
+    struct Step {
+        float seconds;
+        std::string text;
+        bool red;
+    };
     for (const Step& step : {Step{1.0f, "5", false}, Step{0.5f, "4", false}, Step{1.0f, "3", true}}) {
         ctrl().update(step.seconds);
         EXPECT_EQ(longWave._label->getString(), step.text);
         EXPECT_EQ(longWave._labelIsRed, step.red);
     }
     EXPECT_FLOAT_EQ(longWave._label->getScaleX(), 1.2f);
+}
+
+TEST_F(RungameCenterTest, AWavesClockTicksWithItsNumbersAndLeavesWhenItSetsOff) {
+    play(kOneStage, R"([{"stageID": 1, "createPoint": 1, "time": 2, "enemySeq": [1], "award": 0}])");
+    ProduceMonster& wave = *runner()._produceMonster[0];
+    ASSERT_TRUE(wave._clock);
+    const std::shared_ptr<eng::Node> clock = wave._clock;
+    EXPECT_EQ(clock->getPosition(), wave._createPoint + eng::Vec2(0.0f, 20.0f));
+    EXPECT_FLOAT_EQ(clock->getScaleX(), 1.5f);
+    EXPECT_LT(clock->getLocalZOrder(), wave._label->getLocalZOrder()) << "below its label";
+    EXPECT_EQ(wave._clock->getCurrentAnimation(), "chuxian");
+    ctrl().update(1.0f);  // the stage's own countdown
+    ctrl().update(0.5f);
+    EXPECT_EQ(wave._clock->getCurrentAnimation(), "jishi");
+    ctrl().update(1.6f);
+    EXPECT_FALSE(wave._clock);
+    EXPECT_NE(clock->getParent(), nullptr) << "it plays its leaving first";
+    // The foreground is not on a stage here: its actions are let run as they would be.
+    eng::Director::getInstance().getActionManager().resumeTarget(clock.get());
+    runActions(5.0f);
+    EXPECT_EQ(clock->getParent(), nullptr);
+}
+
+// How many trail arrows lie on the world layer.
+int trailArrows() {
+    int count = 0;
+    for (const auto& child : g_gameModel->_gameLayer->getChildren()) {
+        if (child && child->getTag() == enemypathPrompt::kGhostTag && child->getParent() != nullptr) ++count;
+    }
+    return count;
+}
+
+TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageBegins) {
+    play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 0}, {"readyTime": 1, "createPoint": [1], "coin": 0}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 3, "enemySeq": [1], "award": 0},
+             {"stageID": 2, "createPoint": 1, "time": 3, "enemySeq": [1], "award": 0}])");
+    auto& arrows = runner()._enemypathPromptList;
+    ASSERT_EQ(arrows.size(), 2u);
+    enemypathPrompt& arrow = *arrows.at(1);
+    const eng::Vec2 start = g_supFunction->getCenterPointByNo(arrow._startNo);
+    EXPECT_EQ(arrow._startNo, g_supFunction->getNoByPoint(runner()._createPoints.at(1)));
+    EXPECT_EQ(arrow._node->getPosition(), start);
+    EXPECT_EQ(arrow._node->getLocalZOrder(), enemypathPrompt::kZorder);
+    ASSERT_GE(arrow._path.size(), 2u);
+    EXPECT_EQ(arrow._path.back(),
+              g_supFunction->getCenterPointByNo(g_supFunction->getNoByPoint(model()._player->getPosition())));
+    // Paused, the arrow runs on the raw step, dropping a trail arrow every 0.07 s of its run.
+    ctrl().pause();
+    for (int i = 0; i < 3; ++i) arrow.update(1.0f / 60.0f);
+    EXPECT_GT(arrow._node->getPosition().distance(start), 0.0f);
+    EXPECT_FALSE(arrow._isReRun);
+    double t = 3.0 / 60;
+    for (; t < 5.0 && !arrow._isReRun; t += 1.0 / 60) arrow.update(1.0f / 60.0f);
+    // The fixture's road from point 1 to the hero is 96 px: 0.19 s of arrow, two trail arrows.
+    ASSERT_TRUE(arrow._isReRun);
+    EXPECT_EQ(trailArrows(), 2);
+    // At the hero it waits hidden at its start; the next run begins 2 s after the last one began.
+    EXPECT_FALSE(arrow._node->isVisible());
+    EXPECT_EQ(arrow._node->getPosition(), start);
+    for (; t < 5.0 && arrow._isReRun; t += 1.0 / 60) arrow.update(1.0f / 60.0f);
+    EXPECT_NEAR(t, 2.0, 1.0 / 60 + 1e-6);
+    EXPECT_TRUE(arrow._node->isVisible());
+    ctrl().resume();
+    // The wave at point 1 sets off: its arrow goes; the arrow of point 2, which has no wave, runs on.
+    const std::weak_ptr<eng::Node> first = arrow._node, second = arrows.at(2)->_node;
+    for (int i = 0; i < 50; ++i) ctrl().update(0.1f);
+    EXPECT_FALSE(arrows.contains(1));
+    EXPECT_TRUE(first.expired());
+    ASSERT_TRUE(arrows.contains(2));
+    for (int i = 0; i < 20; ++i) ctrl().update(0.1f);
+    killAll();
+    frames(2);
+    ASSERT_EQ(runner()._curStageId, 2);
+    EXPECT_TRUE(second.expired()) << "finished at the next stage's set-up";
+    EXPECT_EQ(arrows.size(), 1u);
+}
+
+TEST_F(RungameCenterTest, AnArrowFollowsTheWalkingHeroWhileItStaysOnTheNewPath) {
+    play(R"([{"readyTime": 1, "createPoint": [2], "coin": 0}])",
+         R"([{"stageID": 1, "createPoint": 2, "time": 3, "enemySeq": [1], "award": 0}])");
+    // The fixture's road is one row; point 2 lies at its right end, the hero two cells from its left end.
+    enemypathPrompt& arrow = *runner()._enemypathPromptList.at(2);
+    const auto run = [&arrow](double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60) arrow.update(1.0f / 60.0f);
+    };
+    const auto cellAt = [](float x) { return g_supFunction->getNoByPoint({x, 348.0f}); };
+    run(0.3);
+    const float reached = arrow._node->getPositionX();
+    ASSERT_LT(reached, 432.0f);
+    model()._player->_node->setPosition({48.0f, 348.0f});  // farther on along its way
+    run(0.1);
+    EXPECT_FALSE(arrow._isReRun);
+    EXPECT_LT(arrow._node->getPositionX(), reached);
+    EXPECT_EQ(arrow._endNo, cellAt(48.0f));
+    model()._player->_node->setPosition({432.0f, 348.0f});  // back behind the arrow
+    run(1.0 / 60);
+    EXPECT_TRUE(arrow._isReRun);
+    EXPECT_FALSE(arrow._node->isVisible());
+    EXPECT_EQ(arrow._node->getPosition(), g_supFunction->getCenterPointByNo(arrow._startNo));
+    EXPECT_EQ(arrow._endNo, cellAt(432.0f));
 }
 
 TEST_F(RungameCenterTest, StagesChangeWhenNoEnemyLivesAndTheLastOneWinsTwoSecondsLater) {
@@ -186,8 +318,9 @@ class RungameScenario : public RungameCenterTest {
 protected:
     void SetUp() override {
         RungameCenterTest::SetUp();
-        play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 10}, {"readyTime": 1, "createPoint": [1, 2], "coin": 5}])",
-             R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2], "award": 4},
+        play(
+            R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 10}, {"readyTime": 1, "createPoint": [1, 2], "coin": 5}])",
+            R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1, 2], "award": 4},
                  {"stageID": 1, "createPoint": 2, "time": 1, "enemySeq": [1], "award": 2},
                  {"stageID": 2, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 2},
                  {"stageID": 2, "createPoint": 2, "time": 2, "enemySeq": [2, 2], "award": 2}])");

@@ -98,7 +98,8 @@ TEST_F(LangTablesTest, ChineseDisplayTables) {
     EXPECT_EQ(tables().PlayerDressConfig.length(), 8u);
 }
 
-// The tutorial picks its guide by level; guide 4 names level -1, which no level has.
+// The tutorial picks its guide by level; guide 4 names level -1, which no level has. Only the Chinese lesson of
+// level 2 has its fourth step.
 TEST_F(LangTablesTest, TutorialGuidesAndStepsMatchInBothLanguages) {
     struct Steps {
         const char* table;
@@ -124,8 +125,10 @@ TEST_F(LangTablesTest, TutorialGuidesAndStepsMatchInBothLanguages) {
         for (const Steps& s : steps) {
             SCOPED_TRACE(s.table);
             const morvix::Value& table = guide[s.table];
-            ASSERT_EQ(table.length(), s.time.size());
-            for (std::size_t n = 1; n <= s.time.size(); ++n) {
+            const bool english = lang == LangConfig::kEnglish && std::string(s.table) == "Lv2";
+            const std::size_t records = s.time.size() - (english ? 1 : 0);
+            ASSERT_EQ(table.length(), records);
+            for (std::size_t n = 1; n <= records; ++n) {
                 EXPECT_EQ(table[n]["time"], morvix::Value(s.time[n - 1])) << n;
                 EXPECT_EQ(table[n]["force"], morvix::Value(s.force[n - 1])) << n;
                 EXPECT_FALSE(table[n]["describe"].asString().empty()) << n;

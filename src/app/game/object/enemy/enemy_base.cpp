@@ -35,6 +35,15 @@ void EnemyBase::update(float dt) {
     _posNo = no;
 }
 
+void EnemyBase::clear() {
+    if (g_gameModel != nullptr) {
+        if (const auto cell = g_gameModel->_enemyNoSet.find(_posNo); cell != g_gameModel->_enemyNoSet.end()) {
+            cell->second.erase(_objectId);
+        }
+    }
+    Actor::clear();
+}
+
 bool EnemyBase::countOut() {
     if (_countedOut) return false;
     _countedOut = true;

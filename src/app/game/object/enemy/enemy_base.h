@@ -15,6 +15,8 @@ public:
     void init(const morvix::Value& data) override;
     // The index entry moves only when the enemy crosses a cell border.
     void update(float dt) override;
+    // Leaves the cell index, so no reader of a cell meets an enemy the registry has destroyed.
+    void clear() override;
 
     /* LEAVING THE LEVEL */
     // Takes the enemy off the live and remaining counts and updates the HUD's share, once: whichever end (its

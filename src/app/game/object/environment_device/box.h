@@ -1,20 +1,20 @@
-// An award device (treasure box, purse, water box): holds the records of what is sealed in it until it is opened,
-// and flies into its place when a stage releases it.
+// The treasure box: the hero standing on it long enough (the time adds up over visits) opens it, which pays its
+// awards and releases what the level bound to it.
 #pragma once
 
-#include <vector>
+#include "app/game/object/environment_device/opening_box.h"
 
-#include "app/game/object/object.h"
-#include "morvix/value.h"
-
-class Box : public Object {
+class Box : public OpeningBox {
 public:
-    virtual void runFlyAction() = 0;
+    void construct(Object* owner, const morvix::Value& args) override;
+    void update(float dt) override;
+    void runFlyAction() override;
+    // Hung on the hero at half its height; shown only while the hero stands on this box.
+    void createProgressBar(Object& actor) override;
 
-    // Object records made when the box is opened, in the order they were sealed in.
-    std::vector<morvix::Value> _toTowerData;
-    std::vector<morvix::Value> _toTowerPlaceData;
-    std::vector<morvix::Value> _toTowerXPlaceData;
-    std::vector<morvix::Value> _toEnvData;
-    std::vector<morvix::Value> _toTrapData;
+    eng::Vec2 _locPos;
+    bool _isFinish = false;
+
+private:
+    bool _hasBar = false;
 };

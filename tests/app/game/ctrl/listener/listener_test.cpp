@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/game/center/novice_guide_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/object/roles/test_player.h"
@@ -24,6 +25,7 @@ TEST_F(ActorBattleTest, ABehaviourAlreadyShownPlaysAgainOnlyForTheHerosBreath) {
     shark.setStatus(Status::curBehaviourState, false);
     shark.setStatus(Status::curBehaviourState, false);
     EXPECT_EQ(playing(shark), "breath");
+    g_noviceGuideCenter->_playerBehaviourStatus = 0;  // unbound by the first level's lesson
     hero()._curAniTime = -1.0;
     hero().setStatus(Status::curBehaviourState, "breath");
     EXPECT_GT(hero()._curAniTime, 0.0);

@@ -1,10 +1,12 @@
 // How enemies leave the battle on fixture level 1: the bite, every death cause with its tallies and look, the gold
 // shells by death ordinal, the payout, and counting every enemy out exactly once.
+#include "app/game/ctrl/state/death_ctrl.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game/center/award_center.h"
+#include "app/game/center/produce_monster.h"
 #include "app/game/ctrl/state/attack_ctrl.h"
-#include "app/game/ctrl/state/death_ctrl.h"
 #include "app/game/ctrl/state/devour_ctrl.h"
 #include "app/game/ctrl/state/walk_battle.h"
 #include "app/game/game_layer.h"
@@ -105,6 +107,28 @@ TEST_F(DeathTest, AnEnemyBitingAFallenHeroIsCountedOutOnceAndLeaves) {
     EXPECT_EQ(model()._liveEnemyCount, live - 1);
 }
 
+TEST_F(DeathTest, AStageWaitingForItsLastEnemyEndsWhenThatEnemyBitesAFallenHero) {
+    // The runner plays along, past its opening pause, with every wave of its stage spawned.
+    stagesOff.restore();
+    RungameCenter& runner = *g_rungameCenter;
+    runner._isNeedPause = false;
+    runner._isRunning = true;
+    runner._produceMonster.clear();
+    runner._isWaitOver = true;
+    const int stage = runner._curStageId;
+    const int live = model()._liveEnemyCount;
+    NorEnemy& shark = standing();
+    const int id = shark._objectId;
+    frames(1);
+    EXPECT_EQ(runner._curStageId, stage) << "a living enemy holds the stage";
+    hero()._hasLive = false;
+    bite(shark, 7);
+    frames(2);
+    EXPECT_EQ(runner._curStageId, stage + 1);
+    EXPECT_EQ(model()._liveEnemyCount, live);
+    EXPECT_FALSE(enemyLives(id));
+}
+
 TEST_F(DeathTest, EveryCauseOfDeathBooksItsTalliesAndLook) {
     struct Case {
         std::optional<DamageType> type;
@@ -114,12 +138,9 @@ TEST_F(DeathTest, EveryCauseOfDeathBooksItsTalliesAndLook) {
         double fade;
     };
     const Case cases[] = {
-        {std::nullopt, 0, 0, "dead_pt", true, 1.0},
-        {DamageType::InSea, 1, 0, nullptr, false, 0.0},
-        {DamageType::SpikeWeed, 0, 1, nullptr, true, 1.0},
-        {DamageType::PinsFloor, 0, 0, "dead_td", true, 1.0},
-        {DamageType::Reborn, 0, 0, "dead_pt", true, 1.0},
-        {DamageType::DevourTrap, 0, 0, nullptr, true, 1.0},
+        {std::nullopt, 0, 0, "dead_pt", true, 1.0},           {DamageType::InSea, 1, 0, nullptr, false, 0.0},
+        {DamageType::SpikeWeed, 0, 1, nullptr, true, 1.0},    {DamageType::PinsFloor, 0, 0, "dead_td", true, 1.0},
+        {DamageType::Reborn, 0, 0, "dead_pt", true, 1.0},     {DamageType::DevourTrap, 0, 0, nullptr, true, 1.0},
         {DamageType::DevourDevice, 0, 0, nullptr, true, 1.0},
     };
     for (const Case& c : cases) {
@@ -241,8 +262,8 @@ TEST_F(DeathTest, ASwallowKillsByItsKindAfterItsEffect) {
 TEST_F(DeathTest, AnEnemyIsCountedOutOnceWhateverOrderItsEndsComeIn) {
     enum Step { Bite, Swallow, Die };
     const std::vector<std::vector<Step>> orders = {
-        {Bite, Swallow}, {Swallow, Bite}, {Die, Swallow}, {Swallow, Die}, {Bite, Die}, {Die, Bite},
-        {Bite, Swallow, Die},
+        {Bite, Swallow}, {Swallow, Bite}, {Die, Swallow},       {Swallow, Die},
+        {Bite, Die},     {Die, Bite},     {Bite, Swallow, Die},
     };
     for (const auto& order : orders) {
         NorEnemy& shark = standing();

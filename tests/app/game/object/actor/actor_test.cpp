@@ -2,6 +2,7 @@
 // start and hit points, and the end a hero's death brings.
 #include <gtest/gtest.h>
 
+#include "app/game/center/novice_guide_center.h"
 #include "app/game/center/task_center.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/object/roles/test_player.h"
@@ -90,6 +91,7 @@ TEST_F(ActorBattleTest, OnlyRunAwayMessagesQueueAFlight) {
 
 TEST_F(ActorBattleTest, TheHeroStartsAtThePlayerObjectWithItsHitPoints) {
     enter(1);
+    g_noviceGuideCenter->_playerBehaviourStatus = 0;  // unbound by the first level's lesson
     g_configCenter->_mainData["main"][1].set("playerHP", Value());
     ctrl().start();
     EXPECT_EQ(hero()._group, Group::Player);

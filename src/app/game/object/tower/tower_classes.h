@@ -1,0 +1,8 @@
+// The tower classes the object registry can make by class name (pool "tower").
+#pragma once
+
+#include "app/game/other/type_factory.h"
+
+class Base;
+
+void registerTowerClasses(TypeFactory<Base>& classes);

@@ -1,0 +1,9 @@
+#include "app/game/object/trap/shell_classes.h"
+
+#include "app/game/object/trap/xpt_bullet.h"
+#include "app/game/object/trap/ybt_bullet.h"
+
+void registerShellClasses(TypeFactory<Base>& classes) {
+    classes.registerClass("xptBullet", [] { return std::make_unique<xptBullet>(); });
+    classes.registerClass("ybtBullet", [] { return std::make_unique<ybtBullet>(); });
+}
