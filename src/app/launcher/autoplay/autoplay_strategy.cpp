@@ -20,19 +20,26 @@ std::unique_ptr<AutoplayStrategy> AutoplayStrategy::create(bool idle) {
 }
 
 Intent IdleStrategy::decide(const BattleView& view) {
-    if (view.outcome == BattleView::Outcome::running && view.startButton) return tapAt(*view.startButton);
+    if (view.outcome != BattleView::Outcome::running) return {};
+    if (view.briefingOpen) return view.briefingButton ? tapAt(*view.briefingButton) : Intent{};
+    if (view.startButton) return tapAt(*view.startButton);
     return {};
 }
 
 Intent ReferenceStrategy::decide(const BattleView& view) {
     if (view.outcome != BattleView::Outcome::running) return {};
+    // The briefing takes every touch while it is open: only its button means anything.
+    if (view.briefingOpen) return view.briefingButton ? tapAt(*view.briefingButton) : Intent{};
     _fromEnemies.measure(view, view.enemyCells);
     if (view.heroCell != 0) _fromHero.measure(view, std::span<const int>(&view.heroCell, 1));
     _now = view.time;
     // A walk the hero cannot finish (a road closed on the way) is given up after a while.
     if (view.heroCell == _walkTarget || _now - _walkStarted > kWalkPatience) _walkTarget = 0;
     if (view.heroCell != 0) _visited.insert(view.heroCell);
+    _placesSeen = std::max(_placesSeen, view.towerPlaceCount);
+    if (view.tutorialStep) _lastStep = view.played;
     Intent intent = answerWaiting(view);
+    if (intent.kind == Intent::Kind::none) intent = followStep(view);
     if (intent.kind == Intent::Kind::none) intent = flee(view);
     if (intent.kind == Intent::Kind::none) intent = build(view);
     if (intent.kind == Intent::Kind::none) intent = dropItem(view);
@@ -73,13 +80,32 @@ Intent ReferenceStrategy::flee(const BattleView& view) {
             best = no;
         }
     }
+    // A walk under way to a cell that is still safe and reachable goes on: changing course each look would leave
+    // the hero dithering between two refuges.
+    const bool keepCourse = _walkTarget != 0 && reachable[_walkTarget] != RoadDistances::kUnreached &&
+                            _fromEnemies[_walkTarget] > kDangerSteps;
     // Measured again without the restriction for the rules that follow.
     _fromHero.measure(view, std::span<const int>(&view.heroCell, 1));
-    if (best == 0 || best == view.heroCell || best == _walkTarget) return {};
+    if (keepCourse || best == 0 || best == view.heroCell || best == _walkTarget) return {};
     return walk(best);
 }
 
+Intent ReferenceStrategy::followStep(const BattleView& view) {
+    // A step that narrowed the places asks for a build there (the build rule finds them); any other step ends
+    // on its time-out or on a touch of the map, which a tap on the hero's own cell gives without moving it.
+    if (!view.tutorialStep || placesNarrowed(view) || view.heroCell == 0) return {};
+    if (view.played - _lastStepTouch < kStepTouchPause) return {};
+    _lastStepTouch = view.played;
+    return walk(view.heroCell);
+}
+
+bool ReferenceStrategy::placesNarrowed(const BattleView& view) const {
+    return view.towerPlaceCount < _placesSeen;
+}
+
 Intent ReferenceStrategy::build(const BattleView& view) {
+    // Between a lesson's steps the next may be due any moment and want its own place: no build of one's own then.
+    if (view.tutorialStep ? !placesNarrowed(view) : view.played - _lastStep < kStepGap) return {};
     const auto isFree = [&view](int place) {
         return std::find(view.freeTowerPlaces.begin(), view.freeTowerPlaces.end(), place) !=
                    view.freeTowerPlaces.end() ||
@@ -88,6 +114,8 @@ Intent ReferenceStrategy::build(const BattleView& view) {
     };
     if (_lastBuild != 0 && isFree(_lastBuild)) _refusedPlaces.insert(_lastBuild);
     _lastBuild = 0;
+    // The place a lesson asks for is tried whatever happened there before.
+    if (view.tutorialStep) _refusedPlaces.clear();
     const BattleView::TowerOffer* chosen = nullptr;
     for (const BattleView::TowerOffer& offer : view.towers) {
         const auto& places = offer.special ? view.freeSpecialPlaces : view.freeTowerPlaces;
@@ -121,16 +149,22 @@ Intent ReferenceStrategy::dropItem(const BattleView& view) {
     if (_lastDrop != 0 && stock == _stockBeforeDrop) _refusedDrops.insert(_lastDrop);
     _lastDrop = 0;
     if (view.items.empty() || view.enemyCells.empty() || view.time - _lastItem < kItemPause) return {};
-    // On the road two steps from the hero, on the side of the nearest enemy; on a luck level beside the enemies.
+    // A free trap place in the enemies' way near the hero, else the road two steps from the hero (where the items
+    // that ask for the road go); on a luck level beside the enemies. Nearest to the enemies first.
     int best = 0;
     int bestDanger = RoadDistances::kUnreached;
-    for (int no = 1; no <= view.cellCount; ++no) {
-        if (!view.road[static_cast<std::size_t>(no)]) continue;
-        const bool placed = view.heroCell == 0 ? _fromEnemies[no] == 1 : _fromHero[no] == 2;
-        if (placed && _fromEnemies[no] < bestDanger && _refusedDrops.count(no) == 0) {
+    const auto consider = [&](int no) {
+        if (_fromEnemies[no] < bestDanger && _refusedDrops.count(no) == 0) {
             bestDanger = _fromEnemies[no];
             best = no;
         }
+    };
+    for (const int place : view.trapPlaces) {
+        if (view.heroCell == 0 || _fromHero[place] <= kNearSteps) consider(place);
+    }
+    for (int no = 1; best == 0 && no <= view.cellCount; ++no) {
+        if (!view.road[static_cast<std::size_t>(no)]) continue;
+        if (view.heroCell == 0 ? _fromEnemies[no] == 1 : _fromHero[no] == 2) consider(no);
     }
     if (best == 0 || bestDanger > kNearSteps) return {};
     _lastItem = view.time;

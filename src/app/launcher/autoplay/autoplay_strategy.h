@@ -1,5 +1,6 @@
 // How the reference player decides, from a BattleView, what its finger does next. The reference strategy plays to
-// win; the idle one only starts the battle and then lets the hero stand, to show which levels a passive player loses.
+// win; the idle one only passes the briefing and starts the battle, then lets the hero stand, to show which levels
+// a passive player loses.
 #pragma once
 
 #include <memory>
@@ -28,17 +29,21 @@ public:
 };
 
 // Plays to win, by these rules in this order:
-// - answer what waits for a touch: a facing chooser's arrow, then the start button;
+// - answer what waits for a touch: the briefing's buttons (no bonus card is chosen), a facing chooser's arrow, then
+//   the start button;
 // - keep the hero out of reach: with an enemy within kDangerSteps road steps, walk to the reachable road cell
 //   farthest from every enemy (never through a cell next to one), or set off the stocked bomb when one is adjacent;
 // - build the dearest affordable tower of the bar on the free place of its kind whose range covers the most road
 //   cells near the hero (within kNearSteps), the road cells in range in general breaking ties; a place where a drop
 //   built nothing is not tried again;
-// - drag a stocked item onto the road between the hero and the nearest enemy (not again where one was refused);
+// - drag a stocked item onto a free trap place near the hero in the enemies' way, else onto the road between the
+//   hero and the nearest enemy (not again where one was refused);
 // - tap the lowest falling luck good on the screen, and water boxes within reach of the hero;
 // - while safe, walk onto each switch, spring and award box once, and to the road beside each water box.
-// A tutorial needs no steps of its own: its steps narrow the build places, which the observer reads, and end on the
-// next touch of the map. On luck levels the hero cannot walk, so the player builds, drops and picks up goods only.
+// Tutorial steps are followed: while a step runs the player builds only where the step narrowed the places to, taps
+// the start when the step unlocks it, and otherwise touches the map once a second, which ends a step that a touch
+// ends; between steps it builds nothing of its own, so the next step finds its coins and its place. On luck levels
+// the hero cannot walk, so the player builds, drops and picks up goods only.
 class ReferenceStrategy : public AutoplayStrategy {
 public:
     static constexpr int kDangerSteps = 3;
@@ -48,11 +53,16 @@ public:
     static constexpr double kWalkPatience = 8.0;
     // Seconds between two taps on water boxes: one tap starts a haul that takes a while.
     static constexpr double kBoxTapPause = 5.0;
+    // Seconds after a tutorial step before the player builds again: longer than any delay between two steps.
+    static constexpr double kStepGap = 1.5;
+    static constexpr double kStepTouchPause = 1.0;
 
     Intent decide(const BattleView& view) override;
 
 private:
     Intent answerWaiting(const BattleView& view);
+    Intent followStep(const BattleView& view);
+    bool placesNarrowed(const BattleView& view) const;
     Intent flee(const BattleView& view);
     Intent build(const BattleView& view);
     Intent dropItem(const BattleView& view);
@@ -82,6 +92,9 @@ private:
     int _startTaps = 0;
     double _lastItem = -kItemPause;
     double _lastBoxTap = -kBoxTapPause;
+    int _placesSeen = 0;
+    double _lastStep = -kStepGap;
+    double _lastStepTouch = -kStepTouchPause;
 };
 
 class IdleStrategy : public AutoplayStrategy {

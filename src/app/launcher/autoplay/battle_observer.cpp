@@ -14,8 +14,11 @@
 #include "app/game/fg_layer.h"
 #include "app/game/other/enum.h"
 #include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/wdiget/introduce_wdiget.h"
+#include "app/ui/wdiget/level_introduce_wdiget.h"
 #include "app/ui/wdiget/map_cells.h"
 #include "app/ui/wdiget/select_dir_wdiget.h"
+#include "app/ui/wdiget/special_level_intro_wdiget.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -70,6 +73,30 @@ std::optional<eng::Vec2> facingArrow() {
     return std::nullopt;
 }
 
+const eng::Node* named(const std::optional<morvix::widget>& root, const char* name) {
+    return root ? root->seekByName(name) : nullptr;
+}
+
+// The briefing panel on the HUD, if one is open, and the button that moves it on once it takes touches: the mode
+// tip's close, the start panel's start, an introduction card's confirmation.
+bool briefingOpen(const GameUiLayer& hud, std::optional<eng::Vec2>& button) {
+    for (const auto& child : hud.getChildren()) {
+        const eng::Node* found = nullptr;
+        if (const auto* tip = dynamic_cast<const SpecialLevelIntroWdiget*>(child.get())) {
+            found = named(tip->_rootwidget, "close_btn");
+        } else if (const auto* panel = dynamic_cast<const LevelIntroduceWdiget*>(child.get())) {
+            if (panel->_valid && !panel->_uiInAct) found = named(panel->_rootwidget, "startgame_btn");
+        } else if (const auto* card = dynamic_cast<const IntroduceWdiget*>(child.get())) {
+            if (!card->_uiInAct) found = named(card->_rootwidget, "button");
+        } else {
+            continue;
+        }
+        if (found != nullptr && found->isVisible()) button = onScreen(found);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool BattleObserver::battleRuns() {
@@ -99,11 +126,15 @@ void BattleObserver::observeMap(BattleView& view) const {
     view.road.assign(static_cast<std::size_t>(view.cellCount) + 1, 0);
     view.freeTowerPlaces.clear();
     view.freeSpecialPlaces.clear();
+    view.trapPlaces.clear();
+    view.towerPlaceCount = 0;
     // The tables as the model files them, at the cell's own number: what the path finder walks.
     for (int no = 1; no <= view.cellCount; ++no) {
         const auto at = static_cast<std::size_t>(no);
         view.road[at] = model._pathData[at] == map_cells::kPassableRoad ? 1 : 0;
         const int mark = model._tabData[at];
+        if (mark == map_cells::kTrapPlace) view.trapPlaces.push_back(no);
+        if (mark == map_cells::kTowerPlace || mark == map_cells::kSpecialPlace) ++view.towerPlaceCount;
         if (model.queryTower(no)) continue;
         if (mark == map_cells::kTowerPlace) view.freeTowerPlaces.push_back(no);
         if (mark == map_cells::kSpecialPlace) view.freeSpecialPlaces.push_back(no);
@@ -115,6 +146,7 @@ void BattleObserver::observeActors(BattleView& view) const {
     const TestPlayer* hero = model._player;
     view.heroCell = hero != nullptr && hero->_hasLive ? hero->_posNo : 0;
     view.heroHeld = g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1;
+    view.tutorialStep = g_noviceGuideCenter != nullptr && g_noviceGuideCenter->isRunning();
     view.enemyCells.clear();
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
         const auto* enemy = dynamic_cast<const EnemyBase*>(object.get());
@@ -149,7 +181,10 @@ void BattleObserver::observeHud(BattleView& view) const {
     const GameModel& model = *g_gameModel;
     const GameUiLayer& ui = *hud();
     const eng::Node* start = visibleNamed(ui, "startBtn");
-    view.startButton = start != nullptr && ui._valid ? std::optional<eng::Vec2>(onScreen(start)) : std::nullopt;
+    view.briefingButton.reset();
+    view.briefingOpen = briefingOpen(ui, view.briefingButton);
+    view.startButton = start != nullptr && ui._valid && !view.briefingOpen ? std::optional<eng::Vec2>(onScreen(start))
+                                                                           : std::nullopt;
     view.facingArrow = facingArrow();
     const eng::Node* bomb = visibleNamed(ui, "zhadan_btn");
     const bool stocked = g_playerDataCenter != nullptr && g_playerDataCenter->queryGoodsData(kBombGoods) >= 1;

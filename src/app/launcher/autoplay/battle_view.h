@@ -30,6 +30,13 @@ struct BattleView {
     int money = -1;
     bool paused = false;
     bool luckLevel = false;
+    // A briefing panel before the battle is open, and its button once it takes touches.
+    bool briefingOpen = false;
+    std::optional<eng::Vec2> briefingButton;
+    // A tutorial step runs (it holds the battle until it ends).
+    bool tutorialStep = false;
+    // Seconds of frames since the battle began, paused or not (the tutorial's delays count in these).
+    double played = 0.0;
     // The start button waits for the player (the battle opens paused, and the player paused it or a step did).
     std::optional<eng::Vec2> startButton;
     // A facing chooser waits for one of its arrows.
@@ -44,6 +51,9 @@ struct BattleView {
     std::vector<char> road;  // passable road by cell number (index 0 unused)
     std::vector<int> freeTowerPlaces;
     std::vector<int> freeSpecialPlaces;
+    // Every tower place, built on or not: fewer than before while a tutorial step narrows them to its own.
+    int towerPlaceCount = 0;
+    std::vector<int> trapPlaces;
     // A water box out on the water: its cell, and where its button shows.
     struct WaterBoxSpot {
         int cell = 0;

@@ -18,6 +18,8 @@ constexpr double kStep = 1.0 / 60.0;
 constexpr double kBootSeconds = 60.0;
 constexpr double kLoadSeconds = 20.0;
 constexpr int kNotWon = 1;
+// Seconds of frames per second of the limit: room for the pauses of drags, choices and lessons.
+constexpr double kPausedShare = 2.0;
 
 // A level is entered from the opening or a screen after it (a battle running is left first), as a player can.
 bool levelCanBeEntered(const eng::Director& director) {
@@ -68,9 +70,14 @@ AutoplayResult ReferencePlayer::play(std::ostream& err) {
         if (!stopped()) err << "autoplay: level " << _settings.level << " did not start\n";
         return result;
     }
-    while (!stopped() && BattleObserver::battleRuns()) {
+    // A battle held paused (a step the player cannot end) keeps its clock still: the frames have a limit too.
+    const double frameLimit = kPausedShare * _settings.limit;
+    for (double played = 0.0; !stopped() && BattleObserver::battleRuns(); played += kDecisionFrames * kStep) {
         _observer.observe(_view);
-        if (_view.outcome != BattleView::Outcome::running || _view.time >= _settings.limit) break;
+        _view.played = played;
+        if (_view.outcome != BattleView::Outcome::running || _view.time >= _settings.limit || played >= frameLimit) {
+            break;
+        }
         act(_strategy->decide(_view));
         if (!stopped()) _code = _finger.frames(kDecisionFrames);
     }
