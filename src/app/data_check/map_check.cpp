@@ -161,10 +161,11 @@ private:
             for (const MapObject& o : found->second) visit(o);
     }
 
-    // The cell under an object's centre.
+    // The cell under an object's centre; 0 for a centre on the map's right or top edge, which is on no cell.
     int centreCell(const MapObject& o) const {
-        return _grid.number(
-            _grid.cellAt(_grid.pointOfTiled(o.rect.origin + eng::Vec2(o.rect.size.width / 2, o.rect.size.height / 2))));
+        const eng::CellCoord c =
+            _grid.cellAt(_grid.pointOfTiled(o.rect.origin + eng::Vec2(o.rect.size.width / 2, o.rect.size.height / 2)));
+        return _grid.contains(c) ? _grid.number(c) : 0;
     }
 
     void checkRectangles() const {

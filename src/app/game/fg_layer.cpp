@@ -63,7 +63,7 @@ void FgLayer::showBuildTowerTip(int idx) {
     std::vector<float> xs;
     std::vector<float> ys;
     for (int no = 1; no <= model.cellCount(); ++no) {
-        if (model._tabData[static_cast<std::size_t>(no)] == mark && !model.queryTower(no)) {
+        if (model.markAt(no) == mark && !model.queryTower(no)) {
             const eng::Vec2 centre = g_supFunction->getCenterPointByNo(no);
             xs.push_back(centre.x);
             ys.push_back(centre.y);

@@ -252,7 +252,9 @@ void GameModel::setEnemyNoData(int no, Object* enemy, int pno) {
             cell->second.erase(enemy->_objectId);
         }
     }
-    _enemyNoSet[no][enemy->_objectId] = enemy;
+    if (no != 0) {
+        _enemyNoSet[no][enemy->_objectId] = enemy;
+    }
 }
 
 const std::map<int, Object*>& GameModel::queryEnemyByNo(int no) const {

@@ -69,9 +69,14 @@ public:
     // Releases the battle's data; counters, clock and pause return to their start, money to 0.
     void clear();
 
-    /* CELLS (no bounds checks in the tables themselves: 1 to cellCount()) */
+    /* CELLS: the per-cell tables are read and written by cell number through these; a number off the map reads
+     * as nothing there (no road, no mark, no brick) and is not written */
     int cellCount() const { return _gridNum.width * _gridNum.height; }
     bool isCell(int no) const { return no >= 1 && no <= cellCount(); }
+    int roadAt(int no) const { return valueAt(_pathData, no, -1); }
+    int markAt(int no) const { return valueAt(_tabData, no, -1); }
+    int brickAt(int no) const { return valueAt(_brickData, no, NoBrick); }
+    void setRoadAt(int no, int value) { setCell(_pathData, no, value); }
 
     /* CELL INDEXES */
     void insertNoData(int no, const std::string& name, Object* obj);
@@ -81,7 +86,7 @@ public:
     void insertNoSpaceData(int no, int type, Object* obj);
     Object* getNoSpaceData(int no, int type) const;
     const std::map<int, Object*>* getNoSpaceData(int no) const;
-    // Moves the enemy from cell pno (0: none) to cell no, keyed by its object id.
+    // Moves the enemy from cell pno to cell no, keyed by its object id; 0 for either is no cell.
     void setEnemyNoData(int no, Object* enemy, int pno = 0);
     const std::map<int, Object*>& queryEnemyByNo(int no) const;
 
@@ -131,7 +136,7 @@ public:
     // _brickThemeIndex); null, with the table's message, when the table lacks the theme.
     const BrickTheme* _brickTheme = nullptr;
 
-    /* PER-CELL TABLES, index 0 unused */
+    /* PER-CELL TABLES, by cell number: slot 0 is unused (roadAt, markAt and brickAt read them) */
     std::vector<int> _pathData;   // -1 no road, 1 passable, 0 blocked
     std::vector<int> _tabData;    // -1 nothing, 1 road, 2 tower place, 3 trap place, 4 special place, 0 closed
     std::vector<int> _brickData;  // BrickCode
@@ -208,9 +213,13 @@ private:
     void initLuckConfigData();
     // The covered cells of a map object that lie on the map; the others are reported once.
     std::vector<int> cellsOf(const morvix::Value& object, std::string_view layer) const;
+    // The cell under the object's centre; 0 off the map.
     int centreCellOf(const morvix::Value& object) const;
     void markRotateBridge(const morvix::Value& object, const std::vector<int>& cells);
-    void setCell(std::vector<int>& table, int no, int value) const;
+    static int valueAt(const std::vector<int>& table, int no, int none) {
+        return no >= 1 && static_cast<std::size_t>(no) < table.size() ? table[static_cast<std::size_t>(no)] : none;
+    }
+    static void setCell(std::vector<int>& table, int no, int value);
 };
 
 inline GameModel* g_gameModel = nullptr;

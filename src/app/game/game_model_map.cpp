@@ -30,11 +30,11 @@ std::vector<int> GameModel::cellsOf(const Value& object, std::string_view layer)
 }
 
 int GameModel::centreCellOf(const Value& object) const {
-    return g_supFunction->getNoByPoint(g_supFunction->getTieldObjPos(TiledRect::of(object)));
+    return g_supFunction->getMapNoByPoint(g_supFunction->getTieldObjPos(TiledRect::of(object))).value_or(0);
 }
 
-void GameModel::setCell(std::vector<int>& table, int no, int value) const {
-    if (isCell(no)) {
+void GameModel::setCell(std::vector<int>& table, int no, int value) {
+    if (no >= 1 && static_cast<std::size_t>(no) < table.size()) {
         table[static_cast<std::size_t>(no)] = value;
     }
 }
@@ -101,10 +101,13 @@ void GameModel::markRotateBridge(const Value& object, const std::vector<int>& ce
     if (record["properties"]["name"].asString() != kRotateBridge) {
         return;
     }
-    // Turned, the bridge lies across its middle cell.
-    const int middle = cells[1];
-    const int step = properties["dir"].asInt() == 1 ? 1 : _gridNum.width;
-    for (const int no : {middle - step, middle, middle + step}) {
-        setCell(_brickData, no, DeviceCell);
+    // Turned, the bridge lies across its middle cell; at the map's edge its outer end hangs over the sea rather
+    // than reaching round into the next row.
+    const eng::CellGrid& grid = g_supFunction->grid();
+    const eng::CellCoord middle = grid.coord(cells[1]);
+    const bool alongX = properties["dir"].asInt() == 1;
+    for (const int d : {-1, 0, 1}) {
+        const eng::CellCoord cell{alongX ? middle.x + d : middle.x, alongX ? middle.y : middle.y + d};
+        if (grid.contains(cell)) setCell(_brickData, grid.number(cell), DeviceCell);
     }
 }

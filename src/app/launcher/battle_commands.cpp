@@ -80,8 +80,8 @@ void printCell(int no, std::ostream& out) {
 
 // A road cell is one the road layer covers, but for a device's cell off the passable road, which has at most a rim.
 bool needsBrick(const GameModel& model, int no) {
-    const int path = model._pathData[static_cast<std::size_t>(no)];
-    return path != -1 && !(path != 1 && model._brickData[static_cast<std::size_t>(no)] == DeviceCell);
+    const int path = model.roadAt(no);
+    return path != -1 && !(path != 1 && model.brickAt(no) == DeviceCell);
 }
 
 // Reads the brick pictures off the world layer (its sprites at the brick z value, pedestals aside), so it sees what

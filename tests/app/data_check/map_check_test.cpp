@@ -94,6 +94,10 @@ TEST(MapCheck, BrokenShapesAndObjectsAreNamed) {
          file + "layers.createPoint[1]: lies off the map\n" +
              "res/config/instance_1.json: stage[1].createPoint[1]: "
              "spawn point 1 is not on res/config/tollgate_tiled_1.json\n"},
+        {"a spawn point on the map's right edge below the road, whose number runs on into the road's row",
+         json::json_pointer("/layers/3/objects/0"),
+         {{"x", 40}, {"y", 25}, {"width", 0}, {"height", 0}, {"properties", {property("pointId", 1)}}},
+         file + "layers.createPoint: spawn point 1 cannot reach the hero over passable road\n"},
         {"a coordinate below the map", json::json_pointer("/layers/8/objects/0/y"), -1e-300,
          file + "layers.player[1]: lies off the map\n" + file + "layers.player: needs the hero's start\n"},
         {"a coordinate in text", json::json_pointer("/layers/8/objects/0/x"), "30",

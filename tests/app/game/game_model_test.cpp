@@ -65,6 +65,27 @@ TEST_F(GameModelTest, RotatingBridgesReserveTheCellsTheyCoverWhenTurned) {
     EXPECT_EQ(brick(12), NoBrick);
 }
 
+TEST_F(GameModelTest, ABridgeTurnedAtTheMapsEdgeReservesNoCellOfTheNextRow) {
+    // The column bridge moved to the last column: turned, its right end lies beyond the map.
+    g_configCenter->_tiledDataHash["envDev"]["objects"][2].set("x", 480.0);
+    model().initMapData();
+    for (const int no : {18, 24, 30, 23}) EXPECT_EQ(brick(no), DeviceCell) << no;
+    EXPECT_EQ(brick(25), NoBrick);
+}
+
+TEST_F(GameModelTest, CellValuesReadByNumberAndNothingOffTheMap) {
+    const GameModel& m = model();
+    struct Case {
+        int no, road, mark, brick;
+    };
+    for (const Case c : {Case{1, 1, -1, SpawnBrick}, Case{3, 1, 3, NormalBrick}, Case{30, -1, -1, NoBrick},
+                         Case{0, -1, -1, NoBrick}, Case{31, -1, -1, NoBrick}, Case{-6, -1, -1, NoBrick}}) {
+        EXPECT_EQ(m.roadAt(c.no), c.road) << c.no;
+        EXPECT_EQ(m.markAt(c.no), c.mark) << c.no;
+        EXPECT_EQ(m.brickAt(c.no), c.brick) << c.no;
+    }
+}
+
 TEST_F(GameModelTest, ATallLuckLevelSitsBelowTheScreenTopAndDrawsItsLuckData) {
     enter(2);
     EXPECT_FLOAT_EQ(model()._mapOfs.y, (1080.0f - 12 * 96.0f) / 2.0f);

@@ -1,5 +1,5 @@
 // Every forged skeleton loads in the game's skeletal runtime, shows only regions its atlas holds, and has the
-// animations and bones the game asks of it, with lengths that read well.
+// animations and bones the game asks of it, with lengths that read well; the result board shows the stars won.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "engine/skeleton/atlas_data.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_pose.h"
 
 namespace {
 
@@ -78,4 +79,44 @@ TEST(ForgedSkeletons, HeroesCarryTheWheelBoneAndActorTimingsReadWell) {
             EXPECT_NEAR(data->findAnimation(death)->duration, 1.0f, 0.05f) << death;
         }
     }
+}
+
+TEST(ForgedSkeletons, TheResultBoardLightsTheStarsWonOneAfterAnother) {
+    std::string error;
+    const auto data = eng::skel::parseSkeletonData(readFile(kImages / "skel_jiesuan.json"), error);
+    ASSERT_TRUE(data) << error;
+    eng::skel::SkeletonPose pose(*data);
+    const auto litAt = [&](const eng::skel::AnimationData& animation, float time, int star) {
+        pose.apply(animation, time);
+        const int slot = data->findSlot("star_" + std::to_string(star));
+        return slot >= 0 && pose.getSlotColor(slot).a > 0;
+    };
+    // A first three-star result (tag 4) shows three stars too.
+    const std::pair<const char*, int> shown[] = {
+        {"victory_1", 1}, {"victory_2", 2}, {"victory_3", 3}, {"victory_4", 3}, {"lose", 0},
+    };
+    for (const auto& [once, stars] : shown) {
+        for (const std::string& name : {std::string(once), std::string(once) + "_loop"}) {
+            SCOPED_TRACE(name);
+            const eng::skel::AnimationData* animation = data->findAnimation(name);
+            ASSERT_NE(animation, nullptr);
+            for (const float time : {0.0f, animation->duration}) {
+                for (int star = 1; star <= 3; ++star) {
+                    const bool lit = star <= stars && (time > 0.0f || name != once);
+                    EXPECT_EQ(litAt(*animation, time, star), lit) << "star " << star << " at " << time << " s";
+                }
+            }
+        }
+    }
+    // Each star lights while the one before it is already lit and the next is not yet.
+    const eng::skel::AnimationData& three = *data->findAnimation("victory_3");
+    int lit = 0;
+    for (float time = 0.0f; time <= three.duration; time += 1.0f / 60) {
+        int now = 0;
+        while (now < 3 && litAt(three, time, now + 1)) ++now;
+        for (int star = now + 1; star <= 3; ++star) EXPECT_FALSE(litAt(three, time, star)) << time;
+        EXPECT_LE(now - lit, 1) << "two stars lit in one frame at " << time << " s";
+        lit = now;
+    }
+    EXPECT_EQ(lit, 3);
 }

@@ -51,6 +51,9 @@ private:
 constexpr std::array<int, 4> kWhite{255, 255, 255, 255};
 constexpr std::array<int, 4> kRed{255, 120, 120, 255};
 constexpr std::array<int, 4> kClear{255, 255, 255, 0};
+// A result that went wrong: the picture greyed and cooled, still readable.
+constexpr std::array<int, 4> kDim{150, 156, 178, 255};
+constexpr std::array<int, 4> kDimClear{150, 156, 178, 0};
 const char* const B = RigParts::kBody;
 const char* const G = RigParts::kGlow;
 const char* const F = RigParts::kFx;
@@ -95,23 +98,31 @@ Anim popIn(double d) {
     return a;
 }
 
-Anim glowSpin(double d) {
+constexpr std::array<int, 4> kGlowLit{255, 255, 255, 200};
+
+// One full turn of the rays, so a loop of it has no seam; with fadeIn > 0 they light up first.
+Anim glowSpin(double d, double fadeIn = 0) {
     Anim a(d);
     a.rotate(G, {{0, 0}, {d / 2, 180}, {d, 359}});
-    a.colour(G, {{0, {255, 255, 255, 200}}, {d, {255, 255, 255, 200}}});
+    if (fadeIn > 0) {
+        a.colour(G, {{0, kClear}, {fadeIn, kGlowLit}, {d, kGlowLit}});
+    } else {
+        a.colour(G, {{0, kGlowLit}, {d, kGlowLit}});
+    }
     return a;
 }
 
-json merge(Anim first, const Anim& second) {
+// A part that is out of sight in the set-up pose, lit for a loop of length d with a twinkle at its start.
+Anim twinkle(double d) {
+    Anim a(d);
+    a.scale(B, {{0, 1, 1}, {0.3, 1.12, 1.12}, {0.6, 1, 1}, {d, 1, 1}});
+    a.colour(B, {{0, kWhite}, {d, kWhite}});
+    return a;
+}
+
+json merge(const Anim& first, const Anim& second) {
     json a = first.done();
-    json b = second.done();
-    for (const char* group : {"bones", "slots"}) {
-        if (!b.contains(group)) continue;
-        for (auto& [item, lists] : b[group].items()) {
-            for (auto& [kind, keys] : lists.items()) a[group][item][kind] = keys;
-        }
-    }
-    a["duration"] = std::max(a["duration"].get<double>(), b["duration"].get<double>());
+    overlay(a, second.done());
     return a;
 }
 
@@ -256,6 +267,53 @@ const std::map<std::string, Builder>& library() {
              return merge(Anim(3.0).translate(B, {{0, 0, 0}, {1.5, 0, 6}, {3.0, 0, 0}}), glowSpin(3.0));
          }},
         {"pop_in", [] { return popIn(0.6).done(); }},
+        // For a part riding on a body that pops in: the part fades in with it.
+        {"fade_in",
+         [] {
+             return Anim(0.24).colour(B, {{0, kClear}, {0.24, kWhite}}).done();
+         }},
+        {"pop_in_glow", [] { return merge(popIn(0.6), glowSpin(3.0, 1.0)); }},
+        {"rays", [] { return glowSpin(3.0).done(); }},
+        {"pop_in_dim",
+         [] {
+             return Anim(0.6)
+                 .scale(B, {{0, 0.2, 0.2}, {0.36, 1.15, 1.15}, {0.6, 1, 1}})
+                 .colour(B, {{0, kDimClear}, {0.24, kDim}})
+                 .done();
+         }},
+        {"dim",
+         [] {
+             return Anim(2.0).colour(B, {{0, kDim}, {2.0, kDim}}).done();
+         }},
+        // A plaque coming loose on one side and hanging there, greyed.
+        {"sag",
+         [] {
+             return Anim(1.4)
+                 .rotate(B, {{0, 0}, {0.6, 0}, {0.9, -11}, {1.15, -5}, {1.4, -7}})
+                 .colour(B, {{0, kDimClear}, {0.24, kDim}})
+                 .done();
+         }},
+        {"sag_loop",
+         [] {
+             return Anim(2.0).rotate(B, {{0, -7}, {1.0, -5}, {2.0, -7}}).colour(B, {{0, kDim}, {2.0, kDim}}).done();
+         }},
+        // A star landing in its socket: it grows past its size with a twist and settles.
+        {"star_pop",
+         [] {
+             return Anim(0.5)
+                 .scale(B, {{0, 0.1, 0.1}, {0.25, 1.35, 1.35}, {0.38, 0.9, 0.9}, {0.5, 1, 1}})
+                 .rotate(B, {{0, -40}, {0.25, 8}, {0.5, 0}})
+                 .colour(B, {{0, kClear}, {0.15, kWhite}})
+                 .done();
+         }},
+        {"star_lit", [] { return twinkle(2.4).done(); }},
+        {"float_lit",
+         [] {
+             return Anim(2.0)
+                 .translate(B, {{0, 0, 0}, {1.0, 0, 10}, {2.0, 0, 0}})
+                 .colour(B, {{0, kWhite}, {2.0, kWhite}})
+                 .done();
+         }},
         {"pop_out",
          [] {
              return Anim(0.5)
@@ -345,6 +403,30 @@ json buildMotion(const std::string& motion) {
     auto it = library().find(motion);
     if (it == library().end()) throw std::runtime_error("unknown motion '" + motion + "'");
     return it->second();
+}
+
+json partMotion(const std::string& motion, const std::string& part, double at) {
+    const json whole = buildMotion(motion);
+    json moved = {{"duration", at + whole.at("duration").get<double>()}};
+    for (const char* group : {"bones", "slots"}) {
+        if (!whole.contains(group) || !whole[group].contains(B)) continue;
+        json lists = whole[group][B];
+        for (auto& [kind, keys] : lists.items()) {
+            for (auto& key : keys) key["time"] = key["time"].get<double>() + at;
+        }
+        moved[group][part] = std::move(lists);
+    }
+    return moved;
+}
+
+void overlay(json& anim, const json& extra) {
+    for (const char* group : {"bones", "slots"}) {
+        if (!extra.contains(group)) continue;
+        for (const auto& [item, lists] : extra[group].items()) {
+            for (const auto& [kind, keys] : lists.items()) anim[group][item][kind] = keys;
+        }
+    }
+    anim["duration"] = std::max(anim["duration"].get<double>(), extra["duration"].get<double>());
 }
 
 const std::map<std::string, std::string>& actorMotions() {

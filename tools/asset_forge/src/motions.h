@@ -19,6 +19,14 @@ struct RigParts {
 // Gives {duration, bones, slots} for a motion; throws naming the motion when it is unknown.
 nlohmann::json buildMotion(const std::string& motion);
 
+// The motion played by a part of the skeleton instead of its body: the motion's body keys moved onto the part's
+// bone and slot (both named as the part), starting at seconds into the animation.
+nlohmann::json partMotion(const std::string& motion, const std::string& part, double at);
+
+// Lays the key lists of extra over anim (a list for the same bone or slot and kind is replaced); the longer
+// duration wins.
+void overlay(nlohmann::json& anim, const nlohmann::json& extra);
+
 // The motion an actor plays for each animation name the game asks of actors.
 const std::map<std::string, std::string>& actorMotions();
 

@@ -59,6 +59,22 @@ json attachment(double x, double y, double w, double h) {
     return {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
 }
 
+int sideOf(const json& picture, int side) {
+    return picture.at("size").at(side).get<int>();
+}
+
+// An animation of the entry: a motion's name for the body, or {"motion": for the body (none: it keeps still),
+// "parts": [{"part", "motion", "at": seconds}]} with the motions the parts play.
+json animationOf(const json& entry) {
+    if (entry.is_string()) return buildMotion(entry.get<std::string>());
+    json anim = buildMotion(entry.value("motion", "still"));
+    for (const auto& part : entry.value("parts", json::array())) {
+        overlay(anim, partMotion(part.at("motion").get<std::string>(), part.at("part").get<std::string>(),
+                                 part.value("at", 0.0)));
+    }
+    return anim;
+}
+
 }  // namespace
 
 void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::filesystem::path& dir) {
@@ -81,9 +97,11 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
         }
     }
     const json* hat = spec.contains("hat") ? &spec["hat"] : nullptr;
-    if (hat) {
-        parts.push_back(
-            {"hat", paintPart(*hat, hat->at("size").at(0).get<int>(), hat->at("size").at(1).get<int>(), emoji)});
+    if (hat) parts.push_back({"hat", paintPart(*hat, sideOf(*hat, 0), sideOf(*hat, 1), emoji)});
+    // Pictures of their own over the body (an emblem's stars), each on a bone of its name.
+    const json ownParts = spec.value("parts", json::array());
+    for (const auto& part : ownParts) {
+        parts.push_back({part.at("name").get<std::string>(), paintPart(part, sideOf(part, 0), sideOf(part, 1), emoji)});
     }
 
     json bones = json::array({{{"name", "root"}}});
@@ -96,6 +114,12 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
                          {"parent", "body"},
                          {"x", extra.value("x", 0.0) * w},
                          {"y", extra.value("y", 0.0) * h}});
+    }
+    for (const auto& part : ownParts) {
+        bones.push_back({{"name", part.at("name")},
+                         {"parent", part.value("parent", "body")},
+                         {"x", part.value("x", 0.0) * w},
+                         {"y", part.value("y", 0.0) * h}});
     }
 
     const double glowSide = std::max(w, h) * 1.7;
@@ -115,8 +139,15 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
     attachments["body"]["body"] = attachment(0, bodyY, w, h);
     if (hat) {
         slots.push_back({{"name", "hat"}, {"bone", "hat"}, {"attachment", "hat"}});
-        attachments["hat"]["hat"] =
-            attachment(0, 0, hat->at("size").at(0).get<double>(), hat->at("size").at(1).get<double>());
+        attachments["hat"]["hat"] = attachment(0, 0, sideOf(*hat, 0), sideOf(*hat, 1));
+    }
+    for (const auto& part : ownParts) {
+        const std::string partName = part.at("name").get<std::string>();
+        json slot = {{"name", partName}, {"bone", partName}, {"attachment", partName}};
+        // Out of sight until an animation keys its colour: a star not won stays away.
+        if (part.value("hidden", false)) slot["color"] = {255, 255, 255, 0};
+        slots.push_back(std::move(slot));
+        attachments[partName][partName] = attachment(0, 0, sideOf(part, 0), sideOf(part, 1));
     }
     if (actor) {
         slots.push_back({{"name", "fx"}, {"bone", "fx"}});
@@ -128,9 +159,7 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
         for (const auto& [anim, motion] : actorMotions()) animations[anim] = buildMotion(motion);
     }
     const json named = spec.value("animations", json::object());
-    for (const auto& [anim, motion] : named.items()) {
-        animations[anim] = buildMotion(motion.get<std::string>());
-    }
+    for (const auto& [anim, entry] : named.items()) animations[anim] = animationOf(entry);
 
     const json skeleton = {{"skeleton", {{"width", w}, {"height", h}}},
                            {"bones", bones},

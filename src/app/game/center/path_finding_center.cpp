@@ -40,7 +40,7 @@ void PathFinding::initPathFinding() {
     _pathFinding =
         std::make_unique<qn::PathFinding>(model._mapOfs, model._gridSize, model._gridNum.width, model._gridNum.height);
     for (int no = 1; no <= model.cellCount(); ++no) {
-        if (model._pathData[static_cast<std::size_t>(no)] != 1) {
+        if (model.roadAt(no) != 1) {
             _pathFinding->setNodeInf(no, false);
         }
     }
@@ -130,8 +130,7 @@ void PathFinding::setNodeInfByNo(int no, bool isSafe) {
         morvix::logf("PathFinding:setNodeInfByNo: cell %d is not on the map; ignored", no);
         return;
     }
-    const int width = model._gridNum.width;
-    setCell((no - 1) % width + 1, (no - 1) / width + 1, isSafe);
+    setCell(getCoordXByNo(no), getCoordYByNo(no), isSafe);
 }
 
 void PathFinding::setNodeInfByXY(int x, int y, bool isSafe) {
@@ -164,13 +163,13 @@ void PathFinding::setCell(int x, int y, bool isSafe) {
         return;
     }
     _pathFinding->setNodeInf(x, y, isSafe);
-    model._pathData[static_cast<std::size_t>(getNoByCoord(x, y))] = isSafe ? 1 : 0;
+    model.setRoadAt(getNoByCoord(x, y), isSafe ? 1 : 0);
 }
 
 bool PathFinding::isRoad(int x, int y) const {
     const GameModel& model = *g_gameModel;
     return x >= 1 && x <= model._gridNum.width && y >= 1 && y <= model._gridNum.height &&
-           model._pathData[static_cast<std::size_t>(getNoByCoord(x, y))] == 1;
+           model.roadAt(getNoByCoord(x, y)) == 1;
 }
 
 /* PASS-THROUGHS */

@@ -110,8 +110,8 @@ void MapConstructor::setFirstFloor() {
 void MapConstructor::setSecondFloor() {
     createBricks();
     const GameModel& model = *g_gameModel;
-    for (int no = 1; no < static_cast<int>(model._tabData.size()); ++no) {
-        if (model._tabData[static_cast<std::size_t>(no)] == 4) {
+    for (int no = 1; no <= model.cellCount(); ++no) {
+        if (model.markAt(no) == 4) {
             addTowerXPlaceData(no);
         }
     }

@@ -35,7 +35,12 @@ void SupportFunction::start(const eng::Size& gridSize, const GridNum& gridNum, c
 }
 
 int SupportFunction::getNoByPoint(const eng::Vec2& p) const {
-    return _grid.number(_grid.cellAt(p - *_mapOfs));
+    return _grid.number(getCoordByPoint(p));
+}
+
+std::optional<int> SupportFunction::getMapNoByPoint(const eng::Vec2& p) const {
+    const eng::CellCoord c = getCoordByPoint(p);
+    return _grid.contains(c) ? std::optional(_grid.number(c)) : std::nullopt;
 }
 
 eng::Vec2 SupportFunction::getCenterPointByXY(int x, int y) const {

@@ -73,6 +73,10 @@ public:
     /* CELLS AND POINTS (no bounds checks: numbers near the map give points off the map and back) */
     int getNoByCoord(int x, int y) const { return _grid.number({x, y}); }
     int getNoByPoint(const eng::Vec2& p) const;
+    // The column and row under a point, kept apart: beyond a row's end is column width + 1, not the next row.
+    eng::CellCoord getCoordByPoint(const eng::Vec2& p) const { return _grid.cellAt(p - *_mapOfs); }
+    // The cell under a point when the point lies on the map.
+    std::optional<int> getMapNoByPoint(const eng::Vec2& p) const;
     int getCoordXByNo(int no) const { return _grid.coord(no).x; }
     int getCoordYByNo(int no) const { return _grid.coord(no).y; }
     eng::Vec2 getCenterPointByXY(int x, int y) const;

@@ -1,33 +1,12 @@
 #include "app/ui/wdiget/map_cells.h"
 
-#include <cmath>
-
 #include "app/game/game_model.h"
 #include "app/game/other/support_function.h"
 
 namespace map_cells {
 
-namespace {
-
-// The battle's per-cell tables are indexed by cell number; index 0 is unused.
-std::optional<int> valueOf(const std::vector<int>& values, int no) {
-    if (no < 1 || static_cast<std::size_t>(no) >= values.size()) return std::nullopt;
-    return values[static_cast<std::size_t>(no)];
-}
-
-}  // namespace
-
 std::optional<int> cellAt(const eng::Vec2& mapPoint) {
-    const GameModel& model = *g_gameModel;
-    const int no = g_supFunction->getNoByPoint(mapPoint);
-    if (no < 1 || no > model.cellCount()) return std::nullopt;
-    // A point beside the grid gives the number of a cell of a neighbouring row; its centre tells.
-    const eng::Vec2 centre = g_supFunction->getCenterPointByNo(no);
-    if (std::abs(mapPoint.x - centre.x) > model._gridSize.width / 2 ||
-        std::abs(mapPoint.y - centre.y) > model._gridSize.height / 2) {
-        return std::nullopt;
-    }
-    return no;
+    return g_supFunction->getMapNoByPoint(mapPoint);
 }
 
 eng::Vec2 centreOf(int no) {
@@ -35,38 +14,21 @@ eng::Vec2 centreOf(int no) {
 }
 
 std::optional<int> roadOf(int no) {
-    return valueOf(g_gameModel->_pathData, no);
+    return g_gameModel->isCell(no) ? std::optional(g_gameModel->roadAt(no)) : std::nullopt;
 }
 
 std::optional<int> markOf(int no) {
-    return valueOf(g_gameModel->_tabData, no);
+    return g_gameModel->isCell(no) ? std::optional(g_gameModel->markAt(no)) : std::nullopt;
 }
 
 std::optional<int> neighbour(int no, Direction dir) {
-    const GameModel& model = *g_gameModel;
-    const int width = model._gridNum.width;
-    const int column = (no - 1) % width;
-    int next = no;
-    switch (dir) {
-        case Direction::Right:
-            if (column == width - 1) return std::nullopt;
-            next = no + 1;
-            break;
-        case Direction::Left:
-            if (column == 0) return std::nullopt;
-            next = no - 1;
-            break;
-        case Direction::Up:
-            next = no + width;
-            break;
-        case Direction::Down:
-            next = no - width;
-            break;
-        case Direction::None:
-            break;
-    }
-    if (next < 1 || next > model.cellCount()) return std::nullopt;
-    return next;
+    const eng::CellGrid& grid = g_supFunction->grid();
+    if (!grid.containsNo(no)) return std::nullopt;
+    const eng::CellCoord c = grid.coord(no);
+    const int dx = dir == Direction::Right ? 1 : dir == Direction::Left ? -1 : 0;
+    const int dy = dir == Direction::Up ? 1 : dir == Direction::Down ? -1 : 0;
+    const eng::CellCoord next{c.x + dx, c.y + dy};
+    return grid.contains(next) ? std::optional(grid.number(next)) : std::nullopt;
 }
 
 eng::Vec2 origin() {

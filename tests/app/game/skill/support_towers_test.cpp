@@ -111,7 +111,7 @@ TEST_F(BridgeTest, APlankIsRoadAndOpensTheEmptyNeighboursWhichItsUndoGivesBack) 
     EXPECT_EQ(plank._node->getLocalZOrder(), ZorderCenter::getBrickZorder());
 
     TowerBase& standing = build(kSpeedUp, 1, 15);
-    NorEnemy& enemy = this->standing(kOctopus, centre(14));
+    const int enemyId = this->standing(kOctopus, centre(14))._objectId;
     plank.die();
     EXPECT_EQ(m._pathData[14], -1);
     EXPECT_FALSE(g_pathFinding->checkIsSafeByNo(14));
@@ -121,7 +121,7 @@ TEST_F(BridgeTest, APlankIsRoadAndOpensTheEmptyNeighboursWhichItsUndoGivesBack) 
     // The enemy on the plank falls into the sea.
     play(2);
     EXPECT_EQ(m._achieveData[21], 1);
-    EXPECT_LE(enemy.getStatus(StatusSlot::curHp).asNumber(), 0.0);
+    EXPECT_FALSE(enemyLives(enemyId));
     standing.die();
 
     build(kBridge, 1, 13);

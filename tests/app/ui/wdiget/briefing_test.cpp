@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/fg_layer.h"
@@ -79,13 +81,15 @@ protected:
         row.set("introduce", ids);
         _levels.set(id, row);
     }
+    // The last panel of the kind on the HUD; the test holds it, so it can still read a panel that closed itself.
     template <class Panel>
-    Panel* onHud() const {
-        Panel* found = nullptr;
+    Panel* onHud() {
+        std::shared_ptr<Panel> found;
         for (const auto& child : _ui->getChildren()) {
-            if (auto* panel = dynamic_cast<Panel*>(child.get())) found = panel;
+            if (auto panel = std::dynamic_pointer_cast<Panel>(child)) found = panel;
         }
-        return found;
+        if (found) _seen.push_back(found);
+        return found.get();
     }
     LevelIntroduceWdiget& openStartPanel(int level) {
         auto tip = eng::Node::create<SpecialLevelIntroWdiget>();
@@ -127,6 +131,7 @@ protected:
     std::shared_ptr<eng::Scene> _battleScene;
     morvix::Value _levels;
     Lesson _lesson;
+    std::vector<std::shared_ptr<eng::Node>> _seen;
 };
 
 TEST_F(BriefingTest, OnlyLevelsEightAndTwentyOneShowATipBeforeTheStartPanel) {

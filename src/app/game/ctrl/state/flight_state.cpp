@@ -82,7 +82,7 @@ void RunAwayCtrl::update(float dt) {
         setState(StateType::finish);
         return;
     }
-    if (!onRoad(battle_cells::cellOf(*_object)) && !fixErrorPos()) {
+    if (!road_walk::isRoad(_object->getPosition()) && !fixErrorPos()) {
         if (!_marks._isBreath) _marks.show(*_object, "breath", false);
         return;
     }
@@ -98,7 +98,7 @@ void RunAwayCtrl::update(float dt) {
         _object->setStatus(StatusSlot::curDir, enumValue(SupportFunction::getDirByAngle(angle)), true);
     }
     const eng::Vec2 next = _moveByPath->_curPos;
-    if (onRoad(g_supFunction->getNoByPoint(next))) _object->_node->setPosition(next);
+    if (road_walk::isRoad(next)) _object->_node->setPosition(next);
     // At the end of its flight path the enemy stays there in panic until the countdown runs out.
     _atPathEnd = step == MoveByPath::Result::finish;
 }
@@ -133,28 +133,25 @@ bool RunAwayCtrl::jumpInSea() {
     const Direction side = horizontal ? (t.x > 0 ? Direction::Right : Direction::Left)
                                       : (t.y > 0 ? Direction::Up : Direction::Down);
     if (reach < std::abs(horizontal ? t.x : t.y) || side != _rollDir) return false;
-    const int c = battle_cells::cellOf(*_object);
-    const int w = g_gameModel->_gridNum.width;
-    const auto neighbour = [&](Direction d) {
-        switch (d) {
-            case Direction::Right: return c + 1;
-            case Direction::Up: return c + w;
-            case Direction::Left: return c - 1;
-            default: return c - w;
-        }
+    // Counted in columns and rows: at a row's end the cell ahead is the sea beyond the edge, not the next row.
+    const eng::CellCoord c = g_supFunction->getCoordByPoint(_object->getPosition());
+    const auto next = [](eng::CellCoord from, Direction d) {
+        const eng::Vec2 step = battle_cells::unitOf(d);
+        return eng::CellCoord{from.x + static_cast<int>(step.x), from.y + static_cast<int>(step.y)};
     };
+    const eng::CellGrid& grid = g_supFunction->grid();
+    const auto road = [&grid](eng::CellCoord cell) { return grid.contains(cell) && onRoad(grid.number(cell)); };
     // Ahead and to both sides of the stone's way, and the two diagonals away from the stone.
     const Direction ahead = side;
     const Direction leftSide = turned(side, 1);
     const Direction rightSide = turned(side, 3);
-    const std::array<int, 3> open{neighbour(ahead), neighbour(leftSide), neighbour(rightSide)};
-    for (const int no : open) {
-        if (onRoad(no)) return false;
+    const std::array<eng::CellCoord, 3> open{next(c, ahead), next(c, leftSide), next(c, rightSide)};
+    for (const eng::CellCoord cell : open) {
+        if (road(cell)) return false;
     }
-    const int aheadOffset = neighbour(ahead) - c;
-    const std::array<int, 5> landing{open[0], open[1], open[2], neighbour(leftSide) + aheadOffset,
-                                     neighbour(rightSide) + aheadOffset};
-    eng::Vec2 target = g_supFunction->getCenterPointByNo(landing[g_supFunction->randomInt(0, 4)]);
+    const std::array<eng::CellCoord, 5> landing{open[0], open[1], open[2], next(open[1], ahead), next(open[2], ahead)};
+    const eng::CellCoord at = landing[static_cast<std::size_t>(g_supFunction->randomInt(0, 4))];
+    eng::Vec2 target = g_supFunction->getCenterPointByXY(at.x, at.y);
     target.x += static_cast<float>(g_supFunction->randomInt(-40, 40));
     target.y += static_cast<float>(g_supFunction->randomInt(-40, 40));
     const Value point = Value::newTable();

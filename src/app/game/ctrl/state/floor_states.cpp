@@ -1,5 +1,6 @@
 #include "app/game/ctrl/state/floor_states.h"
 
+#include "app/game/ctrl/state/road_walk.h"
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/ctrl/support/state_show.h"
 #include "app/game/game_model.h"
@@ -12,7 +13,6 @@
 namespace {
 
 using battle_cells::cellOf;
-using battle_cells::onRoad;
 using morvix::Value;
 
 constexpr double kNanshouRefreshLimit = 0.5;
@@ -129,7 +129,7 @@ void SlideCtrl::update(float dt) {
     _slideTimeCount -= dt;
     _object->setStatus(StatusSlot::curDir, static_cast<int>(_slideDir), true);
     const eng::Vec2 next = _object->getPosition() + battle_cells::unitOf(_slideDir) * static_cast<float>(_slideSpeed * dt);
-    if (!onRoad(g_supFunction->getNoByPoint(next))) {
+    if (!road_walk::isRoad(next)) {
         setState(StateType::finish);
         return;
     }

@@ -1,7 +1,7 @@
 #include "app/game/ctrl/state/lure_state.h"
 
 #include "app/game/center/path_finding_center.h"
-#include "app/game/ctrl/support/battle_cells.h"
+#include "app/game/ctrl/state/road_walk.h"
 #include "app/game/ctrl/support/pool_lookup.h"
 #include "app/game/object/object.h"
 #include "app/game/other/support_function.h"
@@ -48,7 +48,7 @@ void SeduceCtrl::update(float dt) {
         setState(StateType::finish);
         return;
     }
-    if (!battle_cells::onRoad(battle_cells::cellOf(*_object))) {
+    if (!road_walk::isRoad(_object->getPosition())) {
         if (!_marks._isBreath) _marks.show(*_object, "breath", false);
         return;
     }
@@ -63,7 +63,7 @@ void SeduceCtrl::update(float dt) {
     _object->setStatus(StatusSlot::curAngle, angle, true);
     _object->setStatus(StatusSlot::curDir, enumValue(SupportFunction::getDirByAngle(angle)), true);
     const eng::Vec2 next = _moveByPath->_curPos;
-    if (battle_cells::onRoad(g_supFunction->getNoByPoint(next))) _object->_node->setPosition(next);
+    if (road_walk::isRoad(next)) _object->_node->setPosition(next);
 }
 
 bool SeduceCtrl::pause() {

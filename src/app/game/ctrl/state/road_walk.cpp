@@ -8,7 +8,8 @@
 namespace road_walk {
 
 bool isRoad(const eng::Vec2& point) {
-    return battle_cells::onRoad(g_supFunction->getNoByPoint(point));
+    const std::optional<int> no = g_supFunction->getMapNoByPoint(point);
+    return no && battle_cells::onRoad(*no);
 }
 
 bool fixErrorPos(Object& actor) {

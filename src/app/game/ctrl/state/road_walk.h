@@ -12,7 +12,8 @@ class Object;
 
 namespace road_walk {
 
-// True when the point lies in a cell of the map whose road value is 1.
+// True when the point lies in a cell of the map whose road value is 1; beyond a row's end is the sea, not the
+// next row.
 bool isRoad(const eng::Vec2& point);
 // Moves an actor that drifted off the road onto a road point EV px away on one of the axes (right, up, left, down:
 // the first that is road); false, and the actor stays, when there is none.

@@ -40,7 +40,8 @@ void ImprisonCtrl::init(const Value& data) {
     _time = data["time"].asNumber();
     setState(StateType::ready);
     const eng::Vec2 p = _object->getPosition();
-    const eng::Vec2 c = g_supFunction->getCenterPointByNo(g_supFunction->getNoByPoint(p));
+    const eng::CellCoord cell = g_supFunction->getCoordByPoint(p);
+    const eng::Vec2 c = g_supFunction->getCenterPointByXY(cell.x, cell.y);
     _sp = eng::Sprite::createWithSpriteFrameName("tool_bushoujia_1_fold.png");
     _sp->setPosition(p.x, c.y);
     g_gameModel->_gameLayer->addChild(_sp, -1);

@@ -15,8 +15,7 @@ int cellOf(const Object& actor) {
 }
 
 bool onRoad(int no) {
-    const GameModel& model = *g_gameModel;
-    return model.isCell(no) && model._pathData[static_cast<std::size_t>(no)] == 1;
+    return g_gameModel->roadAt(no) == 1;
 }
 
 eng::Vec2 unitOf(Direction dir) {

@@ -119,9 +119,15 @@ bool MoveByPath::atPathEnd() {
 
 MoveByPath::Result MoveByPath::run(float dt) {
     if (_ctrlState != StateType::running) return Result::none;
-    if (pPointCount < 2 || _object == nullptr) {
+    if (pPointCount < 1 || _object == nullptr) {
         morvix::logf("MoveByPath:run:  table or object is error!!   pPointCount=%d", pPointCount);
         return Result::none;
+    }
+    if (pPointCount == 1) {
+        // A route within one cell, such as an enemy's on the hero's own cell: the walk is at its end already.
+        _curPos = point(1);
+        _ctrlState = StateType::finish;
+        return Result::finish;
     }
     eng::Vec2 p = _object->getPosition();
     const double v = _object->getStatus(StatusSlot::curSpeed).asNumber(0.0);

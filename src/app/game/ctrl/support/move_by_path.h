@@ -17,7 +17,8 @@ class MoveByPath {
 public:
     using Path = std::vector<eng::Vec2>;
 
-    // What a step came to: none when the mover cannot go on (not running, no usable path, an index past the end).
+    // What a step came to: none when the mover cannot go on (not running, no points or no object, an index past the
+    // end).
     enum class Result { none, finish, moved };
 
     // The object and the path must outlive the mover's use of them; the path is the caller's, never copied.
@@ -32,7 +33,8 @@ public:
     bool setPosInfByCurPos();
 
     /* STEPS */
-    // Fills _curPos and, unless the path's end finishes the mover, _moveAngle.
+    // Fills _curPos and, unless the path's end finishes the mover, _moveAngle. A path of one point is a walk at its
+    // end: finish, on that point.
     Result run(float dt);
     // One straight step toward _lineRunTargetPoint, ignoring the path and the mode.
     Result lineRun(float dt);

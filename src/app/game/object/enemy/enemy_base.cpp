@@ -16,7 +16,7 @@ eng::Vec2 pointOf(const morvix::Value& point) {
 
 void EnemyBase::construct(Object* owner, const morvix::Value& args) {
     Actor::construct(owner, args);
-    if (g_supFunction != nullptr) _posNo = g_supFunction->getNoByPoint(pointOf(args["pos"]));
+    if (g_supFunction != nullptr) _posNo = g_supFunction->getMapNoByPoint(pointOf(args["pos"])).value_or(0);
 }
 
 void EnemyBase::init(const morvix::Value&) {
@@ -29,7 +29,9 @@ void EnemyBase::init(const morvix::Value&) {
 
 void EnemyBase::update(float dt) {
     Actor::update(dt);
-    const int no = g_supFunction->getNoByPoint(getPosition());
+    // Off the map (pushed into the sea beyond an edge) it stands in no cell, so nothing aims at it by a cell of the
+    // row beside.
+    const int no = g_supFunction->getMapNoByPoint(getPosition()).value_or(0);
     if (no == _posNo) return;
     g_gameModel->setEnemyNoData(no, this, _posNo);
     _posNo = no;

@@ -1,5 +1,6 @@
 #include "app/game/object/environment_device/device_classes.h"
 
+#include "app/game/center/novice_guide_lessons.h"
 #include "app/game/object/environment_device/box.h"
 #include "app/game/object/environment_device/chuan_song_men.h"
 #include "app/game/object/environment_device/conveyor.h"
@@ -37,4 +38,13 @@ void registerDeviceClasses(TypeFactory<Base>& classes) {
     add<WaterBox>(classes, "WaterBox");
     add<Purse>(classes, "Purse");
     add<ZhuQingTing>(classes, "ZhuQingTing");
+    // The tutorial's lessons of the spring and the drawbridge wait on these two.
+    g_noviceGuideDeviceReads.springFired = [](const Object& device) {
+        const auto* spring = dynamic_cast<const ThrowDevice*>(&device);
+        return spring != nullptr && spring->_hasTrigger;
+    };
+    g_noviceGuideDeviceReads.bridgeOpen = [](const Object& device) {
+        const auto* bridge = dynamic_cast<const DrawBridge*>(&device);
+        return bridge != nullptr && bridge->_isOpen;
+    };
 }

@@ -76,6 +76,20 @@ TEST_F(ChaseTest, AChaserWalksTheRoadIntoTheHerosCell) {
     EXPECT_EQ(shark.getStatus(StatusSlot::prevPos)["ischk"].asNumber(), 1.0);
 }
 
+TEST_F(ChaseTest, AChaserOnTheHerosCellStaysQuietlyOnTheChaseAndFollowsWhenTheHeroLeaves) {
+    const int heroCell = cellOf(hero().getPosition());
+    NorEnemy& shark = chaser(heroCell);
+    testing::internal::CaptureStdout();
+    frames(30);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_NE(job<ChaseCtrl>(shark), nullptr);
+    EXPECT_EQ(cellOf(shark.getPosition()), heroCell);
+    const int away = farthestRoad(hero().getPosition());
+    hero()._node->setPosition(centre(away));
+    frames(60);
+    EXPECT_LT(shark.getPosition().distance(centre(away)), centre(heroCell).distance(centre(away)));
+}
+
 TEST_F(ChaseTest, TheEndOfAPathIsNotTheEndOfTheChase) {
     const int cell = farthestRoad(hero().getPosition());
     NorEnemy& shark = chaser(cell);

@@ -21,12 +21,15 @@ protected:
         ActorBattleTest::SetUp();
         enterAndStart(1);
     }
-    static bool road(int no) { return g_gameModel->isCell(no) && g_gameModel->_pathData[no] == 1; }
+    static bool road(int no) { return g_gameModel->roadAt(no) == 1; }
     static eng::Vec2 centre(int no) { return g_supFunction->getCenterPointByNo(no); }
     static int cellOf(const eng::Vec2& p) { return g_supFunction->getNoByPoint(p); }
+    // The cell that many columns and rows away, 0 off the map (a run along a row stops at the row's end).
     static int neighbour(int no, int dx, int dy) {
-        return g_supFunction->getNoByCoord(g_supFunction->getCoordXByNo(no) + dx,
-                                           g_supFunction->getCoordYByNo(no) + dy);
+        const eng::CellGrid& grid = g_supFunction->grid();
+        const eng::CellCoord c = grid.coord(no);
+        const eng::CellCoord to{c.x + dx, c.y + dy};
+        return grid.contains(to) ? grid.number(to) : 0;
     }
     // The first road cell from which `length` road cells run to the right.
     static std::optional<int> roadRun(int length) {

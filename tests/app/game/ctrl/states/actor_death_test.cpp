@@ -3,7 +3,8 @@
 // dead actor is touched.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/game/ctrl/state/death_ctrl.h"
 #include "app/game/ctrl/state/devour_ctrl.h"
@@ -12,72 +13,62 @@
 namespace state_test {
 namespace {
 
-TEST_F(StateBattleTest, DeathEndsEveryStateSilently) {
-    struct Case {
+class ActorDeathTest : public StateBattleTest {
+protected:
+    struct Job {
         const char* state;
         const char* cls;
         Value data;
     };
-    const Case cases[] = {
-        {"imprison", "ImprisonCtrl", record({{"time", 3}})},
-        {"yiWening", "YiWeningCtrl", {}},
-        {"inSpike", "InSpikeCtrl", record({{"damage", 1}})},
-        {"slide", "SlideCtrl", record({{"slideSpeed", 1}, {"slideDir", enumValue(Direction::Right)}})},
-        {"push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}})},
-        {"jump", "JumpCtrl", record({{"target", record({{"x", 0}, {"y", 0}})}})},
-        {"catapult", "ThrowCtrl", record({{"tNo", 9}})},
-    };
-    for (const Case& c : cases) {
+    std::vector<Job> jobs() const {
+        return {
+            {"imprison", "ImprisonCtrl", record({{"time", 3}})},
+            {"yiWening", "YiWeningCtrl", {}},
+            {"inSpike", "InSpikeCtrl", record({{"damage", 1}})},
+            {"slide", "SlideCtrl", record({{"slideSpeed", 1}, {"slideDir", enumValue(Direction::Right)}})},
+            {"push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}})},
+            {"jump", "JumpCtrl", record({{"target", record({{"x", 0}, {"y", 0}})}})},
+            {"catapult", "ThrowCtrl", record({{"tNo", 9}})},
+        };
+    }
+    // A fresh battle with one crab running the job, its own chase taken back.
+    NorEnemy& crabRunning(const Job& job) {
         enterAndStart(1);
         setRoadEverywhere(true);
         NorEnemy& crab = spawn(1, 2, 8);
-        post(crab, c.state, c.cls, c.data);
+        withoutChase(crab);
+        post(crab, job.state, job.cls, job.data);
         frames(1);
-        Control* job = running(crab);
-        ASSERT_NE(job, nullptr) << c.state;
+        return crab;
+    }
+};
+
+TEST_F(ActorDeathTest, DeathEndsEveryStateSilently) {
+    for (const Job& job : jobs()) {
+        NorEnemy& crab = crabRunning(job);
+        Control* running = StateBattleTest::running(crab);
+        ASSERT_NE(running, nullptr) << job.state;
         const std::string shownJob(status(crab, StatusSlot::curJob));
         crab.die();
-        EXPECT_FALSE(job->_isLive) << c.state;
+        EXPECT_FALSE(running->_isLive) << job.state;
         // No finish or stop ran: the job status it set is still there.
-        EXPECT_EQ(status(crab, StatusSlot::curJob), shownJob) << c.state;
-        EXPECT_NE(shownJob, "guard") << c.state;
+        EXPECT_EQ(status(crab, StatusSlot::curJob), shownJob) << job.state;
+        EXPECT_NE(shownJob, "guard") << job.state;
     }
 }
 
 // The death job posted while another job runs: every job but the devouring is stopped (its stop releases the job
 // status), the devouring is waited out.
-TEST_F(StateBattleTest, TheDeathJobStopsEveryJobButTheDevouring) {
-    struct Case {
-        const char* state;
-        const char* cls;
-        Value data;
-    };
-    const Case cases[] = {
-        {"imprison", "ImprisonCtrl", record({{"time", 3}})},
-        {"yiWening", "YiWeningCtrl", {}},
-        {"inSpike", "InSpikeCtrl", record({{"damage", 0}})},
-        {"push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}})},
-        {"jump", "JumpCtrl", record({{"target", record({{"x", 0}, {"y", 0}})}})},
-        {"catapult", "ThrowCtrl", record({{"tNo", 9}})},
-    };
-    for (const Case& c : cases) {
-        enterAndStart(1);
-        setRoadEverywhere(true);
-        NorEnemy& crab = spawn(1, 2, 8);
-        withoutChase(crab);
-        post(crab, c.state, c.cls, c.data);
-        frames(1);
-        ASSERT_EQ(status(crab, StatusSlot::curJob), c.state);
+TEST_F(ActorDeathTest, TheDeathJobStopsEveryJobButTheDevouring) {
+    for (const Job& job : jobs()) {
+        NorEnemy& crab = crabRunning(job);
+        ASSERT_EQ(status(crab, StatusSlot::curJob), job.state);
         post(crab, "death", "DeathCtrl");
         frames(2);
-        EXPECT_NE(dynamic_cast<DeathCtrl*>(running(crab)), nullptr) << c.state;
-        EXPECT_EQ(status(crab, StatusSlot::curJob), "guard") << c.state;
+        EXPECT_NE(dynamic_cast<DeathCtrl*>(running(crab)), nullptr) << job.state;
+        EXPECT_EQ(status(crab, StatusSlot::curJob), "guard") << job.state;
     }
-    enterAndStart(1);
-    NorEnemy& crab = spawn(1, 2, 8);
-    withoutChase(crab);
-    post(crab, "devour", "DevourCtrl", record({{"type", 1}}));
-    frames(1);
+    NorEnemy& crab = crabRunning({"devour", "DevourCtrl", record({{"type", 1}})});
     ASSERT_EQ(status(crab, StatusSlot::curJob), "devour");
     post(crab, "death", "DeathCtrl");
     frames(2);

@@ -80,5 +80,21 @@ TEST_F(FlightTest, ACorneredEnemyAheadOfTheStoneJumpsIntoTheSea) {
     }
 }
 
+TEST_F(FlightTest, AtARowsEndTheSeaAheadLiesBeyondTheEdgeNotInTheNextRow) {
+    const int cell = 2 * model()._gridNum.width;
+    g_supFunction->setRandom([](int lo, int) { return lo; });
+    setRoadEverywhere(false);
+    for (const int no : {cell - 1, cell, cell + 1}) setRoad(no, true);
+    _crab->_node->setPosition(g_supFunction->getCenterPointByNo(cell));
+    _crab->_logicCtrl->_waitQueue.clear();
+    warn(Direction::Right, Direction::Right);
+    frames(1);
+    const StateData* jump = queuedJump();
+    ASSERT_NE(jump, nullptr);
+    const eng::Vec2 ahead = g_supFunction->getCenterPointByNo(cell) + eng::Vec2{_width, 0};
+    EXPECT_FLOAT_EQ(jump->data["target"]["x"].asNumber(), ahead.x - 40);
+    EXPECT_FLOAT_EQ(jump->data["target"]["y"].asNumber(), ahead.y - 40);
+}
+
 }  // namespace
 }  // namespace state_test

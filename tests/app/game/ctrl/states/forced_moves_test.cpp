@@ -126,6 +126,18 @@ TEST_F(MoveTest, APushIntoTheWaterDrownsTheEnemyJustBeforeItsFrightEnds) {
     EXPECT_EQ(crab.getStatus(StatusSlot::curHp).asNumber(), 0.0);
 }
 
+TEST_F(MoveTest, APushPastARowsEndFallsIntoTheSeaThoughTheNextRowBeginsWithRoad) {
+    const int rowEnd = 2 * model()._gridNum.width;
+    NorEnemy& crab = spawn(1, 2, rowEnd);
+    post(crab, "push", "PushCtrl", record({{"dir", enumValue(Direction::Right)}}));
+    frames(1);
+    play(crab, 0.27f);
+    EXPECT_EQ(status(crab, StatusSlot::curBehaviourState), "jingkong_da");
+    // Beyond the edge it is filed in no cell, neither its last one nor the next row's first.
+    frames(1);
+    for (const int no : {rowEnd, rowEnd + 1}) EXPECT_EQ(model().queryEnemyByNo(no).count(crab._objectId), 0u) << no;
+}
+
 }  // namespace
 }  // namespace state_test
 

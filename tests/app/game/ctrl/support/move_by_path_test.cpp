@@ -1,5 +1,6 @@
 // The path mover against a walker that goes where it is told: the end of the path in every mode and at several
-// frame lengths, vertex snapping, placing on a path, backward and negative-speed travel, and unusable paths.
+// frame lengths, vertex snapping, placing on a path, backward and negative-speed travel, one-point and unusable
+// paths.
 #include "app/game/ctrl/support/move_by_path.h"
 
 #include <gtest/gtest.h>
@@ -131,10 +132,22 @@ TEST_F(MoverTest, StandingStillAndGoingBackwards) {
     EXPECT_DOUBLE_EQ(mover._moveAngle.value(), 90.0);
 }
 
-TEST_F(MoverTest, UnusablePathsStopTheMoverOnEveryCall) {
+TEST_F(MoverTest, AOnePointPathIsAWalkAlreadyAtItsEnd) {
     const Path one{{5, 5}};
+    for (const MoveByPathType mode : {MoveByPathType::once, MoveByPathType::loop, MoveByPathType::toAndFrom}) {
+        MoveByPath mover(&walker, &one, mode);
+        EXPECT_FALSE(mover.setPosInfByCurPos());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(mover.run(0.1f), Result::finish);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        expectAt(mover._curPos, {5, 5}, "one point");
+        EXPECT_EQ(mover._ctrlState, StateType::finish);
+    }
+}
+
+TEST_F(MoverTest, UnusablePathsStopTheMoverOnEveryCall) {
     const Path none;
-    for (const Path* path : {&one, &none, static_cast<const Path*>(nullptr)}) {
+    for (const Path* path : {&none, static_cast<const Path*>(nullptr)}) {
         MoveByPath mover(&walker, path);
         EXPECT_FALSE(mover.setPosInfByCurPos());
         for (int call = 0; call < 2; ++call) {

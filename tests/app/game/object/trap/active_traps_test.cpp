@@ -69,11 +69,14 @@ TEST_F(ActiveTrapsTest, UndoingASoundingLureTakesItsRingsOffWithinAFifthOfASecon
     play(0.5);
     ASSERT_EQ(status(chaser, StatusSlot::curJob), "seduce");
     ASSERT_NE(trap._pulse, nullptr);
+    // The undone lure is freed by the registry; its rings outlive it only in these handles.
+    const std::shared_ptr<eng::Sprite> ring = trap._ring;
+    const std::shared_ptr<eng::Sprite> pulse = trap._pulse;
     model().RevocationBuild();
     EXPECT_EQ(trap._sound, std::nullopt);
     play(0.2);
-    EXPECT_EQ(trap._ring->getParent(), nullptr);
-    EXPECT_EQ(trap._pulse->getParent(), nullptr);
+    EXPECT_EQ(ring->getParent(), nullptr);
+    EXPECT_EQ(pulse->getParent(), nullptr);
     EXPECT_NE(status(chaser, StatusSlot::curJob), "seduce");
 }
 
