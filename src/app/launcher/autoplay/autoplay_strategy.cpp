@@ -37,7 +37,9 @@ Intent ReferenceStrategy::decide(const BattleView& view) {
     if (view.heroCell == _walkTarget || _now - _walkStarted > kWalkPatience) _walkTarget = 0;
     if (view.heroCell != 0) _visited.insert(view.heroCell);
     _placesSeen = std::max(_placesSeen, view.towerPlaceCount);
+    _trapPlacesSeen = std::max(_trapPlacesSeen, view.trapPlaces.size());
     if (view.tutorialStep) _lastStep = view.played;
+    noteRefusedDrop(view);
     Intent intent = answerWaiting(view);
     if (intent.kind == Intent::Kind::none) intent = followStep(view);
     if (intent.kind == Intent::Kind::none) intent = flee(view);
@@ -91,9 +93,16 @@ Intent ReferenceStrategy::flee(const BattleView& view) {
 }
 
 Intent ReferenceStrategy::followStep(const BattleView& view) {
-    // A step that narrowed the places asks for a build there (the build rule finds them); any other step ends
-    // on its time-out or on a touch of the map, which a tap on the hero's own cell gives without moving it.
-    if (!view.tutorialStep || placesNarrowed(view) || view.heroCell == 0) return {};
+    // A step that narrowed the tower places asks for a build there (the build rule finds them); one that narrowed
+    // the trap places asks for the first item there, enemies or not. Any other step ends on its time-out or on a
+    // touch of the map, which a tap on the hero's own cell gives without moving it.
+    if (!view.tutorialStep) return {};
+    if (view.trapPlaces.size() < _trapPlacesSeen && !view.items.empty()) {
+        for (const int place : view.trapPlaces) {
+            if (_refusedDrops.count(place) == 0) return dropOn(view, place);
+        }
+    }
+    if (placesNarrowed(view) || view.heroCell == 0) return {};
     if (view.played - _lastStepTouch < kStepTouchPause) return {};
     _lastStepTouch = view.played;
     return walk(view.heroCell);
@@ -143,11 +152,25 @@ Intent ReferenceStrategy::build(const BattleView& view) {
     return {.kind = Intent::Kind::buildTower, .cell = best, .slot = chosen->slot};
 }
 
-Intent ReferenceStrategy::dropItem(const BattleView& view) {
+Intent ReferenceStrategy::dropOn(const BattleView& view, int cell) {
+    _lastItem = view.time;
+    _lastDrop = cell;
+    _stockBeforeDrop = stockOf(view);
+    return {.kind = Intent::Kind::dropItem, .cell = cell, .slot = view.items.front().slot};
+}
+
+int ReferenceStrategy::stockOf(const BattleView& view) {
     int stock = 0;
     for (const BattleView::ItemOffer& item : view.items) stock += item.num;
-    if (_lastDrop != 0 && stock == _stockBeforeDrop) _refusedDrops.insert(_lastDrop);
+    return stock;
+}
+
+void ReferenceStrategy::noteRefusedDrop(const BattleView& view) {
+    if (_lastDrop != 0 && stockOf(view) == _stockBeforeDrop) _refusedDrops.insert(_lastDrop);
     _lastDrop = 0;
+}
+
+Intent ReferenceStrategy::dropItem(const BattleView& view) {
     if (view.items.empty() || view.enemyCells.empty() || view.time - _lastItem < kItemPause) return {};
     // A free trap place in the enemies' way near the hero, else the road two steps from the hero (where the items
     // that ask for the road go); on a luck level beside the enemies. Nearest to the enemies first.
@@ -167,10 +190,7 @@ Intent ReferenceStrategy::dropItem(const BattleView& view) {
         if (view.heroCell == 0 ? _fromEnemies[no] == 1 : _fromHero[no] == 2) consider(no);
     }
     if (best == 0 || bestDanger > kNearSteps) return {};
-    _lastItem = view.time;
-    _lastDrop = best;
-    _stockBeforeDrop = stock;
-    return {.kind = Intent::Kind::dropItem, .cell = best, .slot = view.items.front().slot};
+    return dropOn(view, best);
 }
 
 Intent ReferenceStrategy::pickUp(const BattleView& view) {

@@ -40,10 +40,10 @@ public:
 //   hero and the nearest enemy (not again where one was refused);
 // - tap the lowest falling luck good on the screen, and water boxes within reach of the hero;
 // - while safe, walk onto each switch, spring and award box once, and to the road beside each water box.
-// Tutorial steps are followed: while a step runs the player builds only where the step narrowed the places to, taps
-// the start when the step unlocks it, and otherwise touches the map once a second, which ends a step that a touch
-// ends; between steps it builds nothing of its own, so the next step finds its coins and its place. On luck levels
-// the hero cannot walk, so the player builds, drops and picks up goods only.
+// Tutorial steps are followed: while a step runs the player builds or drops only where the step narrowed the places
+// to, taps the start when the step unlocks it, and otherwise touches the map once a second, which ends a step that a
+// touch ends; between steps it builds nothing of its own, so the next step finds its coins and its place. On luck
+// levels the hero cannot walk, so the player builds, drops and picks up goods only.
 class ReferenceStrategy : public AutoplayStrategy {
 public:
     static constexpr int kDangerSteps = 3;
@@ -66,6 +66,10 @@ private:
     Intent flee(const BattleView& view);
     Intent build(const BattleView& view);
     Intent dropItem(const BattleView& view);
+    // The first stocked item onto the cell, noting the stock to see whether the drop was taken.
+    Intent dropOn(const BattleView& view, int cell);
+    static int stockOf(const BattleView& view);
+    void noteRefusedDrop(const BattleView& view);
     Intent pickUp(const BattleView& view);
     Intent visitGoal(const BattleView& view);
     // The number of cells whose centre lies within `range` of the place and that pass `counted`.
@@ -93,6 +97,7 @@ private:
     double _lastItem = -kItemPause;
     double _lastBoxTap = -kBoxTapPause;
     int _placesSeen = 0;
+    std::size_t _trapPlacesSeen = 0;
     double _lastStep = -kStepGap;
     double _lastStepTouch = -kStepTouchPause;
 };
