@@ -51,6 +51,11 @@ std::string launchUsage() {
            "                      expect-scene NAME | quit        (# starts a comment)\n"
            "                    coordinates are design pixels, 1920 x 1080 with y up; exit code 2 for a\n"
            "                    malformed line, 3 when expect-scene fails\n"
+           "  --autoplay LEVEL  with --headless, the reference player plays LEVEL and prints\n"
+           "                    'autoplay level=N result=won|lost stars=S time=T' (exit code 0 on a win)\n"
+           "  --autoplay-idle   with --autoplay, only start the battle and then do nothing\n"
+           "  --autoplay-limit S\n"
+           "                    battle seconds after which an undecided autoplay is lost (default 1200)\n"
            "  --seed N          fix the random seed\n"
            "  --lang 1|2        the text language\n"
            "  --platform windows|android|ios\n"
@@ -80,8 +85,10 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
             options.checkData = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay-idle") {
+            options.autoplayIdle = true;
         } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" || arg == "--lang" ||
-                   arg == "--platform") {
+                   arg == "--platform" || arg == "--autoplay" || arg == "--autoplay-limit") {
             const auto v = value();
             if (!v || v->empty()) {
                 return LaunchOptionsError{arg + " needs a value"};
@@ -92,6 +99,19 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
                 options.resDir = *v;
             } else if (arg == "--script") {
                 options.scriptPath = *v;
+            } else if (arg == "--autoplay") {
+                int level = 0;
+                if (!parseWhole(*v, level) || level < 1) {
+                    return LaunchOptionsError{"--autoplay needs a level number, not \"" + *v + "\""};
+                }
+                options.autoplayLevel = level;
+            } else if (arg == "--autoplay-limit") {
+                int seconds = 0;
+                if (!parseWhole(*v, seconds) || seconds < 1 || seconds > 86400) {
+                    return LaunchOptionsError{"--autoplay-limit needs whole seconds from 1 to 86400, not \"" + *v +
+                                              "\""};
+                }
+                options.autoplayLimit = seconds;
             } else if (arg == "--seed") {
                 std::uint64_t seed = 0;
                 if (!parseWhole(*v, seed)) {
@@ -116,6 +136,15 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
     if (!options.scriptPath.empty() && !options.headless && !options.help) {
         // Scripts step a fixed clock; a window runs on the wall clock, where their timings would mean nothing.
         return LaunchOptionsError{"--script needs --headless"};
+    }
+    if (options.autoplayLevel && !options.headless && !options.help) {
+        return LaunchOptionsError{"--autoplay needs --headless"};
+    }
+    if (options.autoplayLevel && !options.scriptPath.empty()) {
+        return LaunchOptionsError{"--autoplay and --script cannot be used together"};
+    }
+    if ((options.autoplayIdle || options.autoplayLimit) && !options.autoplayLevel) {
+        return LaunchOptionsError{"--autoplay-idle and --autoplay-limit need --autoplay"};
     }
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir(environment);

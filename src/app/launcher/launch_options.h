@@ -26,6 +26,12 @@ struct LaunchOptions {
     bool headless = false;
     // "-" reads the script from standard input; empty runs without one.
     std::string scriptPath;
+    // With --headless, the reference player plays this level instead of a script.
+    std::optional<int> autoplayLevel;
+    // The reference player only starts the battle and then leaves the hero be.
+    bool autoplayIdle = false;
+    // Battle seconds after which an undecided autoplay counts as not won (the player's own default without it).
+    std::optional<int> autoplayLimit;
     std::optional<std::uint64_t> seed;
     std::optional<int> lang;
     std::string platform = "windows";

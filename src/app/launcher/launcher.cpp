@@ -11,6 +11,7 @@
 #include "app/config.h"
 #include "app/data_check/data_check.h"
 #include "app/game/config/lang_config.h"
+#include "app/launcher/autoplay/reference_player.h"
 #include "app/launcher/battle_commands.h"
 #include "app/launcher/headless_shot.h"
 #include "app/my_app.h"
@@ -58,17 +59,22 @@ std::unique_ptr<MyApp> startGame(const LaunchOptions& options, eng::Director& di
 }
 
 int playHeadless(const LaunchOptions& options, eng::Director& director) {
+    eng::DriverOptions driver;
+    driver.step = HEADLESS_STEP;
+    driver.shot = [&director](const std::string& path) { return headlessShot(director, path); };
+    driver.extensions = battleScriptCommands();
+    driver.runExtension = runBattleScriptCommand;
+    if (options.autoplayLevel) {
+        AutoplaySettings settings{.level = *options.autoplayLevel, .idle = options.autoplayIdle};
+        if (options.autoplayLimit) settings.limit = *options.autoplayLimit;
+        return runAutoplay(settings, director, driver, std::cout, std::cerr);
+    }
     if (options.scriptPath.empty()) {
         while (!director.isEnded() && eng::quitSignal() == 0) {
             director.mainLoop(HEADLESS_STEP);
         }
         return 0;
     }
-    eng::DriverOptions driver;
-    driver.step = HEADLESS_STEP;
-    driver.shot = [&director](const std::string& path) { return headlessShot(director, path); };
-    driver.extensions = battleScriptCommands();
-    driver.runExtension = runBattleScriptCommand;
     if (options.scriptPath == "-") {
         return eng::runPlayScript(std::cin, director, std::cout, std::cerr, driver);
     }

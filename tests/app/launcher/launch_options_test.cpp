@@ -40,6 +40,11 @@ TEST(LaunchOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.lang, 2);
     EXPECT_EQ(o.platform, "ios");
+    const auto autoplay = std::get<LaunchOptions>(parseLaunchOptions(
+        {"--headless", "--autoplay", "12", "--autoplay-idle", "--autoplay-limit", "90"}, DEFAULTS, withXdg));
+    EXPECT_EQ(autoplay.autoplayLevel, 12);
+    EXPECT_TRUE(autoplay.autoplayIdle);
+    EXPECT_EQ(autoplay.autoplayLimit, 90);
 }
 
 TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
@@ -50,6 +55,12 @@ TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
         {{"--seed", "-4"}, "--seed needs a whole number, not \"-4\""},
         {{"--lang", "en"}, "--lang takes 1 or 2, not \"en\""},
         {{"--platform", "linux"}, "--platform takes windows, android or ios, not \"linux\""},
+        {{"--autoplay", "3"}, "--autoplay needs --headless"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay needs a level number, not \"0\""},
+        {{"--headless", "--autoplay", "3", "--script", "-"}, "--autoplay and --script cannot be used together"},
+        {{"--headless", "--autoplay-idle"}, "--autoplay-idle and --autoplay-limit need --autoplay"},
+        {{"--headless", "--autoplay", "3", "--autoplay-limit", "0"},
+         "--autoplay-limit needs whole seconds from 1 to 86400, not \"0\""},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = parseLaunchOptions(args, DEFAULTS, withXdg);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Plays levels with the reference player, several at once, and fails naming each level it did not win with any of
+# three seeds.  Usage: scripts/play-levels.sh FIZZLEMOOR [LEVEL...]   (default: 1-80 and 10001-10005)
+# PLAY_JOBS sets how many games run side by side (default 3). A battle undecided after ten minutes is not won.
+set -uo pipefail
+game="$1"
+shift
+levels=("$@")
+if [ ${#levels[@]} -eq 0 ]; then
+  levels=($(seq 1 80) $(seq 10001 10005))
+fi
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+play_one() {
+  local game="$1" scratch="$2" level="$3" line=""
+  for seed in 1 2 3; do
+    line="$("$game" --headless --data-dir "$scratch/$level-$seed" --seed "$seed" --autoplay-limit 600 --autoplay "$level" 2>/dev/null |
+      grep '^autoplay ')"
+    case "$line" in *result=won*) break ;; esac
+  done
+  echo "${line:-autoplay level=$level result=lost stars=0 time=0.0}"
+}
+export -f play_one
+
+results="$(printf '%s\n' "${levels[@]}" | xargs -P "${PLAY_JOBS:-3}" -I{} bash -c 'play_one "$@"' _ "$game" "$scratch" {})"
+printf '%s\n' "$results" | sort -t= -k2 -n
+lost="$(printf '%s\n' "$results" | grep -v 'result=won' | sed -E 's/^autoplay level=([0-9]+).*/\1/' | sort -n | tr '\n' ' ')"
+if [ -n "$lost" ]; then
+  echo "levels not won: $lost"
+  exit 1
+fi

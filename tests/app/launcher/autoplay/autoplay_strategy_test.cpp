@@ -1,0 +1,90 @@
+// The reference strategy's choices on small views: where the hero flees, which tower goes where, and what waits
+// for a touch first; the idle strategy does nothing but start.
+#include "app/launcher/autoplay/autoplay_strategy.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A 10 x 3 grid of 100-unit cells whose bottom row (cells 1 to 10) is road; the rows above are build land.
+BattleView corridor(int hero, std::vector<int> enemies) {
+    BattleView view;
+    view.width = 10;
+    view.cellCount = 30;
+    view.cellSize = 100.0f;
+    view.road.assign(31, 0);
+    for (int no = 1; no <= 10; ++no) view.road[static_cast<std::size_t>(no)] = 1;
+    view.heroCell = hero;
+    view.enemyCells = std::move(enemies);
+    view.money = 0;
+    return view;
+}
+
+TEST(ReferenceStrategy, TheHeroWalksToTheFarEndOfTheRoadFromAnEnemyInReach) {
+    struct Case {
+        int hero;
+        std::vector<int> enemies;
+        int target;  // 0: stays
+    };
+    const std::vector<Case> cases = {
+        {4, {2}, 10},     // runs away from the enemy
+        {7, {10}, 1},     // the other way
+        {5, {1}, 0},      // out of reach: no need to move
+        {6, {4, 9}, 0},   // nowhere safer than where it is: it never runs past an enemy
+    };
+    for (const Case& c : cases) {
+        ReferenceStrategy strategy;
+        const Intent intent = strategy.decide(corridor(c.hero, c.enemies));
+        if (c.target == 0) {
+            EXPECT_EQ(intent.kind, Intent::Kind::none) << c.hero;
+        } else {
+            EXPECT_EQ(intent.kind, Intent::Kind::walkTo) << c.hero;
+            EXPECT_EQ(intent.cell, c.target) << c.hero;
+        }
+    }
+}
+
+TEST(ReferenceStrategy, TheDearestAffordableTowerGoesWhereItCoversMostRoadNearTheHero) {
+    BattleView view = corridor(1, {});
+    view.money = 160;
+    view.towers = {{.slot = 1, .cost = 100, .range = 150.0f}, {.slot = 2, .cost = 150, .range = 150.0f},
+                   {.slot = 3, .cost = 200, .range = 150.0f}, {.slot = 4, .cost = 120, .range = 150.0f, .special = true}};
+    // Above the road farther on, above the hero, and a row higher above the hero, out of reach of the road.
+    view.freeTowerPlaces = {17, 12, 22};
+    ReferenceStrategy strategy;
+    const Intent intent = strategy.decide(view);
+    EXPECT_EQ(intent.kind, Intent::Kind::buildTower);
+    EXPECT_EQ(intent.slot, 2);
+    EXPECT_EQ(intent.cell, 12);
+    view.money = 99;
+    EXPECT_EQ(strategy.decide(view).kind, Intent::Kind::none);
+}
+
+TEST(ReferenceStrategy, AFacingChooserAndTheStartButtonAreAnsweredBeforeAnythingElse) {
+    BattleView view = corridor(4, {2});
+    view.startButton = eng::Vec2{100.0f, 50.0f};
+    view.facingArrow = eng::Vec2{300.0f, 70.0f};
+    ReferenceStrategy strategy;
+    Intent intent = strategy.decide(view);
+    EXPECT_EQ(intent.kind, Intent::Kind::tap);
+    EXPECT_EQ(intent.point.x, 300.0f);
+    view.facingArrow.reset();
+    intent = strategy.decide(view);
+    EXPECT_EQ(intent.kind, Intent::Kind::tap);
+    EXPECT_EQ(intent.point.x, 100.0f);
+}
+
+TEST(IdleStrategy, OnlyStartsTheBattle) {
+    BattleView view = corridor(4, {3});
+    view.money = 1000;
+    view.towers = {{.slot = 1, .cost = 100, .range = 150.0f}};
+    view.freeTowerPlaces = {14};
+    IdleStrategy idle;
+    EXPECT_EQ(idle.decide(view).kind, Intent::Kind::none);
+    view.startButton = eng::Vec2{100.0f, 50.0f};
+    EXPECT_EQ(idle.decide(view).kind, Intent::Kind::tap);
+}
+
+}  // namespace
