@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/game/ctrl/state/forced_moves.h"
+#include "app/game/object/skin/pull_ta_skin.h"
 #include "app/game/object/skin/skin_base.h"
 #include "app/game/object/tower/pull_ta.h"
 #include "app/game/object/tower/push_ta.h"
@@ -111,6 +112,8 @@ TEST_F(HookTest, TheHookTakesTheFarthestEnemyStrictlyInsideItsSector) {
 TEST_F(HookTest, ThePictureShowsTheFacingUntilTheAimIsWrittenThenTheAimTurnsTowardTheFacing) {
     auto& tower = static_cast<PullTa&>(place(kPull, 1, 3, enumValue(Direction::Up)));
     EXPECT_FLOAT_EQ(tower._skin->_body->getRotation(), 180.0f);
+    const auto& skin = static_cast<const PullTaSkin&>(*tower._skin);
+    EXPECT_GT(skin._gouzi->getLocalZOrder(), skin._dizuo->getLocalZOrder()) << "the hook at rest is hidden by its base";
     EXPECT_DOUBLE_EQ(aim(tower), 0.0);
     play(1);
     EXPECT_NEAR(aim(tower), 90.0 / 60.0, 1e-6);

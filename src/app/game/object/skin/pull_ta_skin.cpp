@@ -17,7 +17,8 @@ void PullTaSkin::construct(Object* owner, const morvix::Value& args) {
     _body = eng::Node::create();
     _gouzi = morvix::pFactory::spriteCreate("tower_laqu_1.png");
     _dizuo = morvix::pFactory::spriteCreate("tower_laqu_dizuo.png");
-    _body->addChild(_gouzi, 2);
+    // The hook hangs over its base: at the base's own level, added before it, it would vanish under it at rest.
+    _body->addChild(_gouzi, 3);
     _body->addChild(_dizuo, 2);
     _zhengzi = eng::Sprite::create(std::string("laqu_shengzi") + ".png");
     if (const std::shared_ptr<eng::Texture>& texture = _zhengzi->getTexture()) {
