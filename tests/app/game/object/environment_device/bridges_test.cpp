@@ -113,6 +113,21 @@ TEST_F(BridgesTest, ARotatingBridgeCarriesItsEnemiesAndPuzzlesThemUnlessTheHeroI
     }
 }
 
+TEST_F(BridgesTest, ARotatingBridgeAtTheMapsSidePuzzlesNoOneInTheRowBelow) {
+    // Turned upright at column 2 with the hero to its right, the far cell would lie beyond the left edge; the
+    // last cell of the row below is not it.
+    const int wrapped = cell(20, 4);
+    g_gameModel->setRoadAt(wrapped, 1);
+    RotateBridge1& bridge =
+        lay<RotateBridge1>(record(kRotateBridge, {cell(1, 5), cell(2, 5), cell(3, 5)}, {{"dir", 2}}));
+    NorEnemy& crab = spawn(1, 2, wrapped);
+    frames(1);
+    bridge.startChange();
+    seconds(0.7);
+    EXPECT_FALSE(bridge._isBusy);
+    EXPECT_NE(job(crab), "yiWening");
+}
+
 TEST_F(BridgesTest, ABeltCarriesTheGroundedHeroOnlyWhileItRuns) {
     // Row 8 has no road: the belt is walkable all the same.
     const std::vector<int> cells = {cell(10, 8), cell(11, 8), cell(12, 8)};
