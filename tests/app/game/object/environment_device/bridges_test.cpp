@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/game/center/path_finding_center.h"
 #include "app/game/object/environment_device/conveyor.h"
 #include "app/game/object/environment_device/draw_bridge.h"
 #include "app/game/object/environment_device/flex_bridge.h"
@@ -126,6 +127,20 @@ TEST_F(BridgesTest, ARotatingBridgeAtTheMapsSidePuzzlesNoOneInTheRowBelow) {
     seconds(0.7);
     EXPECT_FALSE(bridge._isBusy);
     EXPECT_NE(job(crab), "yiWening");
+}
+
+TEST_F(BridgesTest, ARotatingBridgeAtTheMapsEdgeLeavesTheRowBelowAlone) {
+    // Upright in column 1, turned flat it would reach past the left edge into the last cell of the row below.
+    const int wrapped = cell(20, 4);
+    g_pathFinding->setNodeInfByNo(wrapped, true);
+    RotateBridge1& bridge =
+        lay<RotateBridge1>(record(kRotateBridge, {cell(1, 4), cell(1, 5), cell(1, 6)}, {{"dir", 1}}));
+    EXPECT_TRUE(road(wrapped));
+    bridge.startChange();
+    EXPECT_TRUE(road(cell(2, 5)));
+    seconds(0.7);
+    bridge.startChange();
+    EXPECT_TRUE(road(wrapped));
 }
 
 TEST_F(BridgesTest, ABeltCarriesTheGroundedHeroOnlyWhileItRuns) {
