@@ -77,6 +77,7 @@ public:
     int markAt(int no) const { return valueAt(_tabData, no, -1); }
     int brickAt(int no) const { return valueAt(_brickData, no, NoBrick); }
     void setRoadAt(int no, int value) { setCell(_pathData, no, value); }
+    void setMarkAt(int no, int value) { setCell(_tabData, no, value); }
 
     /* CELL INDEXES */
     void insertNoData(int no, const std::string& name, Object* obj);
@@ -136,7 +137,8 @@ public:
     // _brickThemeIndex); null, with the table's message, when the table lacks the theme.
     const BrickTheme* _brickTheme = nullptr;
 
-    /* PER-CELL TABLES, by cell number: slot 0 is unused (roadAt, markAt and brickAt read them) */
+    /* PER-CELL TABLES, by cell number: slot 0 is unused (roadAt, markAt and brickAt read them, setRoadAt and setMarkAt
+     * write them) */
     std::vector<int> _pathData;   // -1 no road, 1 passable, 0 blocked
     std::vector<int> _tabData;    // -1 nothing, 1 road, 2 tower place, 3 trap place, 4 special place, 0 closed
     std::vector<int> _brickData;  // BrickCode

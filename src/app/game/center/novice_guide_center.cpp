@@ -162,9 +162,7 @@ void NoviceGuideCenter::restrictMarks(int mark, const std::vector<int>& nos) {
     for (int& cell : marks) {
         if (cell == mark) cell = 0;
     }
-    for (const int no : nos) {
-        if (no >= 1 && static_cast<std::size_t>(no) < marks.size()) marks[static_cast<std::size_t>(no)] = mark;
-    }
+    for (const int no : nos) g_gameModel->setMarkAt(no, mark);
     _restrictedTabData = marks;
 }
 

@@ -54,18 +54,20 @@ void JumpSkill::update(float dt) {
 void JumpSkill::check() {
     if (_object == nullptr || _object->getStatus(StatusSlot::curJob).asString() != "chase") return;
     eng::Vec2 p = _object->getPosition();
-    const int c = g_supFunction->getNoByPoint(p);
-    _illJump = g_gameModel->getNoData(c, "gluefloor") != nullptr;
+    const std::optional<int> c = g_supFunction->getMapNoByPoint(p);
+    _illJump = c && g_gameModel->getNoData(*c, "gluefloor") != nullptr;
     const auto dir = static_cast<Direction>(_object->getStatus(StatusSlot::curDir).asInt());
     if (dir == Direction::None) return;
     p += battle_cells::unitOf(dir) * static_cast<float>(_dis);
-    const int n = g_supFunction->getNoByPoint(p);
+    // Looking past a row's end finds the sea, not the first cell of the next row.
+    const std::optional<int> n = g_supFunction->getMapNoByPoint(p);
     if (n != c && isHazard(n)) readyJump();
 }
 
-bool JumpSkill::isHazard(int no) const {
+bool JumpSkill::isHazard(std::optional<int> no) const {
+    if (!no) return false;
     for (const std::string& name : _needJump) {
-        if (g_gameModel->getNoData(no, name) != nullptr) return true;
+        if (g_gameModel->getNoData(*no, name) != nullptr) return true;
     }
     return false;
 }
@@ -103,7 +105,7 @@ void JumpSkill::readyJump() {
         }
         a = directionOf(path[last], path[next]);
         cur += a * s;
-        if (!isHazard(g_supFunction->getNoByPoint(cur))) {
+        if (!isHazard(g_supFunction->getMapNoByPoint(cur))) {
             jump(cur - a * (kLandBackShare * s), false);
             return;
         }

@@ -2,6 +2,7 @@
 // ahead, and when that cell holds a hazard it plans a landing beyond the run of hazards along its road to the hero.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,6 @@ public:
     bool _illJump = false;  // standing on glue: the leap is a low hop
 
 private:
-    bool isHazard(int no) const;
+    // No cell (off the map) is no hazard.
+    bool isHazard(std::optional<int> no) const;
 };

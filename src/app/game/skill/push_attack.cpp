@@ -5,12 +5,12 @@
 
 #include "app/game/center/audio_center.h"
 #include "app/game/ctrl/logic_ctrl.h"
-#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/game_model.h"
 #include "app/game/object/object.h"
 #include "app/game/object/skin/push_ta_skin.h"
 #include "app/game/other/state_data.h"
 #include "app/game/other/support_function.h"
+#include "app/ui/wdiget/map_cells.h"
 #include "engine/action/actions.h"
 #include "engine/action/ease_actions.h"
 #include "engine/scene/progress_timer.h"
@@ -55,8 +55,8 @@ void PushAttack::setDir(Direction dir) {
 
 // A tower at a row's end has no front cell that way: the punch does not reach into the next row.
 void PushAttack::calNo() {
-    _tNo = battle_cells::neighbourOf(g_supFunction->getNoByPoint(_object->getPosition()), _dir);
-    _toNo = battle_cells::neighbourOf(_tNo, _dir);
+    _tNo = map_cells::neighbour(g_supFunction->getNoByPoint(_object->getPosition()), _dir).value_or(0);
+    _toNo = map_cells::neighbour(_tNo, _dir).value_or(0);
 }
 
 void PushAttack::update(float dt) {

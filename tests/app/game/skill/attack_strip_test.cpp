@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game/ctrl/support/battle_cells.h"
+#include <optional>
+
 #include "app/game/other/support_function.h"
+#include "app/ui/wdiget/map_cells.h"
 #include "support/scoped_globals.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST(AttackStripTest, CornersLieLeftOfTheFacingAtTheTowerAndRightOfItAtTheEnd) {
 }
 
 // Ten cells a row, five rows.
-TEST(BattleCellsTest, NeighboursStopAtTheMapsEdgesInsteadOfWrappingIntoTheNextRow) {
+TEST(MapCellsTest, NeighboursStopAtTheMapsEdgesInsteadOfWrappingIntoTheNextRow) {
     SupportFunction grid;
     grid.start({64, 64}, {10, 5}, nullptr);
     test::ScopedGlobals globals;
@@ -58,14 +60,14 @@ TEST(BattleCellsTest, NeighboursStopAtTheMapsEdgesInsteadOfWrappingIntoTheNextRo
     struct Case {
         int no;
         Direction dir;
-        int next;
+        std::optional<int> next;
     };
     for (const Case c : {Case{15, Direction::Right, 16}, Case{15, Direction::Left, 14}, Case{15, Direction::Up, 25},
-                         Case{15, Direction::Down, 5}, Case{20, Direction::Right, 0}, Case{21, Direction::Left, 0},
-                         Case{45, Direction::Up, 0}, Case{5, Direction::Down, 0}, Case{0, Direction::Right, 0},
-                         Case{51, Direction::Left, 0}}) {
+                         Case{15, Direction::Down, 5}, Case{20, Direction::Right, {}}, Case{21, Direction::Left, {}},
+                         Case{45, Direction::Up, {}}, Case{5, Direction::Down, {}}, Case{0, Direction::Right, {}},
+                         Case{51, Direction::Left, {}}}) {
         SCOPED_TRACE(testing::Message() << c.no << " " << enumValue(c.dir));
-        EXPECT_EQ(battle_cells::neighbourOf(c.no, c.dir), c.next);
+        EXPECT_EQ(map_cells::neighbour(c.no, c.dir), c.next);
     }
 }
 

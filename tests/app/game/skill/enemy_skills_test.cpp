@@ -208,5 +208,14 @@ TEST_F(JumpSkillTest, TheLookAheadLeapsOnlyTowardsAHazardItJumps) {
     }
 }
 
+TEST_F(JumpSkillTest, NothingLiesAheadPastTheRowsEnd) {
+    // A spike weed in the first cell of the row above, which a look past the row's end must not reach.
+    model().insertNoData(row.back() + 1, "spikeweed", &mark);
+    hero()._node->setPosition(centre(row.front()));
+    crab->_node->setPosition(centre(row.back()) + eng::Vec2(0.4f * g, 0.0f));
+    lookAhead(Direction::Right);
+    EXPECT_FALSE(landing());
+}
+
 }  // namespace
 }  // namespace skill_test

@@ -27,15 +27,6 @@ eng::Vec2 unitOf(Direction dir) {
     }
 }
 
-int neighbourOf(int no, Direction dir) {
-    const eng::CellGrid& grid = g_supFunction->grid();
-    if (!grid.containsNo(no)) return 0;
-    const eng::Vec2 step = unitOf(dir);
-    const eng::CellCoord c = grid.coord(no);
-    const eng::CellCoord next{c.x + static_cast<int>(step.x), c.y + static_cast<int>(step.y)};
-    return grid.contains(next) ? grid.number(next) : 0;
-}
-
 namespace {
 
 bool standsOnGround(const Object* enemy) {

@@ -14,9 +14,6 @@ int cellOf(const Object& actor);
 bool onRoad(int no);
 // Right +x, Up +y, Left -x, anything else -y.
 eng::Vec2 unitOf(Direction dir);
-// The cell next to `no` in the direction (anything but Right, Up and Left going down), or 0 when that leaves the
-// map: a cell at the end of a row has no neighbour in the next row.
-int neighbourOf(int no, Direction dir);
 // Unless a live enemy on the ground stands in the target cell, every live enemy on the ground within five road
 // steps of the cell left is puzzled.
 void puzzleEnemiesLeftBehind(int leftCell, int targetCell);

@@ -1,6 +1,7 @@
 #include "app/game/object/environment_device/bridge_base.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game/center/object_center.h"
 #include "app/game/center/path_finding_center.h"
@@ -30,7 +31,7 @@ std::vector<int> BridgeBase::lineCells(bool horizontal) const {
     for (int i = 1; i <= _length; ++i) {
         const eng::Vec2 at = horizontal ? eng::Vec2{_pos.x + offsetOf(i, grid.width), _pos.y}
                                         : eng::Vec2{_pos.x, _pos.y + offsetOf(i, grid.height)};
-        cells.push_back(g_supFunction->getNoByPoint(at));
+        if (const std::optional<int> no = g_supFunction->getMapNoByPoint(at)) cells.push_back(*no);
     }
     return cells;
 }

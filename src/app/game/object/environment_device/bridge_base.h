@@ -20,7 +20,8 @@ public:
     bool _isBusy = false;
 
 protected:
-    // The cells of a straight bridge of _length cells centred on the device, stepping by the cell size.
+    // The cells of a straight bridge of _length cells centred on the device, stepping by the cell size; a bridge
+    // reaching past the map's side has no cell there, not one in the next row.
     std::vector<int> lineCells(bool horizontal) const;
     // The offset of cell i (from 1) from the bridge's centre along its axis.
     float offsetOf(int i, float step) const;

@@ -31,8 +31,7 @@ int firstCell(const morvix::Value& record) {
 }
 
 void setPlace(int no, int kind) {
-    GameModel& model = *g_gameModel;
-    if (model.isCell(no)) model._tabData[static_cast<std::size_t>(no)] = kind;
+    g_gameModel->setMarkAt(no, kind);
 }
 
 }  // namespace

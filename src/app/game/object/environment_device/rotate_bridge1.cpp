@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "app/game/ctrl/logic_ctrl.h"
+#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/ctrl/support/state_show.h"
 #include "app/game/game_model.h"
 #include "app/game/object/enemy/enemy_base.h"
@@ -100,26 +101,22 @@ void RotateBridge1::finishChange() {
     _onBridge.clear();
 }
 
+// Counted in columns and rows: a bridge near the map's side has no far cell beyond it, not one in the next row.
 int RotateBridge1::farCell() const {
-    const int hero = g_gameModel->_player->_posNo;
-    const SupportFunction& grid = *g_supFunction;
-    if (_curDir == 2) {
-        const int rows = grid.getCoordYByNo(hero) - grid.getCoordYByNo(_posNo);
-        const int width = g_gameModel->_gridNum.width;
-        return rows == 0 ? 0 : _posNo + (rows < 0 ? 2 : -2) * width;
-    }
-    const int columns = grid.getCoordXByNo(hero) - grid.getCoordXByNo(_posNo);
-    return columns == 0 ? 0 : _posNo + (columns < 0 ? 2 : -2);
+    const eng::CellGrid& grid = g_supFunction->grid();
+    const eng::CellCoord hero = grid.coord(g_gameModel->_player->_posNo);
+    const eng::CellCoord at = grid.coord(_posNo);
+    const auto away = [](int toHero) { return toHero == 0 ? 0 : toHero < 0 ? 2 : -2; };
+    const eng::CellCoord far = _curDir == 2 ? eng::CellCoord{at.x, at.y + away(hero.y - at.y)}
+                                            : eng::CellCoord{at.x + away(hero.x - at.x), at.y};
+    return far != at && grid.contains(far) ? grid.number(far) : 0;
 }
 
 void RotateBridge1::enemyResponse() {
     const int far = farCell();
     if (far == 0) return;
     const GameModel& model = *g_gameModel;
-    const auto road = [&model](int no) {
-        return model.isCell(no) && model._pathData[static_cast<std::size_t>(no)] == 1;
-    };
-    for (const int no : g_supFunction->getSearchNo(far, kFarRange, road)) {
+    for (const int no : g_supFunction->getSearchNo(far, kFarRange, battle_cells::onRoad)) {
         for (const auto& [id, object] : model.queryEnemyByNo(no)) {
             auto& enemy = static_cast<EnemyBase&>(*object);
             if (onGround(enemy)) puzzle(enemy);

@@ -2,10 +2,10 @@
 
 #include "app/game/center/path_finding_center.h"
 #include "app/game/center/zorder_center.h"
-#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/other/enum.h"
+#include "app/ui/wdiget/map_cells.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -26,7 +26,7 @@ void BridgeTa::init(const morvix::Value& data) {
     _node->setPosition(posOf(data) + g_zorderCenter->_brickOffset);
     GameModel& model = *g_gameModel;
     if (!model.isCell(_posNo)) return;
-    _prevPathData = model._pathData[static_cast<std::size_t>(_posNo)];
+    _prevPathData = model.roadAt(_posNo);
     g_pathFinding->setNodeInfByNo(_posNo, true);
     addTaSpace();
 }
@@ -35,10 +35,10 @@ void BridgeTa::init(const morvix::Value& data) {
 void BridgeTa::addTaSpace() {
     GameModel& model = *g_gameModel;
     for (const Direction dir : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-        const int no = battle_cells::neighbourOf(_posNo, dir);
-        if (no == 0 || model._tabData[static_cast<std::size_t>(no)] != kNothing) continue;
-        model._tabData[static_cast<std::size_t>(no)] = kTowerPlace;
-        _openedPlaces.push_back(no);
+        const std::optional<int> no = map_cells::neighbour(_posNo, dir);
+        if (!no || model.markAt(*no) != kNothing) continue;
+        model.setMarkAt(*no, kTowerPlace);
+        _openedPlaces.push_back(*no);
     }
 }
 
@@ -47,9 +47,9 @@ void BridgeTa::die() {
     GameModel& model = *g_gameModel;
     if (!model.isCell(_posNo)) return;
     g_pathFinding->setNodeInfByNo(_posNo, _prevPathData == 1);
-    model._pathData[static_cast<std::size_t>(_posNo)] = _prevPathData;
+    model.setRoadAt(_posNo, _prevPathData);
     for (const int no : _openedPlaces) {
-        if (!model.queryTower(no)) model._tabData[static_cast<std::size_t>(no)] = kNothing;
+        if (!model.queryTower(no)) model.setMarkAt(no, kNothing);
     }
     _openedPlaces.clear();
     std::vector<Object*> drowned;

@@ -4,6 +4,7 @@
 
 #include "app/game/center/audio_center.h"
 #include "app/game/center/object_center.h"
+#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/ui/wdiget/map_cells.h"
@@ -103,7 +104,7 @@ void RollingStone::computeLine() {
             _line.push_back(n);
             break;
         }
-        if (!isRoad(n)) break;
+        if (!battle_cells::onRoad(n)) break;
         _line.push_back(n);
     }
     _target = g_supFunction->getCenterPointByNo(_line.back());
@@ -154,7 +155,7 @@ void RollingStone::warn() {
         int cell = own;
         for (int step = 0; step < kWarnCells; ++step) {
             const std::optional<int> next = map_cells::neighbour(cell, away);
-            if (!next || !isRoad(*next)) break;
+            if (!next || !battle_cells::onRoad(*next)) break;
             cell = *next;
             _marks[_markCount++] = {cell, away};
         }

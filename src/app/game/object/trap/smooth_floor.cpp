@@ -47,7 +47,7 @@ std::vector<int> SmoothFloor::spreadCells() const {
 
 bool SmoothFloor::isFreeTrapPlace(int no) {
     const GameModel& model = *g_gameModel;
-    return model._tabData[static_cast<std::size_t>(no)] == map_cells::kTrapPlace && model.getNoSpaceData(no) == nullptr;
+    return model.markAt(no) == map_cells::kTrapPlace && model.getNoSpaceData(no) == nullptr;
 }
 
 void SmoothFloor::showTile(int no) {

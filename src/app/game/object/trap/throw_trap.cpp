@@ -4,6 +4,7 @@
 
 #include "app/game/center/audio_center.h"
 #include "app/game/center/zorder_center.h"
+#include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/game_model.h"
 #include "app/ui/wdiget/map_cells.h"
 #include "engine/action/actions.h"
@@ -104,7 +105,7 @@ void ThrowTrap::computeTarget() {
         candidate = *next;
     }
     const Direction back = opposite(_dir);
-    while (candidate != c && !isRoad(candidate)) candidate = *map_cells::neighbour(candidate, back);
+    while (candidate != c && !battle_cells::onRoad(candidate)) candidate = *map_cells::neighbour(candidate, back);
     for (int cell = candidate; cell != c; cell = *map_cells::neighbour(cell, back)) {
         if (isBlackHole(cell)) {
             candidate = cell;

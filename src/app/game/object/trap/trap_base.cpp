@@ -72,11 +72,6 @@ void TrapBase::post(Object& actor, std::string_view state, std::string_view ctrl
     if (actor._logicCtrl != nullptr) actor._logicCtrl->addWaitStatus(createStateData(state, ctrl, data));
 }
 
-bool TrapBase::isRoad(int no) {
-    const GameModel& model = *g_gameModel;
-    return model.isCell(no) && model._pathData[static_cast<std::size_t>(no)] == 1;
-}
-
 void TrapBase::setPicture(eng::Sprite& sprite, const std::string& name) {
     if (auto frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
         sprite.setSpriteFrame(frame);

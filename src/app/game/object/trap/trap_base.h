@@ -45,8 +45,6 @@ protected:
     static bool onGround(const Object& actor);
     static bool struggling(const Object& actor);
     static void post(Object& actor, std::string_view state, std::string_view ctrl, const morvix::Value& data);
-    // Passable road of the battle's path table; a number off the map is not.
-    static bool isRoad(int no);
 
     // The sheet's frame of that name, else the image file (the forge writes frames as files).
     static void setPicture(eng::Sprite& sprite, const std::string& name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/game/center/path_finding_center.h"
 #include "app/game/object/environment_device/conveyor.h"
 #include "app/game/object/environment_device/draw_bridge.h"
 #include "app/game/object/environment_device/flex_bridge.h"
@@ -111,6 +112,35 @@ TEST_F(BridgesTest, ARotatingBridgeCarriesItsEnemiesAndPuzzlesThemUnlessTheHeroI
         EXPECT_NEAR(crab.getPosition().y, bridge._pos.y, 20.0f);
         EXPECT_EQ(job(crab) == "yiWening", c.puzzled) << c.heroCell;
     }
+}
+
+TEST_F(BridgesTest, ARotatingBridgeAtTheMapsSidePuzzlesNoOneInTheRowBelow) {
+    // Turned upright at column 2 with the hero to its right, the far cell would lie beyond the left edge; the
+    // last cell of the row below is not it.
+    const int wrapped = cell(20, 4);
+    g_gameModel->setRoadAt(wrapped, 1);
+    RotateBridge1& bridge =
+        lay<RotateBridge1>(record(kRotateBridge, {cell(1, 5), cell(2, 5), cell(3, 5)}, {{"dir", 2}}));
+    NorEnemy& crab = spawn(1, 2, wrapped);
+    frames(1);
+    bridge.startChange();
+    seconds(0.7);
+    EXPECT_FALSE(bridge._isBusy);
+    EXPECT_NE(job(crab), "yiWening");
+}
+
+TEST_F(BridgesTest, ARotatingBridgeAtTheMapsEdgeLeavesTheRowBelowAlone) {
+    // Upright in column 1, turned flat it would reach past the left edge into the last cell of the row below.
+    const int wrapped = cell(20, 4);
+    g_pathFinding->setNodeInfByNo(wrapped, true);
+    RotateBridge1& bridge =
+        lay<RotateBridge1>(record(kRotateBridge, {cell(1, 4), cell(1, 5), cell(1, 6)}, {{"dir", 1}}));
+    EXPECT_TRUE(road(wrapped));
+    bridge.startChange();
+    EXPECT_TRUE(road(cell(2, 5)));
+    seconds(0.7);
+    bridge.startChange();
+    EXPECT_TRUE(road(wrapped));
 }
 
 TEST_F(BridgesTest, ABeltCarriesTheGroundedHeroOnlyWhileItRuns) {
