@@ -39,7 +39,9 @@ public:
 // - drag a stocked item onto a free trap place near the hero in the enemies' way, else onto the road between the
 //   hero and the nearest enemy (not again where one was refused);
 // - tap the lowest falling luck good on the screen, and water boxes within reach of the hero;
-// - while safe, walk onto each switch, spring and award box once, and to the road beside each water box.
+// - while safe, walk onto each switch, spring and award box once, and to the road beside each water box; once no
+//   enemy has had a road to the hero for kStalemate seconds (a bridge or belt cut them off), step off and visit
+//   them all again, so a switch turns the road back to the enemies left waiting.
 // Tutorial steps are followed: while a step runs the player builds or drops only where the step narrowed the places
 // to, taps the start when the step unlocks it, and otherwise touches the map once a second, which ends a step that a
 // touch ends; between steps it builds nothing of its own, so the next step finds its coins and its place. On luck
@@ -56,6 +58,7 @@ public:
     // Seconds after a tutorial step before the player builds again: longer than any delay between two steps.
     static constexpr double kStepGap = 1.5;
     static constexpr double kStepTouchPause = 1.0;
+    static constexpr double kStalemate = 10.0;
 
     Intent decide(const BattleView& view) override;
 
@@ -72,6 +75,8 @@ private:
     void noteRefusedDrop(const BattleView& view);
     Intent pickUp(const BattleView& view);
     Intent visitGoal(const BattleView& view);
+    // When the enemies have long been cut off: forget the visits, and step off a goal the hero stands on.
+    Intent breakStalemate(const BattleView& view);
     // The number of cells whose centre lies within `range` of the place and that pass `counted`.
     template <class Pred>
     int cellsInRange(const BattleView& view, int place, float range, Pred counted) const;
@@ -96,6 +101,8 @@ private:
     int _startTaps = 0;
     double _lastItem = -kItemPause;
     double _lastBoxTap = -kBoxTapPause;
+    // The last time an enemy had a road to the hero, or none lived.
+    double _lastContact = 0.0;
     int _placesSeen = 0;
     std::size_t _trapPlacesSeen = 0;
     double _lastStep = -kStepGap;
