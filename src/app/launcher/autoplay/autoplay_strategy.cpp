@@ -54,7 +54,7 @@ Intent ReferenceStrategy::decide(const BattleView& view) {
 }
 
 Intent ReferenceStrategy::answerWaiting(const BattleView& view) {
-    if (view.facingArrow) return tapAt(*view.facingArrow);
+    if (!view.facingArrows.empty()) return tapAt(facingChoice(view));
     if (!view.startButton) {
         _startTaps = 0;
         return {};
@@ -65,6 +65,15 @@ Intent ReferenceStrategy::answerWaiting(const BattleView& view) {
         return walk(view.heroCell);
     }
     return tapAt(*view.startButton);
+}
+
+eng::Vec2 ReferenceStrategy::facingChoice(const BattleView& view) {
+    if (!view.facingCatapult) return view.facingArrows.front();
+    const auto fromHero = [&view](eng::Vec2 arrow) {
+        return std::hypot(arrow.x - view.heroOnScreen.x, arrow.y - view.heroOnScreen.y);
+    };
+    return *std::min_element(view.facingArrows.begin(), view.facingArrows.end(),
+                             [&](eng::Vec2 a, eng::Vec2 b) { return fromHero(a) < fromHero(b); });
 }
 
 Intent ReferenceStrategy::flee(const BattleView& view) {

@@ -29,8 +29,9 @@ public:
 };
 
 // Plays to win, by these rules in this order:
-// - answer what waits for a touch: the briefing's buttons (no bonus card is chosen), a facing chooser's arrow, then
-//   the start button;
+// - answer what waits for a touch: the briefing's buttons (no bonus card is chosen), a facing chooser's first arrow
+//   (a catapult's nearest the hero: facing back along the enemies' road it would catch one for ever, throwing it
+//   back each time it walks up again), then the start button;
 // - keep the hero out of reach: with an enemy within kDangerSteps road steps, walk to the reachable road cell
 //   farthest from every enemy (never through a cell next to one), or set off the stocked bomb when one is adjacent;
 // - build the dearest affordable tower of the bar on the free place of its kind whose range covers the most road
@@ -64,6 +65,7 @@ public:
 
 private:
     Intent answerWaiting(const BattleView& view);
+    static eng::Vec2 facingChoice(const BattleView& view);
     Intent followStep(const BattleView& view);
     bool placesNarrowed(const BattleView& view) const;
     Intent flee(const BattleView& view);

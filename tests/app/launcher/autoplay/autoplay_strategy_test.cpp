@@ -65,12 +65,16 @@ TEST(ReferenceStrategy, TheDearestAffordableTowerGoesWhereItCoversMostRoadNearTh
 TEST(ReferenceStrategy, AFacingChooserAndTheStartButtonAreAnsweredBeforeAnythingElse) {
     BattleView view = corridor(4, {2});
     view.startButton = eng::Vec2{100.0f, 50.0f};
-    view.facingArrow = eng::Vec2{300.0f, 70.0f};
+    view.facingArrows = {{300.0f, 70.0f}, {500.0f, 70.0f}};
     ReferenceStrategy strategy;
     Intent intent = strategy.decide(view);
     EXPECT_EQ(intent.kind, Intent::Kind::tap);
     EXPECT_EQ(intent.point.x, 300.0f);
-    view.facingArrow.reset();
+    // A catapult is turned towards the hero.
+    view.facingCatapult = true;
+    view.heroOnScreen = {480.0f, 60.0f};
+    EXPECT_EQ(strategy.decide(view).point.x, 500.0f);
+    view.facingArrows.clear();
     intent = strategy.decide(view);
     EXPECT_EQ(intent.kind, Intent::Kind::tap);
     EXPECT_EQ(intent.point.x, 100.0f);
