@@ -36,6 +36,9 @@ Intent ReferenceStrategy::decide(const BattleView& view) {
     // A walk the hero cannot finish (a road closed on the way) is given up after a while.
     if (view.heroCell == _walkTarget || _now - _walkStarted > kWalkPatience) _walkTarget = 0;
     if (view.heroCell != 0) _visited.insert(view.heroCell);
+    const bool contact = std::any_of(view.enemyCells.begin(), view.enemyCells.end(),
+                                     [this](int no) { return _fromHero[no] != RoadDistances::kUnreached; });
+    if (contact || view.enemyCells.empty() || view.heroCell == 0) _lastContact = _now;
     _placesSeen = std::max(_placesSeen, view.towerPlaceCount);
     _trapPlacesSeen = std::max(_trapPlacesSeen, view.trapPlaces.size());
     if (view.tutorialStep) _lastStep = view.played;
@@ -51,7 +54,7 @@ Intent ReferenceStrategy::decide(const BattleView& view) {
 }
 
 Intent ReferenceStrategy::answerWaiting(const BattleView& view) {
-    if (view.facingArrow) return tapAt(*view.facingArrow);
+    if (!view.facingArrows.empty()) return tapAt(facingChoice(view));
     if (!view.startButton) {
         _startTaps = 0;
         return {};
@@ -62,6 +65,15 @@ Intent ReferenceStrategy::answerWaiting(const BattleView& view) {
         return walk(view.heroCell);
     }
     return tapAt(*view.startButton);
+}
+
+eng::Vec2 ReferenceStrategy::facingChoice(const BattleView& view) {
+    if (!view.facingCatapult) return view.facingArrows.front();
+    const auto fromHero = [&view](eng::Vec2 arrow) {
+        return std::hypot(arrow.x - view.heroOnScreen.x, arrow.y - view.heroOnScreen.y);
+    };
+    return *std::min_element(view.facingArrows.begin(), view.facingArrows.end(),
+                             [&](eng::Vec2 a, eng::Vec2 b) { return fromHero(a) < fromHero(b); });
 }
 
 Intent ReferenceStrategy::flee(const BattleView& view) {
@@ -213,6 +225,7 @@ Intent ReferenceStrategy::pickUp(const BattleView& view) {
 
 Intent ReferenceStrategy::visitGoal(const BattleView& view) {
     if (view.heroCell == 0 || view.luckLevel || view.heroHeld || _walkTarget != 0) return {};
+    if (_now - _lastContact > kStalemate) return breakStalemate(view);
     int best = 0;
     const auto consider = [&](int goal) {
         if (goal == 0 || _visited.count(goal) != 0 || _fromHero[goal] == RoadDistances::kUnreached ||
@@ -225,6 +238,17 @@ Intent ReferenceStrategy::visitGoal(const BattleView& view) {
     // A water box floats off the road: the hero goes to the road beside it, from where a tap reaches it.
     for (const BattleView::WaterBoxSpot& box : view.waterBoxes) consider(roadBeside(view, box.cell));
     return best == 0 ? Intent{} : walk(best);
+}
+
+Intent ReferenceStrategy::breakStalemate(const BattleView& view) {
+    _lastContact = _now;
+    _visited.clear();
+    if (std::find(view.walkGoals.begin(), view.walkGoals.end(), view.heroCell) == view.walkGoals.end()) return {};
+    // A switch works again only once the hero has left it.
+    for (const int next : {view.heroCell - 1, view.heroCell + 1, view.heroCell - view.width, view.heroCell + view.width}) {
+        if (next >= 1 && next <= view.cellCount && _fromHero[next] == 1) return walk(next);
+    }
+    return {};
 }
 
 int ReferenceStrategy::roadBeside(const BattleView& view, int cell) const {

@@ -29,8 +29,9 @@ public:
 };
 
 // Plays to win, by these rules in this order:
-// - answer what waits for a touch: the briefing's buttons (no bonus card is chosen), a facing chooser's arrow, then
-//   the start button;
+// - answer what waits for a touch: the briefing's buttons (no bonus card is chosen), a facing chooser's first arrow
+//   (a catapult's nearest the hero: facing back along the enemies' road it would catch one for ever, throwing it
+//   back each time it walks up again), then the start button;
 // - keep the hero out of reach: with an enemy within kDangerSteps road steps, walk to the reachable road cell
 //   farthest from every enemy (never through a cell next to one), or set off the stocked bomb when one is adjacent;
 // - build the dearest affordable tower of the bar on the free place of its kind whose range covers the most road
@@ -39,7 +40,9 @@ public:
 // - drag a stocked item onto a free trap place near the hero in the enemies' way, else onto the road between the
 //   hero and the nearest enemy (not again where one was refused);
 // - tap the lowest falling luck good on the screen, and water boxes within reach of the hero;
-// - while safe, walk onto each switch, spring and award box once, and to the road beside each water box.
+// - while safe, walk onto each switch, spring and award box once, and to the road beside each water box; once no
+//   enemy has had a road to the hero for kStalemate seconds (a bridge or belt cut them off), step off and visit
+//   them all again, so a switch turns the road back to the enemies left waiting.
 // Tutorial steps are followed: while a step runs the player builds or drops only where the step narrowed the places
 // to, taps the start when the step unlocks it, and otherwise touches the map once a second, which ends a step that a
 // touch ends; between steps it builds nothing of its own, so the next step finds its coins and its place. On luck
@@ -56,11 +59,13 @@ public:
     // Seconds after a tutorial step before the player builds again: longer than any delay between two steps.
     static constexpr double kStepGap = 1.5;
     static constexpr double kStepTouchPause = 1.0;
+    static constexpr double kStalemate = 10.0;
 
     Intent decide(const BattleView& view) override;
 
 private:
     Intent answerWaiting(const BattleView& view);
+    static eng::Vec2 facingChoice(const BattleView& view);
     Intent followStep(const BattleView& view);
     bool placesNarrowed(const BattleView& view) const;
     Intent flee(const BattleView& view);
@@ -72,6 +77,8 @@ private:
     void noteRefusedDrop(const BattleView& view);
     Intent pickUp(const BattleView& view);
     Intent visitGoal(const BattleView& view);
+    // When the enemies have long been cut off: forget the visits, and step off a goal the hero stands on.
+    Intent breakStalemate(const BattleView& view);
     // The number of cells whose centre lies within `range` of the place and that pass `counted`.
     template <class Pred>
     int cellsInRange(const BattleView& view, int place, float range, Pred counted) const;
@@ -96,6 +103,8 @@ private:
     int _startTaps = 0;
     double _lastItem = -kItemPause;
     double _lastBoxTap = -kBoxTapPause;
+    // The last time an enemy had a road to the hero, or none lived.
+    double _lastContact = 0.0;
     int _placesSeen = 0;
     std::size_t _trapPlacesSeen = 0;
     double _lastStep = -kStepGap;

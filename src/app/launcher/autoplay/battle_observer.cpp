@@ -11,6 +11,7 @@
 #include "app/game/game_model.h"
 #include "app/game/object/enemy/enemy_base.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/game/object/trap/throw_trap.h"
 #include "app/game/fg_layer.h"
 #include "app/game/other/enum.h"
 #include "app/ui/game_ui/game_ui_layer.h"
@@ -58,19 +59,24 @@ Outcome outcomeOf(GameCtrl::Result result) {
     }
 }
 
-// The first visible arrow of an open facing chooser on the foreground layer.
-std::optional<eng::Vec2> facingArrow() {
+// The visible arrows of an open facing chooser on the foreground layer.
+void observeFacing(BattleView& view) {
+    view.facingArrows.clear();
+    view.facingCatapult = false;
     const FgLayer* fg = g_gameModel->_FgLayer;
-    if (fg == nullptr) return std::nullopt;
+    if (fg == nullptr) return;
     for (const auto& child : fg->getChildren()) {
-        if (dynamic_cast<const SelectDirWdiget*>(child.get()) == nullptr) continue;
+        const auto* chooser = dynamic_cast<const SelectDirWdiget*>(child.get());
+        if (chooser == nullptr) continue;
         for (const auto& holder : child->getChildren()) {
             for (const auto& arrow : holder->getChildren()) {
-                if (arrow->isVisible()) return onScreen(arrow.get());
+                if (arrow->isVisible()) view.facingArrows.push_back(onScreen(arrow.get()));
             }
         }
+        if (view.facingArrows.empty()) continue;
+        view.facingCatapult = dynamic_cast<const ThrowTrap*>(chooser->target()) != nullptr;
+        return;
     }
-    return std::nullopt;
 }
 
 const eng::Node* named(const std::optional<morvix::widget>& root, const char* name) {
@@ -145,6 +151,7 @@ void BattleObserver::observeActors(BattleView& view) const {
     const GameModel& model = *g_gameModel;
     const TestPlayer* hero = model._player;
     view.heroCell = hero != nullptr && hero->_hasLive ? hero->_posNo : 0;
+    if (view.heroCell != 0) view.heroOnScreen = cellOnScreen(view.heroCell);
     view.heroHeld = g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1;
     view.tutorialStep = g_noviceGuideCenter != nullptr && g_noviceGuideCenter->isRunning();
     view.enemyCells.clear();
@@ -185,7 +192,7 @@ void BattleObserver::observeHud(BattleView& view) const {
     view.briefingOpen = briefingOpen(ui, view.briefingButton);
     view.startButton = start != nullptr && ui._valid && !view.briefingOpen ? std::optional<eng::Vec2>(onScreen(start))
                                                                            : std::nullopt;
-    view.facingArrow = facingArrow();
+    observeFacing(view);
     const eng::Node* bomb = visibleNamed(ui, "zhadan_btn");
     const bool stocked = g_playerDataCenter != nullptr && g_playerDataCenter->queryGoodsData(kBombGoods) >= 1;
     view.bombButton = bomb != nullptr && stocked && model._powderKegUseTime >= 1

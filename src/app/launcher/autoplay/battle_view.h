@@ -39,8 +39,9 @@ struct BattleView {
     double played = 0.0;
     // The start button waits for the player (the battle opens paused, and the player paused it or a step did).
     std::optional<eng::Vec2> startButton;
-    // A facing chooser waits for one of its arrows.
-    std::optional<eng::Vec2> facingArrow;
+    // A facing chooser waits for one of its arrows (these, in its order), and whether it turns a catapult.
+    std::vector<eng::Vec2> facingArrows;
+    bool facingCatapult = false;
     // The bomb offer can be taken from stock, without pearls.
     std::optional<eng::Vec2> bombButton;
 
@@ -69,6 +70,7 @@ struct BattleView {
 
     /* ACTORS */
     int heroCell = 0;  // 0 while there is no living hero
+    eng::Vec2 heroOnScreen{};
     bool heroHeld = false;
     std::vector<int> enemyCells;
 

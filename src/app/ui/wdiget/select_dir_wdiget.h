@@ -30,6 +30,8 @@ public:
     void setAttackRange(const std::shared_ptr<AttackRangeWdiget>& ar);
     void setDirCallback(Direction dir);
     void remove();
+    // The object whose facing is chosen.
+    const Object* target() const { return _data.obj; }
 
     // Every node below `node`, not the node itself (a trap waiting for its facing stands translucent).
     static void setDescendantsOpacity(eng::Node& node, std::uint8_t opacity);

@@ -1,5 +1,5 @@
-// The reference strategy's choices on small views: where the hero flees, which tower goes where, and what waits
-// for a touch first; the idle strategy does nothing but start.
+// The reference strategy's choices on small views: where the hero flees, which tower goes where, what waits for a
+// touch first and when a switch is visited again; the idle strategy does nothing but start.
 #include "app/launcher/autoplay/autoplay_strategy.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +65,36 @@ TEST(ReferenceStrategy, TheDearestAffordableTowerGoesWhereItCoversMostRoadNearTh
 TEST(ReferenceStrategy, AFacingChooserAndTheStartButtonAreAnsweredBeforeAnythingElse) {
     BattleView view = corridor(4, {2});
     view.startButton = eng::Vec2{100.0f, 50.0f};
-    view.facingArrow = eng::Vec2{300.0f, 70.0f};
+    view.facingArrows = {{300.0f, 70.0f}, {500.0f, 70.0f}};
     ReferenceStrategy strategy;
     Intent intent = strategy.decide(view);
     EXPECT_EQ(intent.kind, Intent::Kind::tap);
     EXPECT_EQ(intent.point.x, 300.0f);
-    view.facingArrow.reset();
+    // A catapult is turned towards the hero.
+    view.facingCatapult = true;
+    view.heroOnScreen = {480.0f, 60.0f};
+    EXPECT_EQ(strategy.decide(view).point.x, 500.0f);
+    view.facingArrows.clear();
     intent = strategy.decide(view);
     EXPECT_EQ(intent.kind, Intent::Kind::tap);
     EXPECT_EQ(intent.point.x, 100.0f);
+}
+
+TEST(ReferenceStrategy, EnemiesLongCutOffFromTheHeroSendItBackOntoTheSwitch) {
+    // The road is cut at cell 5: the enemy on cell 9 cannot reach the hero, who stands on the switch at cell 2.
+    BattleView view = corridor(2, {9});
+    view.road[5] = 0;
+    view.walkGoals = {2};
+    ReferenceStrategy strategy;
+    EXPECT_EQ(strategy.decide(view).kind, Intent::Kind::none);
+    view.time = ReferenceStrategy::kStalemate + 1.0;
+    Intent intent = strategy.decide(view);
+    ASSERT_EQ(intent.kind, Intent::Kind::walkTo);
+    EXPECT_NE(intent.cell, 2);
+    view.heroCell = intent.cell;
+    intent = strategy.decide(view);
+    EXPECT_EQ(intent.kind, Intent::Kind::walkTo);
+    EXPECT_EQ(intent.cell, 2);
 }
 
 TEST(IdleStrategy, OnlyStartsTheBattle) {
