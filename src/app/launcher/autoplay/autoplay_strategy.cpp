@@ -31,7 +31,7 @@ Intent ReferenceStrategy::decide(const BattleView& view) {
     // The briefing takes every touch while it is open: only its button means anything.
     if (view.briefingOpen) return view.briefingButton ? tapAt(*view.briefingButton) : Intent{};
     _fromEnemies.measure(view, view.enemyCells);
-    if (view.heroCell != 0) _fromHero.measure(view, std::span<const int>(&view.heroCell, 1));
+    if (view.heroCell != 0) measureHeroWalks(view, false);
     _now = view.time;
     // A walk the hero cannot finish (a road closed on the way) is given up after a while.
     if (view.heroCell == _walkTarget || _now - _walkStarted > kWalkPatience) _walkTarget = 0;
@@ -82,7 +82,7 @@ Intent ReferenceStrategy::flee(const BattleView& view) {
     if (danger > kDangerSteps) return {};
     if (danger <= 1 && view.bombButton) return tapAt(*view.bombButton);
     RoadDistances& reachable = _fromHero;
-    reachable.measure(view, std::span<const int>(&view.heroCell, 1), [this](int no) { return _fromEnemies[no] <= 1; });
+    measureHeroWalks(view, true);
     int best = 0;
     int bestScore = std::numeric_limits<int>::min();
     for (int no = 1; no <= view.cellCount; ++no) {
@@ -99,9 +99,16 @@ Intent ReferenceStrategy::flee(const BattleView& view) {
     const bool keepCourse = _walkTarget != 0 && reachable[_walkTarget] != RoadDistances::kUnreached &&
                             _fromEnemies[_walkTarget] > kDangerSteps;
     // Measured again without the restriction for the rules that follow.
-    _fromHero.measure(view, std::span<const int>(&view.heroCell, 1));
+    measureHeroWalks(view, false);
     if (keepCourse || best == 0 || best == view.heroCell || best == _walkTarget) return {};
     return walk(best);
+}
+
+void ReferenceStrategy::measureHeroWalks(const BattleView& view, bool shunEnemies) {
+    _fromHero.measure(view, std::span<const int>(&view.heroCell, 1), [&](int no) {
+        return (shunEnemies && _fromEnemies[no] <= 1) ||
+               std::find(view.hazards.begin(), view.hazards.end(), no) != view.hazards.end();
+    });
 }
 
 Intent ReferenceStrategy::followStep(const BattleView& view) {

@@ -34,6 +34,7 @@ public:
 //   back each time it walks up again), then the start button;
 // - keep the hero out of reach: with an enemy within kDangerSteps road steps, walk to the reachable road cell
 //   farthest from every enemy (never through a cell next to one), or set off the stocked bomb when one is adjacent;
+//   no walk of the hero crosses a whirlpool or a crusher, which swallow or hurt him;
 // - build the dearest affordable tower of the bar on the free place of its kind whose range covers the most road
 //   cells near the hero (within kNearSteps), the road cells in range in general breaking ties; a place where a drop
 //   built nothing is not tried again;
@@ -86,6 +87,9 @@ private:
     // The road cell nearest to a cell off the road.
     int roadBeside(const BattleView& view, int cell) const;
     Intent walk(int cell);
+
+    // Road steps from the hero around the devices that harm him, and, when fleeing, around cells next to an enemy.
+    void measureHeroWalks(const BattleView& view, bool shunEnemies);
 
     RoadDistances _fromEnemies;
     RoadDistances _fromHero;

@@ -164,6 +164,7 @@ void BattleObserver::observeActors(BattleView& view) const {
 void BattleObserver::observeDevices(BattleView& view) const {
     const GameModel& model = *g_gameModel;
     view.walkGoals.clear();
+    view.hazards.clear();
     view.waterBoxes.clear();
     for (auto [item, object] : g_objectCenter->pool(PoolId::envdec).pair_iter()) {
         const auto* device = dynamic_cast<const Object*>(object.get());
@@ -177,6 +178,8 @@ void BattleObserver::observeDevices(BattleView& view) const {
         } else if (kind == "switch" || kind == "throwdevice" || kind == "box" || kind == "purse" ||
                    kind == "zhuqingting") {
             view.walkGoals.push_back(no);
+        } else if (kind == "blackhole" || kind == "yazhadevice") {
+            view.hazards.push_back(no);
         }
     }
     view.luckGoods.clear();

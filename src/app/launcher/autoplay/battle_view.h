@@ -63,6 +63,8 @@ struct BattleView {
     // Cells of switches, springs and award boxes the hero may walk onto, and the water boxes a tap hauls in from
     // within waterBoxReach (design units) of the hero.
     std::vector<int> walkGoals;
+    // Cells of devices that harm a hero standing on them (whirlpools, crushers): never walked onto.
+    std::vector<int> hazards;
     std::vector<WaterBoxSpot> waterBoxes;
     float waterBoxReach = 0.0f;
     // Where luck goods falling on a luck level show on the screen.

@@ -27,16 +27,20 @@ TEST(ReferenceStrategy, TheHeroWalksToTheFarEndOfTheRoadFromAnEnemyInReach) {
         int hero;
         std::vector<int> enemies;
         int target;  // 0: stays
+        std::vector<int> hazards = {};
     };
     const std::vector<Case> cases = {
-        {4, {2}, 10},     // runs away from the enemy
-        {7, {10}, 1},     // the other way
-        {5, {1}, 0},      // out of reach: no need to move
-        {6, {4, 9}, 0},   // nowhere safer than where it is: it never runs past an enemy
+        {4, {2}, 10},       // runs away from the enemy
+        {7, {10}, 1},       // the other way
+        {5, {1}, 0},        // out of reach: no need to move
+        {6, {4, 9}, 0},     // nowhere safer than where it is: it never runs past an enemy
+        {4, {2}, 7, {8}},   // stops short of a whirlpool rather than walking into it
     };
     for (const Case& c : cases) {
         ReferenceStrategy strategy;
-        const Intent intent = strategy.decide(corridor(c.hero, c.enemies));
+        BattleView view = corridor(c.hero, c.enemies);
+        view.hazards = c.hazards;
+        const Intent intent = strategy.decide(view);
         if (c.target == 0) {
             EXPECT_EQ(intent.kind, Intent::Kind::none) << c.hero;
         } else {
