@@ -44,7 +44,7 @@ std::shared_ptr<ShaderEffect> ShaderEffect::create(const std::string& vertexFile
     if (vertex == "tex_col_p" && fragment == "water_uv") return create(Kind::WATER_UV);
     if (vertex == "tex_col_p" && fragment == "water_flow") return create(Kind::WATER_FLOW);
     if (vertex == "rect_mask" && fragment == "rect_mask") return create(Kind::RECT_MASK);
-    std::printf("shader: no effect for the program %s + %s\n", vertexFile.c_str(), fragmentFile.c_str());
+    std::fprintf(stderr, "shader: no effect for the program %s + %s\n", vertexFile.c_str(), fragmentFile.c_str());
     return nullptr;
 }
 

@@ -92,9 +92,9 @@ TEST_F(GameCtrlTest, CountedPausesRunAgainOnlyWhenEveryOneIsAnswered) {
 }
 
 TEST_F(GameCtrlTest, AStrayResumeChangesNothingSoLaterPausesStillWork) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ctrl().resume();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "GameCtrl:resume: no pause to resume; ignored\n");
     EXPECT_EQ(model()._gamePauseCount, 0);
     ctrl().pause();
@@ -102,9 +102,9 @@ TEST_F(GameCtrlTest, AStrayResumeChangesNothingSoLaterPausesStillWork) {
     EXPECT_FALSE(paused());
     // Nor can it end the bomb's freeze.
     ctrl().forcePause();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ctrl().resume();
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(paused());
     ctrl().forceResume();
     EXPECT_FALSE(paused());
@@ -182,11 +182,11 @@ TEST_F(GameCtrlTest, APathWarningHoldsTheBattleForTwoSecondsAndComesAtMostEveryF
     warn();
     ctrl().resume();
     EXPECT_EQ(m._fdWarnState, 0);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     frames(3 * 60);
     // The stage runner's countdown labels, clocks and arrows find no font or art in this build; those lines are
     // not the timer's.
-    EXPECT_EQ(withoutArtLines(testing::internal::GetCapturedStdout()), "");
+    EXPECT_EQ(withoutArtLines(testing::internal::GetCapturedStderr()), "");
     EXPECT_EQ(m._gamePauseCount, 0);
 }
 

@@ -15,9 +15,9 @@ protected:
             if (name.find("missing") != std::string_view::npos) return std::nullopt;
             return eng::Size{100, 60};
         };
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         auto pieces = layGarnish(items, images, size, {{1920, 1080}, pad}, -1000);
-        printed = testing::internal::GetCapturedStdout();
+        printed = testing::internal::GetCapturedStderr();
         return pieces;
     }
     static GarnishItem item(int id, eng::Vec2 pos, float px = 0, float py = 0) {
