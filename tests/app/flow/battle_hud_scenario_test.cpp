@@ -92,18 +92,15 @@ TEST_F(BattleHudScenario, ThePauseShowsTheStarConditionsAndTheBackKeyAsksToQuit)
     EXPECT_TRUE(g_exitGameTips);
 }
 
-TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsChargedOnceThereIsEnough) {
+TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsNotTakenThenOrLater) {
     PlayerDataCenter& player = *g_playerDataCenter;
     player.addVit(-static_cast<std::int64_t>(player.kvNumber("vit")));
-    script("wait 11\n");
-    EXPECT_FALSE(hud->_hasSubVit);
+    const std::string played = script("wait 11\nbattle\n");
+    EXPECT_TRUE(hud->_hasSubVit) << "the one try is spent";
+    EXPECT_NE(played.find("result=running"), std::string::npos) << played;
     player.addVit(5);
-    script("frames 2\n");
-    EXPECT_TRUE(hud->_hasSubVit);
-    EXPECT_LT(player.kvNumber("vit"), 5);
-    const double left = player.kvNumber("vit");
     script("wait 2\n");
-    EXPECT_EQ(player.kvNumber("vit"), left);
+    EXPECT_EQ(player.kvNumber("vit"), 5);
 }
 
 TEST_F(BattleHudScenario, ARestartShortOfVitalityOffersTheShopAndItsCancelGivesTheBattleBack) {
