@@ -51,8 +51,6 @@ TEST_F(BuildWidgets, EachTowerGoesOnlyOnAFreePlaceOfItsKindThatTheCoinsCover) {
     model().setMoney(149);
     EXPECT_FALSE(special.checkCanBuild(9));
     EXPECT_TRUE(normal.checkCanBuild(8));
-    normal.cancel();
-    special.cancel();
 }
 
 TEST_F(BuildWidgets, ASpecialTowerThatCouldFaceNowhereIsRefusedBeforeItIsPaid) {
@@ -61,7 +59,6 @@ TEST_F(BuildWidgets, ASpecialTowerThatCouldFaceNowhereIsRefusedBeforeItIsPaid) {
     BuildTowerWdiget special(kPunch);
     EXPECT_FALSE(special.checkCanBuild(9));
     EXPECT_TRUE(special.checkCanBuild(8));  // its left neighbour lies beyond the row's start
-    special.cancel();
 }
 
 TEST_F(BuildWidgets, FacingsOfSpecialTowersAndTrapsDoNotWrapRoundARowEnd) {
@@ -77,7 +74,7 @@ TEST_F(BuildWidgets, FacingsOfSpecialTowersAndTrapsDoNotWrapRoundARowEnd) {
               (std::vector<Direction>{Direction::Right, Direction::Up, Direction::Left}));
 }
 
-TEST_F(BuildWidgets, TheFacingChooserTurnsAndStartsTheTowerAndGivesBackWhatItHeld) {
+TEST_F(BuildWidgets, TheFacingChooserTurnsAndStartsTheTowerAndSwitchesMapTouchesOnWhenDone) {
     mark({9}, map_cells::kSpecialPlace);
     mark({15}, map_cells::kSpecialPlace);  // above: no Up arrow
     model().setMoney(500);
@@ -108,7 +105,7 @@ TEST_F(BuildWidgets, TheFacingChooserTurnsAndStartsTheTowerAndGivesBackWhatItHel
     EXPECT_EQ(tower->selectDirWdiget, nullptr);
     EXPECT_TRUE(ui()._gameIsCanStart);
     EXPECT_FALSE(model()._gameIsPause);
-    EXPECT_FALSE(centre()._enableInter);
+    EXPECT_TRUE(centre()._enableInter) << "on again, though they were off before it opened";
 }
 
 TEST_F(BuildWidgets, UndoRefundsTheNewestTower) {
@@ -139,7 +136,6 @@ TEST_F(BuildWidgets, TheIceGoesOnStraightRoadAwayFromTheGridsEdgesAndJunctions) 
     road({21});                     // a branch up from cell 15
     EXPECT_FALSE(ice.iceRule(15));
     EXPECT_FALSE(ice.iceRule(14));  // the branch runs along beside it
-    ice.cancel();
 }
 
 TEST_F(BuildWidgets, RangesAreDrawnToTheReachOfTheKind) {
@@ -185,7 +181,6 @@ TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad
     }
     BuildTrapWdiget teleporter(BuildTrapWdiget::kTeleporter);
     EXPECT_EQ(teleporter._canBuildNos, (std::set<int>{7, 8, 9, 15}));  // not 11, cut off by cell 10
-    teleporter.cancel();
 }
 
 TEST_F(BuildWidgets, ATrapNeedsAFreeTrapPlaceOnItsLayer) {
@@ -198,7 +193,6 @@ TEST_F(BuildWidgets, ATrapNeedsAFreeTrapPlaceOnItsLayer) {
     model().insertNoSpaceData(9, layer, model()._player);
     EXPECT_FALSE(drag.checkCanBuild(9));
     model().insertNoSpaceData(9, layer, nullptr);
-    drag.cancel();
 }
 
 }  // namespace

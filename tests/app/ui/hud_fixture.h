@@ -109,7 +109,6 @@ protected:
         _world->onTouchMoved(*_touch);
     }
     void release() { _world->onTouchEnded(*_touch); }
-    void cancel() { _world->onTouchCancelled(*_touch); }
     // Press, move in two steps and release.
     void drag(eng::Vec2 from, eng::Vec2 to) {
         press(from);

@@ -83,7 +83,7 @@ AutoplayResult ReferencePlayer::play(std::ostream& err) {
     }
     result.time = _view.time;
     result.won = _view.outcome == BattleView::Outcome::won;
-    if (result.won && g_taskCenter != nullptr) result.stars = g_taskCenter->getXxNum().stars;
+    if (result.won && g_taskCenter != nullptr) result.stars = g_taskCenter->starsNow();
     return result;
 }
 

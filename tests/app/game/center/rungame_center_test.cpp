@@ -192,7 +192,7 @@ int trailArrows() {
     return count;
 }
 
-TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageBegins) {
+TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheBattleIsCleared) {
     play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 0}, {"readyTime": 1, "createPoint": [1], "coin": 0}])",
          R"([{"stageID": 1, "createPoint": 1, "time": 3, "enemySeq": [1], "award": 0},
              {"stageID": 2, "createPoint": 1, "time": 3, "enemySeq": [1], "award": 0}])");
@@ -233,8 +233,12 @@ TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageB
     killAll();
     frames(2);
     ASSERT_EQ(runner()._curStageId, 2);
-    EXPECT_TRUE(second.expired()) << "finished at the next stage's set-up";
+    // The arrow no wave ended runs on beside the new stage's own.
+    ASSERT_FALSE(second.expired());
+    EXPECT_NE(second.lock()->getParent(), nullptr);
     EXPECT_EQ(arrows.size(), 1u);
+    runner().clear();
+    EXPECT_TRUE(second.expired()) << "finished at the clear";
 }
 
 TEST_F(RungameCenterTest, AnArrowFollowsTheWalkingHeroWhileItStaysOnTheNewPath) {

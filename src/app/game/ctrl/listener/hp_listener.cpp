@@ -103,7 +103,6 @@ void HpListener::show() {
 void HpListener::onHPChange(StatusSlot, const morvix::Value& value) {
     const double hp = value.asNumber(0.0);
     if (hp > 1.0) showFor(_showTime);
-    // A fraction of a hit point still lives (the pins take them off by the second), so only none hides the bar.
-    if (hp <= 0.0) hide();
+    if (hp < 1.0) hide();
     setCurHp(hp);
 }

@@ -127,12 +127,14 @@ TEST_F(ActorBattleTest, TheBarShowsForTwoSecondsAfterAHit) {
     bar.update(0.2f);
     EXPECT_FALSE(shown());
     EXPECT_FALSE(bar._needUpdate);
-    // Down to exactly 1: neither shown nor hidden; a fraction of a point left keeps a live actor's bar.
+    // Down to exactly 1: neither shown nor hidden; anything below 1 hides the bar, a fraction of a point too.
     octopus.setStatus(Status::curHp, 1, true);
     EXPECT_FALSE(shown());
     bar.show();
-    octopus.setStatus(Status::curHp, 0.5, true);
     EXPECT_TRUE(shown());
+    octopus.setStatus(Status::curHp, 0.5, true);
+    EXPECT_FALSE(shown());
+    EXPECT_NEAR(bar._hpProgressor->getPercentage(), 0.5 / bar._maxHp * 100.0, 1e-4);
     octopus.setStatus(Status::curHp, 0, true);
     EXPECT_FALSE(shown());
     EXPECT_EQ(bar._hpProgressor->getPercentage(), 0.0f);
