@@ -194,7 +194,8 @@ void ShaderEffect::drawSoftMask(Renderer& renderer, const Rect& local, const Aff
     };
     Mesh mesh;
     const auto vertexAt = [&](std::size_t ring, int segment) {
-        const float angle = 2.0f * kPi * static_cast<float>(segment) / kSoftMaskSegments;
+        // The last segment closes on the very vertex the first began with.
+        const float angle = 2.0f * kPi * static_cast<float>(segment % kSoftMaskSegments) / kSoftMaskSegments;
         const Vec2 p = centre + Vec2{std::cos(angle), std::sin(angle)} * radii[ring];
         return Vertex{toWorld.apply(p), 0.0f, 0.0f, shadeAt(strength[ring])};
     };
