@@ -1,7 +1,7 @@
 // The battle interface through the touches of a play script on level 4 (no tutorial): a cannon dragged from its bar
 // slot onto a tower place is built and paid for, a drop beside the places builds nothing, undo refunds, a drag whose
-// touch the window's focus loss cancelled waits for the next touch, the pause shows the star conditions and the
-// back key asks to quit.
+// touch the window's focus loss cancelled waits for the next touch, a bomb set off while paused leaves the battle
+// paused, the pause shows the star conditions and the back key asks to quit.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 #include "app/game/center/player_data_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
+#include "app/game/center/object_center.h"
+#include "app/game/object/trap/powder_keg.h"
+#include "app/game/other/type_info.h"
 #include "app/global_var.h"
 #include "app/main_ctrl.h"
 #include "app/ui/game_ui/confirm_layer.h"
@@ -121,6 +124,22 @@ TEST_F(BattleHudScenario, AFocusLossMidDragLeavesTheDragForTheNextTouchToDrop) {
     EXPECT_EQ(g_playerInteraction->_buildTowerWdiget, nullptr);
     EXPECT_NE(built.find("towers=1"), std::string::npos) << built;
     EXPECT_NE(built.find("money=200"), std::string::npos) << built;
+}
+
+// As a bomb bought through the offer is set off: from the paused look. The player's pause outlives the bomb.
+TEST_F(BattleHudScenario, ABombSetOffFromThePausedLookLeavesTheBattleStillUntilStart) {
+    script("tap " + at(slotOf("pauseBtn")) + "\nwait 1\n");
+    ASSERT_TRUE(g_gameModel->_gameIsPause);
+    ASSERT_NE(g_pauseWdiget, nullptr);
+    // What the bomb button makes.
+    g_objectCenter->create(TypeInfo::get("powderkeg"), morvix::Value::newTable());
+    script("wait 3\n");
+    ASSERT_EQ(g_powderKeg, nullptr) << "the bomb is done";
+    EXPECT_TRUE(g_gameModel->_gameIsPause) << "the battle stands under the pause panel";
+    EXPECT_NE(g_pauseWdiget, nullptr);
+    script("tap " + at(slotOf("startBtn")) + "\nwait 1\n");
+    EXPECT_FALSE(g_gameModel->_gameIsPause);
+    EXPECT_FALSE(hud->_uiIsInPause) << "the ice frame leaves with the pause";
 }
 
 TEST_F(BattleHudScenario, ThePauseShowsTheStarConditionsAndTheBackKeyAsksToQuit) {

@@ -110,7 +110,7 @@ TEST_F(GameCtrlTest, AStrayResumeChangesNothingSoLaterPausesStillWork) {
     EXPECT_FALSE(paused());
 }
 
-TEST_F(GameCtrlTest, TheBombsFreezeAndACountedPauseOutliveEachOther) {
+TEST_F(GameCtrlTest, ACountedPauseOutlivesTheBombsFreezeAndACountedResumeEndsIt) {
     // The bomb set off while the player's pause panel is open: the panel's pause stays after the bomb.
     ctrl().pause();
     ctrl().forcePause();
@@ -120,11 +120,11 @@ TEST_F(GameCtrlTest, TheBombsFreezeAndACountedPauseOutliveEachOther) {
     ctrl().resume();
     EXPECT_FALSE(paused());
 
-    // A panel closed while the bomb still flies: the world stays frozen until the bomb is done.
+    // A panel opened and closed while the bomb flies: the world thaws with the panel's resume.
     ctrl().forcePause();
     ctrl().pause();
     ctrl().resume();
-    EXPECT_TRUE(paused());
+    EXPECT_FALSE(paused());
     ctrl().forceResume();
     EXPECT_FALSE(paused());
 }
