@@ -30,9 +30,7 @@ void TestPlayer::init(const morvix::Value& data) {
     if (const morvix::Value playerHp = g_configCenter->getMainData(model._tollgateId)["playerHP"];
         playerHp.isNumber()) {
         setStatus(StatusSlot::curHp, playerHp, true);
-        if (_hpListerner != nullptr && _hpListerner->_hpProgressorBarBack) {
-            _hpListerner->_hpProgressorBarBack->setVisible(false);
-        }
+        if (_hpListerner != nullptr) _hpListerner->hideNow();
     }
     _posNo = g_supFunction->getNoByPoint(getPosition());
 }
