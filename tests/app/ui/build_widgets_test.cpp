@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/center/award_center.h"
+#include "app/game/fg_layer.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/ui/hud_fixture.h"
@@ -155,6 +156,47 @@ TEST_F(BuildWidgets, RangesAreDrawnToTheReachOfTheKind) {
     EXPECT_EQ(strips->_rgSp.size(), 4u);
     const eng::Node& strip = *strips->_rgSp.front();
     EXPECT_FLOAT_EQ(strip.getContentSize().height * strip.getScaleY(), 2 * model()._gridSize.height);
+}
+
+// The "not again while it shows" mark lives on the tower, so a battle left while a range showed leaves no mark on
+// the next battle's tower of the same object id.
+TEST_F(BuildWidgets, ATappedTowerShowsItsRangeOnceAtATimeAndAgainInTheNextBattle) {
+    const auto buildOn8 = [this] {
+        _world->eng::Layer::onEnter();
+        mark({8}, map_cells::kTowerPlace);
+        model().setMoney(200);
+        BuildTowerWdiget drag(kSoundWave);
+        drag.ghost()->setPosition(screenOf(8));
+        drag.remove();
+        runActions(1.5f);  // the range shown after the build is gone
+    };
+    const auto ranges = [this] {
+        int shown = 0;
+        for (const auto& child : model()._FgLayer->getChildren()) {
+            shown += dynamic_cast<AttackRangeWdiget*>(child.get()) != nullptr ? 1 : 0;
+        }
+        return shown;
+    };
+    const auto tap = [this] {
+        press(screenOf(8));
+        release();
+    };
+    buildOn8();
+    ASSERT_EQ(ranges(), 0);
+    tap();
+    EXPECT_EQ(ranges(), 1);
+    runActions(0.5f);
+    tap();
+    EXPECT_EQ(ranges(), 1);
+    runActions(0.6f);
+    EXPECT_EQ(ranges(), 0);
+    tap();
+    EXPECT_EQ(ranges(), 1);
+
+    openBattle();  // left while the range shows
+    buildOn8();
+    tap();
+    EXPECT_EQ(ranges(), 1);
 }
 
 TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad) {

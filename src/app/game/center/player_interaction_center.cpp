@@ -6,6 +6,7 @@
 #include "app/game/center/config_center.h"
 #include "app/game/center/luck_center.h"
 #include "app/game/center/novice_guide_center.h"
+#include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/fg_layer.h"
 #include "app/game/game_ctrl.h"
@@ -221,7 +222,9 @@ void PlayerInteractionCenter::walkTo() {
     }
     resumeWhenPaused();
     TestPlayer* hero = m._player;
-    if (hero == nullptr || isLuckLevel()) return;
+    if (hero == nullptr) return;
+    if (_touchMapNo == hero->_posNo && hero->_hpListerner != nullptr) hero->_hpListerner->show();
+    if (isLuckLevel()) return;
     if (g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1) return;
     const eng::Vec2 centre = map_cells::centreOf(_touchMapNo);
     runHeroTo(*hero, centre);

@@ -47,10 +47,7 @@ void HpListener::update(float dt) {
     Control::update(dt);
     if (_showTimeCount <= 0.0) return;
     _showTimeCount -= dt;
-    if (_showTimeCount <= 0.0) {
-        hide();
-        _needUpdate = false;
-    }
+    if (_showTimeCount <= 0.0) hideNow();
 }
 
 void HpListener::checkDead() {
@@ -94,6 +91,12 @@ void HpListener::showFor(double seconds) {
 
 void HpListener::hide() {
     if (_hpProgressorBarBack) _hpProgressorBarBack->setVisible(false);
+}
+
+void HpListener::hideNow() {
+    _showTimeCount = 0.0;
+    hide();
+    _needUpdate = false;
 }
 
 void HpListener::show() {

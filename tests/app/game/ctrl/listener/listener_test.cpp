@@ -8,6 +8,8 @@
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/ui/wdiget/map_cells.h"
+#include "engine/core/touch.h"
 
 namespace actor_test {
 namespace {
@@ -154,6 +156,19 @@ TEST_F(ActorBattleTest, ATapShowsTheHerosBarWithoutRestartingItsCountdown) {
     EXPECT_TRUE(bar._hpProgressorBarBack->isVisible());
     bar.update(0.2f);
     EXPECT_FALSE(bar._hpProgressorBarBack->isVisible());
+}
+
+// Also right after the level's own hit points were set without showing the bar: the battle opens paused, so that
+// moment can last.
+TEST_F(ActorBattleTest, ATapOnTheHerosCellShowsItsBar) {
+    enterAndStart(1);
+    frames(1);  // the hero learns its cell
+    const HpListener& bar = *hero()._hpListerner;
+    ASSERT_FALSE(bar._hpProgressorBarBack->isVisible());
+    eng::Touch touch(0, map_cells::centreOf(hero()._posNo) + map_cells::origin());
+    _world->onTouchBegan(touch);
+    _world->onTouchEnded(touch);
+    EXPECT_TRUE(bar._hpProgressorBarBack->isVisible());
 }
 
 TEST_F(ActorBattleTest, TheBarGoesWithTheActor) {
