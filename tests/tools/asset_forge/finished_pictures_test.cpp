@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/render/image.h"
 
@@ -43,6 +44,21 @@ TEST(FinishedPictures, TheSpecialTowerFrameRingsTheSlotAndIsClearInside) {
     }
     EXPECT_EQ(inked, 0);
     EXPECT_GT(alphaAt(frame, frame.width / 2, 6), 200) << "no ring along the top";
+}
+
+// The build target's mark (tinted green under a dragged tower, red where a catapult lands, plain on the places a
+// trap may go) is a ring round a small plus: the dragged picture covers the plus, and the ring marks the cell.
+TEST(FinishedPictures, TheTargetMarkIsARingRoundASmallPlus) {
+    const eng::Image mark = picture("add_icon.png");
+    ASSERT_FALSE(mark.empty());
+    const int c = mark.width / 2;
+    EXPECT_GT(alphaAt(mark, c, c), 200) << "no plus in the middle";
+    EXPECT_GT(alphaAt(mark, c, 4), 200) << "no ring along the top";
+    // Between the plus and the ring, on the diagonals, nothing is drawn.
+    const int d = mark.width * 19 / 100;
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+        EXPECT_EQ(alphaAt(mark, c + dx * d, c + dy * d), 0) << dx << "," << dy;
+    }
 }
 
 // The list panels' edge shade is stretched along an edge and mirrored or turned: it is strongest at the edge (its
