@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
@@ -112,6 +114,39 @@ TEST(FinishedPictures, TheMapHalvesMeetOnOpenSea) {
         }
         EXPECT_EQ(landRows, 0);
     }
+}
+
+// An enemy's hit-point bar stands on its node at the figure's art height (its record's theme height); the ranked
+// enemies wear a hat over their heads, and the bar clears it.
+TEST(FinishedPictures, HitPointBarsStandAboveTheRankHats) {
+    const eng::Image frame = picture("frame_enemy_hp.png");
+    ASSERT_FALSE(frame.empty());
+    int lowestRow = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        if (alphaAt(frame, frame.width / 2, y) > 0) lowestRow = y;
+    }
+    const float barBottomOverNode = frame.height / 2.0f - static_cast<float>(lowestRow + 1);
+    std::ifstream records(fs::path(FZ_SOURCE_DIR) / "res/config/common.json");
+    const nlohmann::json enemies = nlohmann::json::parse(records).at("Enemy");
+    int hats = 0;
+    for (const auto& [id, levels] : enemies.items()) {
+        const std::string name = levels.at("1").at("name");
+        const float theme = levels.at("1").at("theme").at("height");
+        for (int rank = 2; rank <= 5; ++rank) {
+            const fs::path file = kImages / ("skel_" + name + "_" + std::to_string(rank) + ".json");
+            if (!fs::exists(file)) continue;
+            std::ifstream in(file);
+            const nlohmann::json skeleton = nlohmann::json::parse(in);
+            float hatY = 0;
+            for (const auto& bone : skeleton.at("bones")) {
+                if (bone.at("name") == "hat") hatY = bone.value("y", 0.0f);
+            }
+            const float hatTop = hatY + skeleton.at("attachments").at("hat").at("hat").at("height").get<float>() / 2;
+            EXPECT_GE(theme + barBottomOverNode, hatTop) << file.filename();
+            ++hats;
+        }
+    }
+    EXPECT_EQ(hats, 12);
 }
 
 }  // namespace
