@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/render/image.h"
 
@@ -43,6 +46,21 @@ TEST(FinishedPictures, TheSpecialTowerFrameRingsTheSlotAndIsClearInside) {
     }
     EXPECT_EQ(inked, 0);
     EXPECT_GT(alphaAt(frame, frame.width / 2, 6), 200) << "no ring along the top";
+}
+
+// The build target's mark (tinted green under a dragged tower, red where a catapult lands, plain on the places a
+// trap may go) is a ring round a small plus: the dragged picture covers the plus, and the ring marks the cell.
+TEST(FinishedPictures, TheTargetMarkIsARingRoundASmallPlus) {
+    const eng::Image mark = picture("add_icon.png");
+    ASSERT_FALSE(mark.empty());
+    const int c = mark.width / 2;
+    EXPECT_GT(alphaAt(mark, c, c), 200) << "no plus in the middle";
+    EXPECT_GT(alphaAt(mark, c, 4), 200) << "no ring along the top";
+    // Between the plus and the ring, on the diagonals, nothing is drawn.
+    const int d = mark.width * 19 / 100;
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+        EXPECT_EQ(alphaAt(mark, c + dx * d, c + dy * d), 0) << dx << "," << dy;
+    }
 }
 
 // The list panels' edge shade is stretched along an edge and mirrored or turned: it is strongest at the edge (its
@@ -96,6 +114,39 @@ TEST(FinishedPictures, TheMapHalvesMeetOnOpenSea) {
         }
         EXPECT_EQ(landRows, 0);
     }
+}
+
+// An enemy's hit-point bar stands on its node at the figure's art height (its record's theme height); the ranked
+// enemies wear a hat over their heads, and the bar clears it.
+TEST(FinishedPictures, HitPointBarsStandAboveTheRankHats) {
+    const eng::Image frame = picture("frame_enemy_hp.png");
+    ASSERT_FALSE(frame.empty());
+    int lowestRow = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        if (alphaAt(frame, frame.width / 2, y) > 0) lowestRow = y;
+    }
+    const float barBottomOverNode = frame.height / 2.0f - static_cast<float>(lowestRow + 1);
+    std::ifstream records(fs::path(FZ_SOURCE_DIR) / "res/config/common.json");
+    const nlohmann::json enemies = nlohmann::json::parse(records).at("Enemy");
+    int hats = 0;
+    for (const auto& [id, levels] : enemies.items()) {
+        const std::string name = levels.at("1").at("name");
+        const float theme = levels.at("1").at("theme").at("height");
+        for (int rank = 2; rank <= 5; ++rank) {
+            const fs::path file = kImages / ("skel_" + name + "_" + std::to_string(rank) + ".json");
+            if (!fs::exists(file)) continue;
+            std::ifstream in(file);
+            const nlohmann::json skeleton = nlohmann::json::parse(in);
+            float hatY = 0;
+            for (const auto& bone : skeleton.at("bones")) {
+                if (bone.at("name") == "hat") hatY = bone.value("y", 0.0f);
+            }
+            const float hatTop = hatY + skeleton.at("attachments").at("hat").at("hat").at("height").get<float>() / 2;
+            EXPECT_GE(theme + barBottomOverNode, hatTop) << file.filename();
+            ++hats;
+        }
+    }
+    EXPECT_EQ(hats, 12);
 }
 
 }  // namespace

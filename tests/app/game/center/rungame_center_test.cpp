@@ -167,7 +167,11 @@ TEST_F(RungameCenterTest, AWavesClockTicksWithItsNumbersAndLeavesWhenItSetsOff) 
     ProduceMonster& wave = *runner()._produceMonster[0];
     ASSERT_TRUE(wave._clock);
     const std::shared_ptr<eng::Node> clock = wave._clock;
-    EXPECT_EQ(clock->getPosition(), wave._createPoint + eng::Vec2(0.0f, 20.0f));
+    // The fixture's spawn point lies on the map's left edge: the clock stands above it, moved in to stay whole on
+    // the screen, with its countdown over it.
+    EXPECT_FLOAT_EQ(clock->getPositionY(), wave._createPoint.y + 20.0f);
+    EXPECT_GT(clock->getPositionX(), wave._createPoint.x);
+    EXPECT_FLOAT_EQ(wave._label->getPositionX(), clock->getPositionX());
     EXPECT_FLOAT_EQ(clock->getScaleX(), 1.5f);
     EXPECT_LT(clock->getLocalZOrder(), wave._label->getLocalZOrder()) << "below its label";
     EXPECT_EQ(wave._clock->getCurrentAnimation(), "chuxian");
