@@ -110,18 +110,18 @@ void initGameModule() {
     own(g_gameCtrl, held.ctrl);
     own(g_objectCenter, held.objects);
     own(g_pathFinding, held.pathFinding);
+    own(g_rungameCenter, held.rungame);
     own(g_playerInteraction, held.interaction);
-    own(g_zorderCenter, held.zorder);
-    own(g_decFrameCenter, held.decFrame);
-    own(g_noviceGuideCenter, held.guide);
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
     own(g_skillCenter, held.skills);
-    own(g_rungameCenter, held.rungame);
-    own(g_taskCenter, held.tasks);
     own(g_effectCenter, held.effects);
     own(g_awardCenter, held.awards);
     own(g_luckCenter, held.luck);
+    own(g_zorderCenter, held.zorder);
+    own(g_decFrameCenter, held.decFrame);
+    own(g_noviceGuideCenter, held.guide);
+    own(g_taskCenter, held.tasks);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }
