@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays levels with every autoplay player over several seeds, side by side, and writes the difficulty curve: a CSV
 # of every run, a PNG plot of the scores per level, and the report of the level targets (scripts/level_curve.py).
-# Usage: scripts/level-curve.sh FIZZLEMOOR [LEVEL...]   (default: 1-80 and 10001-10005)
+# Usage: scripts/level-curve.sh FIZZLEMOOR [LEVEL...]   (default: every level the game lists, --list-levels)
 # CURVE_JOBS sets how many games run at once (default 4); CURVE_OUT the folder of level-curve.csv and
 # level-curve.png (default docs/); CURVE_PLAYERS the players (default: idle casual builder strong). Seeds: idle 1-3,
 # casual 1-5, builder 1-3, strong 1-3. A battle
@@ -12,7 +12,7 @@ game="$(realpath "$1")"
 shift
 levels=("$@")
 if [ ${#levels[@]} -eq 0 ]; then
-  levels=($(seq 1 80) $(seq 10001 10005))
+  levels=($("$game" --list-levels))
 fi
 out="${CURVE_OUT:-$here/../docs}"
 mkdir -p "$out"

@@ -2,14 +2,14 @@
 # Plays levels with the reference player, several at once, and fails naming each level it did not win with any of
 # three seeds, and each win whose stars the save database does not hold as printed (the player waits for the
 # end-of-level screen, which writes the result).  Usage: scripts/play-levels.sh FIZZLEMOOR [LEVEL...]
-# (default: 1-80 and 10001-10005). PLAY_JOBS sets how many games run side by side (default 3). A battle undecided
-# after ten minutes is not won.
+# (default: every level the game lists, --list-levels). PLAY_JOBS sets how many games run side by side (default 3).
+# A battle undecided after ten minutes is not won.
 set -uo pipefail
 game="$1"
 shift
 levels=("$@")
 if [ ${#levels[@]} -eq 0 ]; then
-  levels=($(seq 1 80) $(seq 10001 10005))
+  levels=($("$game" --list-levels))
 fi
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

@@ -66,6 +66,7 @@ std::string launchUsage() {
            "                    the platform the game believes it runs on\n"
            "  --check-data      check every level's data, print each problem found and exit\n"
            "                    (exit code 1 when there is one)\n"
+           "  --list-levels     print the levels a player can reach, one a line, and exit\n"
            "  --help            show this text\n";
 }
 
@@ -87,6 +88,8 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
             options.help = true;
         } else if (arg == "--check-data") {
             options.checkData = true;
+        } else if (arg == "--list-levels") {
+            options.listLevels = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay-idle") {

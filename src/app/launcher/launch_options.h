@@ -22,6 +22,7 @@ struct LaunchOptions {
     bool help = false;
     // Validate the level data and exit instead of playing.
     bool checkData = false;
+    bool listLevels = false;
     std::string dataDir;
     std::string resDir;
     std::string generatedResDir;

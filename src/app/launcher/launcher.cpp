@@ -14,6 +14,7 @@
 #include "app/launcher/autoplay/reference_player.h"
 #include "app/launcher/battle_commands.h"
 #include "app/launcher/headless_shot.h"
+#include "app/launcher/level_list.h"
 #include "app/my_app.h"
 #include "app/trackback.h"
 #include "engine/audio/audio_engine.h"
@@ -154,6 +155,9 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
     }
     if (options.checkData) {
         return checkGameData(options.resDir + "/config", std::cout) > 0 ? 1 : 0;
+    }
+    if (options.listLevels) {
+        return printPlayableLevels(options.resDir + "/config", std::cout, std::cerr);
     }
     eng::installQuitSignals();
     g_launchOptions = &options;
