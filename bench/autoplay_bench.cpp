@@ -1,6 +1,6 @@
-// A whole level played headless by the reference player, from entering it to its decision or three minutes of
+// A whole level played headless by the reference player, from entering it to its saved result or three minutes of
 // battle, with no drawing, as `--autoplay` runs it once the game has booted. Reports simulated battle seconds per
-// wall-clock second.
+// wall-clock second (the second the result screen takes to open is not counted as battle).
 // Target: at least 200 (a level of three minutes in under a second).
 #include <benchmark/benchmark.h>
 

@@ -46,7 +46,8 @@ public:
     static constexpr int kDecisionFrames = 6;
     // Seconds a drag from a bar takes.
     static constexpr double kDragSeconds = 0.25;
-    // Battle seconds a decided battle takes at most to show its end-of-level screen (it waits one).
+    // Seconds of frames a decided battle takes at most to show its end-of-level screen: it waits one second, and a
+    // loss asks about the revival first.
     static constexpr double kResultSeconds = 10.0;
 
     // The issuer's runner and the director must outlive the player.
