@@ -16,6 +16,7 @@
 #include "engine/render/image.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenario/build_language_support.h"
+#include "support/scratch_path.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         UpPanelTest::SetUp();
         texts = std::make_unique<LangConfig>(g_langType);
         globals.set(g_langConfig, texts.get());
-        shots = fs::temp_directory_path() / "fizzlemoor_map_panel_shots";
+        shots = test::scratchPath("fizzlemoor_map_panel_shots");
         fs::create_directories(shots);
     }
     void TearDown() override {

@@ -19,6 +19,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/label.h"
 #include "scenario/build_language_support.h"
+#include "support/scratch_path.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         auto title = eng::Node::create<StartScene>();
         scene = title;
         director().replaceScene(title);
-        shots = fs::temp_directory_path() / "fizzlemoor_title_shots";
+        shots = test::scratchPath("fizzlemoor_title_shots");
         fs::create_directories(shots);
     }
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "morvix/assert.h"
 #include "morvix/data_module.h"
 #include "support/scoped_globals.h"
+#include "support/scratch_path.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(AssetsManagerTest, SheetTexturesTakeTheImageExtension) {
 }
 
 TEST_F(AssetsManagerTest, MissingListModuleFailsConstruction) {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "fz_assets_no_modules";
+    const std::filesystem::path empty = test::scratchPath("fz_assets_no_modules");
     std::filesystem::create_directories(empty);
     useRoots({empty.string()});
     EXPECT_THROW(make(), morvix::AssertionError);

@@ -20,6 +20,7 @@
 #include "app/main_ctrl.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "support/scratch_path.h"
 
 namespace flow_test {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(ActorsOnTheMap, EnemiesOfEachKindWalkTheRoadFacingTheirWay) {
     ASSERT_NE(g_gameModel->_player, nullptr);
     EXPECT_NE(g_gameModel->_player->_skin->_skeleton, nullptr);
     frames(1);
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "fz_actors_level_1.png";
+    const std::filesystem::path shot = test::scratchPath("fz_actors_level_1.png");
     std::filesystem::remove(shot);
     EXPECT_TRUE(fz::headlessShot(eng::Director::getInstance(), shot.string()));
     EXPECT_TRUE(std::filesystem::exists(shot));
