@@ -1,6 +1,7 @@
 #include "app/game/game_model.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/app_random.h"
 #include "app/game/center/config_center.h"
@@ -276,7 +277,9 @@ void GameModel::incMoney(int n) {
     if (n == 0) {
         return;
     }
-    setMoney(std::max(_money, 0) + n);
+    // Held within an int: a level's coins are checked, but many of them still add up.
+    setMoney(static_cast<int>(
+        std::clamp<long long>(std::max(_money, 0) + static_cast<long long>(n), INT_MIN, INT_MAX)));
 }
 
 /* BAG AND AWARDS */
