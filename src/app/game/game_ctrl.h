@@ -50,6 +50,9 @@ public:
     /* BATTLE END */
     void gameWin();
     void gameOver();
+    // Decides the battle at once and shows its result, without the delay or the revival offer of a battle decided
+    // in play (the script's `end`); false when the battle was decided already or no HUD can show it.
+    bool decideNow(bool isWin);
     void reborn();
     // Ends the battle's modules; the caller changes the scene or enters the next level.
     void exitGame();
@@ -74,6 +77,8 @@ private:
     void buildAwards(const morvix::Value& objects, bool (*selected)(int stage, int wanted), int wanted, bool flyIn);
     void createLayerObjects(const morvix::Value& objects, std::string_view layer, std::string_view table);
     void endAfterDelay(bool isWin);
+    // Records the result; false when the battle was decided already.
+    bool decide(Result result);
 
     bool _forcePaused = false;
     Result _result = Result::running;
