@@ -100,16 +100,12 @@ void GameModel::recordHandbook() const {
     if (player == nullptr) {
         return;
     }
-    const auto mark = [player](int kind, std::int64_t id) {
-        if (!player->queryHandbookData(kind, id)) {
-            player->saveHandbookData(kind, id);
-        }
-    };
+    std::vector<std::pair<int, std::int64_t>> marks;
     for (const int tower : _canBuildTowerData) {
-        mark(kHandbookTower, tower);
+        marks.emplace_back(kHandbookTower, tower);
     }
     for (const int trap : _canBuildTrapData) {
-        mark(kHandbookTrap, trap);
+        marks.emplace_back(kHandbookTrap, trap);
     }
     const Value& instance = g_configCenter->_instanceData;
     const Value& waves = instance["createEnemy"];
@@ -123,10 +119,11 @@ void GameModel::recordHandbook() const {
     for (const std::int64_t key : keys) {
         const Value& enemy = instance["enemy"][key];
         if (enemy.isTable()) {
-            mark(kHandbookEnemy,
-                 joinDigits(static_cast<int>(enemy["enemyId"].asInt()), static_cast<int>(enemy["enemyLevel"].asInt())));
+            marks.emplace_back(kHandbookEnemy, joinDigits(static_cast<int>(enemy["enemyId"].asInt()),
+                                                          static_cast<int>(enemy["enemyLevel"].asInt())));
         }
     }
+    player->markHandbook(marks);
 }
 
 void GameModel::countLevelEnemies() {

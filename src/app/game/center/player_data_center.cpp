@@ -361,6 +361,13 @@ void PlayerDataCenter::saveHandbookData(int kind, std::string_view id) {
     writeRow(kTblHandbook, {{"id", *entry}, {"val", *entry}});
 }
 
+void PlayerDataCenter::markHandbook(const std::vector<std::pair<int, std::int64_t>>& entries) {
+    const Change marks = change();
+    for (const auto& [kind, id] : entries) {
+        if (!queryHandbookData(kind, id)) saveHandbookData(kind, id);
+    }
+}
+
 std::optional<std::int64_t> PlayerDataCenter::queryHandbookData(int kind, std::string_view id) const {
     const auto entry = player_keys::join(kind, id);
     if (!entry || _handbook.find(*entry) == _handbook.end()) {
