@@ -68,7 +68,7 @@ UpdateCenter::UpdateCenter(std::string downdir, eng::FileDownloader& downloader)
     : _downloader(&downloader), _downdir(std::move(downdir)) {}
 
 UpdateCenter::~UpdateCenter() {
-    if (_busy) stopDownloader();
+    if (_downloader->running()) stopDownloader();
 }
 
 morvix::Value UpdateCenter::readLocalPackinfo() const {
@@ -85,19 +85,14 @@ void UpdateCenter::deliverReports() {
 }
 
 bool UpdateCenter::downPackage(const std::string& url, Report cbDownload, Report cbUnzip) {
-    if (_busy) {
-        morvix::logf("updater: a download is still running; %s is not started", url.c_str());
-        return false;
-    }
-    if (!_downloader->start(url, _downdir)) {
+    // The downloader is shared: while it runs, the new callback takes the running download's reports.
+    if (!_downloader->running() && !_downloader->start(url, _downdir)) {
         morvix::logf("updater: %s names no file to download", url.c_str());
         return false;
     }
-    _busy = true;
     _downloader->setProgressCallback([this, url, cbDownload = std::move(cbDownload), cbUnzip = std::move(cbUnzip),
                                       unpacking = false](int percent, const std::string& file) mutable {
         if (percent == 100 || percent == -1) stopDownloader();
-        if (percent == -1) _busy = false;
         if (percent == 100) {
             if (!unpacking) {
                 unpacking = true;
@@ -115,17 +110,13 @@ void UpdateCenter::onDownloaded(const std::string& url, const std::string& file,
     std::error_code ignored;
     if (const std::optional<std::string> wrong = mismatch(url, file)) {
         fs::remove(file, ignored);
-        _busy = false;
         morvix::logf("updater: %s", wrong->c_str());
         if (cbDownload) cbDownload(-1, *wrong);
         return;
     }
     if (cbDownload) cbDownload(100, file);
     eng::ZipUnpacker::unpackAll(file, _downdir, namesTheDatabase, [&](int percent, const std::string& text) {
-        if (percent == 100 || percent == -1) {
-            fs::remove(file, ignored);
-            _busy = false;
-        }
+        if (percent == 100 || percent == -1) fs::remove(file, ignored);
         if (percent == -1) morvix::logf("updater: %s", text.c_str());
         if (cbUnzip) cbUnzip(percent, text);
     });

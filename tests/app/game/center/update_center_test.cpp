@@ -274,19 +274,26 @@ TEST_F(UpdaterTest, APackageUnlikeItsRecordIsNotUnpacked) {
     EXPECT_EQ(download(server.baseUrl() + "pack2.zip").unpacked, 100);
 }
 
-TEST_F(UpdaterTest, ASecondDownloadIsRefusedWhileOneRuns) {
+TEST_F(UpdaterTest, ASecondDownloadTakesTheRunningOnesReportsAndOneAfterAStopStarts) {
     writeZip(served / "pack2.zip", {{"a.txt", "1"}});
-    test::LocalHttpServer server(served.string());
-    bool done = false;
-    ASSERT_TRUE(center.downPackage(server.baseUrl() + "pack2.zip", nullptr,
-                                   [&done](int percent, const std::string&) { done = percent == 100; }));
-    EXPECT_FALSE(center.downPackage(server.baseUrl() + "full.zip", nullptr, nullptr));
-    EXPECT_FALSE(center.checkUpdate(
-        server.baseUrl(), [](int, const std::optional<std::string>&) { ADD_FAILURE() << "a refused check answered"; }));
-    runUntil(done);
-    EXPECT_EQ(readFile(down / "a.txt"), "1");
-    EXPECT_TRUE(center.downPackage(server.baseUrl() + "pack2.zip", nullptr, nullptr));
+    test::LocalHttpServer server(served.string(), FZ_TEST_FIXTURES "/updater/misbehaving_server.py");
+    bool firstReported = false;
+    ASSERT_TRUE(center.downPackage(
+        server.baseUrl() + "trickle.zip", [&](int, const std::string&) { firstReported = true; }, nullptr));
+    int secondPercent = 0;
+    ASSERT_TRUE(center.downPackage(
+        server.baseUrl() + "pack2.zip", [&](int percent, const std::string&) { secondPercent = percent; }, nullptr));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (secondPercent == 0 && std::chrono::steady_clock::now() < until) {
+        downloader.waitForReport(std::chrono::milliseconds(100));
+        center.deliverReports();
+    }
+    EXPECT_FALSE(firstReported) << "the running download's reports reach the newer callback";
+    EXPECT_GE(secondPercent, 1) << "the trickle goes on, reported to the newer callback";
+    EXPECT_FALSE(fs::exists(down / "a.txt")) << "nothing new started while one ran";
     center.stopDownloader();
+    EXPECT_EQ(download(server.baseUrl() + "pack2.zip").unpacked, 100) << "a stopped downloader starts again";
+    EXPECT_EQ(readFile(down / "a.txt"), "1");
 }
 
 TEST(PathJoin, TouchesOnlyTheSeams) {
