@@ -65,7 +65,13 @@ std::optional<std::string> path_join(std::initializer_list<std::string_view> pie
 UpdateCenter::UpdateCenter() : UpdateCenter(downloadDirectory(), sharedDownloader()) {}
 
 UpdateCenter::UpdateCenter(std::string downdir, eng::FileDownloader& downloader)
-    : _downloader(&downloader), _downdir(std::move(downdir)) {}
+    : _downloader(&downloader), _downdir(std::move(downdir)) {
+    // A package whose unpacking was cut off (the game killed during its moves) is completed before any version
+    // is read, so the version record never speaks for files that are not there.
+    if (std::string error; !eng::ZipUnpacker::finishInterrupted(_downdir, error)) {
+        morvix::logf("updater: the update cut off last time cannot be completed: %s", error.c_str());
+    }
+}
 
 UpdateCenter::~UpdateCenter() {
     if (_downloader->running()) stopDownloader();

@@ -35,6 +35,7 @@ public:
     // The download directory under the writable directory: "downtest" on the desktop platforms, so that a test
     // download does not overwrite the code the game runs from; the writable directory itself elsewhere.
     UpdateCenter();
+    // Completes a package's unpacking that an earlier run was stopped in.
     UpdateCenter(std::string downdir, eng::FileDownloader& downloader);
     // A download still running is stopped: its reports would reach a centre that is gone.
     ~UpdateCenter();

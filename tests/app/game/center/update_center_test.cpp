@@ -1,18 +1,38 @@
 #include "app/game/center/update_center.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "app/SDK/platform_guard.h"
 #include "app/game/center/local_http_server.h"
 #include "engine/archive/file_digest.h"
+#include "engine/archive/zip_unpacker.h"
 #include "engine/core/file_utils.h"
 #include "morvix/data_module.h"
+
+namespace {
+
+// The rename of the process that kills it (counted down at each rename; 0: none), for updates cut off midway.
+std::atomic<int> g_killAtRename{0};
+
+}  // namespace
+
+// Every rename of the process passes here, the standard library's too.
+extern "C" int rename(const char* from, const char* to) {
+    if (g_killAtRename > 0 && --g_killAtRename == 0) std::raise(SIGKILL);
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 namespace {
 
@@ -294,6 +314,41 @@ TEST_F(UpdaterTest, ASecondDownloadTakesTheRunningOnesReportsAndOneAfterAStopSta
     center.stopDownloader();
     EXPECT_EQ(download(server.baseUrl() + "pack2.zip").unpacked, 100) << "a stopped downloader starts again";
     EXPECT_EQ(readFile(down / "a.txt"), "1");
+}
+
+TEST_F(UpdaterTest, AnUpdateKilledAtAnyRenameIsWholeOrAbsentOnceTheNextStartHasFinishedIt) {
+    constexpr int kFiles = 60;
+    std::vector<Entry> package;
+    for (int i = 0; i < kFiles; ++i) package.push_back({"data/" + std::to_string(i) + ".txt", "new"});
+    package.push_back({"src/packinfo.json", R"({"version": 3})"});
+    const fs::path zip = root / "pack2.zip";
+    writeZip(zip, package);
+    int kills = 0;
+    for (int killAt = 1;; ++killAt) {
+        fs::remove_all(down);
+        for (int i = 0; i < kFiles; ++i) writeFile(down / ("data/" + std::to_string(i) + ".txt"), "old");
+        writeFile(down / "src/packinfo.json", R"({"version": 2})");
+        const pid_t child = fork();
+        if (child == 0) {
+            g_killAtRename = killAt;
+            eng::ZipUnpacker::unpackAll(zip.string(), down.string(), nullptr, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status);
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        // The next start of the game.
+        const UpdateCenter next(down.string(), downloader);
+        int fresh = 0;
+        for (int i = 0; i < kFiles; ++i) fresh += readFile(down / ("data/" + std::to_string(i) + ".txt")) == "new";
+        const bool updated = next.readLocalPackinfo()["version"].asInt() == 3;
+        EXPECT_TRUE(fresh == (updated ? kFiles : 0)) << "killed at rename " << killAt << ": " << fresh << " new files";
+        EXPECT_FALSE(fs::exists(down / eng::ZipUnpacker::kStagingName)) << killAt;
+        if (!killed) break;
+        ++kills;
+    }
+    EXPECT_GT(kills, kFiles) << "a kill at each move, and at the journal";
 }
 
 TEST(PathJoin, TouchesOnlyTheSeams) {
