@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -49,7 +51,13 @@ std::optional<std::string> unsafeReason(zip_t* archive, zip_uint64_t index, cons
     return std::nullopt;
 }
 
-bool copyEntry(zip_t* archive, const Entry& entry, const fs::path& to, std::string& error) {
+std::string tooLarge(std::uint64_t maxBytes) {
+    return "it unpacks to more than " + std::to_string(maxBytes) + " bytes";
+}
+
+// Copies the entry's bytes while `room` lasts, which the entry uses up: a size its header understates is caught.
+bool copyEntry(zip_t* archive, const Entry& entry, const fs::path& to, std::uint64_t& room, std::uint64_t maxBytes,
+               std::string& error) {
     std::error_code made;
     fs::create_directories(to.parent_path(), made);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> in(zip_fopen_index(archive, entry.index, 0), zip_fclose);
@@ -60,7 +68,14 @@ bool copyEntry(zip_t* archive, const Entry& entry, const fs::path& to, std::stri
     }
     std::array<char, 64 * 1024> buffer{};
     zip_int64_t read = 0;
-    while ((read = zip_fread(in.get(), buffer.data(), buffer.size())) > 0) out.write(buffer.data(), read);
+    while ((read = zip_fread(in.get(), buffer.data(), buffer.size())) > 0) {
+        if (static_cast<std::uint64_t>(read) > room) {
+            error = "archive refused: " + tooLarge(maxBytes);
+            return false;
+        }
+        room -= static_cast<std::uint64_t>(read);
+        out.write(buffer.data(), read);
+    }
     out.close();
     if (read < 0 || !out) {
         error = "cannot unpack " + entry.name + ": " + (read < 0 ? zip_file_strerror(in.get()) : "write failed");
@@ -70,8 +85,10 @@ bool copyEntry(zip_t* archive, const Entry& entry, const fs::path& to, std::stri
 }
 
 // Everything the archive holds, or the first reason to refuse it whole.
-std::optional<std::vector<Entry>> listEntries(zip_t* archive, const ZipUnpacker::Refusal& refuse, std::string& error) {
+std::optional<std::vector<Entry>> listEntries(zip_t* archive, const ZipUnpacker::Refusal& refuse,
+                                              std::uint64_t maxBytes, std::string& error) {
     std::vector<Entry> entries;
+    std::uint64_t declared = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -86,6 +103,14 @@ std::optional<std::vector<Entry>> listEntries(zip_t* archive, const ZipUnpacker:
         if (refuse && refuse(fs::path(path).lexically_normal().generic_string())) {
             error = "entry \"" + name + "\" refused: it may not be replaced";
             return std::nullopt;
+        }
+        zip_stat_t stat;
+        if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
+            declared += std::min<std::uint64_t>(stat.size, maxBytes + 1);
+            if (declared > maxBytes) {
+                error = "archive refused: " + tooLarge(maxBytes);
+                return std::nullopt;
+            }
         }
         entries.push_back({index, name, directory});
     }
@@ -171,7 +196,7 @@ bool ZipUnpacker::finishInterrupted(const std::string& directory, std::string& e
 }
 
 bool ZipUnpacker::unpackAll(const std::string& zipPath, const std::string& directory, const Refusal& refuse,
-                            const Progress& progress) {
+                            const Progress& progress, std::uint64_t maxBytes) {
     int code = 0;
     const Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code), zip_discard);
     const fs::path target(directory);
@@ -184,17 +209,18 @@ bool ZipUnpacker::unpackAll(const std::string& zipPath, const std::string& direc
         return fail(progress, {}, error);
     }
     std::string error;
-    const std::optional<std::vector<Entry>> entries = listEntries(archive.get(), refuse, error);
+    const std::optional<std::vector<Entry>> entries = listEntries(archive.get(), refuse, maxBytes, error);
     if (!entries) return fail(progress, {}, error);
     if (!finishInterrupted(directory, error)) return fail(progress, {}, error);
     std::error_code made;
     fs::create_directories(staging, made);
     if (made) return fail(progress, staging, "cannot make " + staging.string() + ": " + made.message());
+    std::uint64_t room = maxBytes;
     for (std::size_t i = 0; i < entries->size(); ++i) {
         const Entry& entry = (*entries)[i];
         if (entry.directory) {
             fs::create_directories(staging / entry.name, made);
-        } else if (!copyEntry(archive.get(), entry, staging / entry.name, error)) {
+        } else if (!copyEntry(archive.get(), entry, staging / entry.name, room, maxBytes, error)) {
             return fail(progress, staging, error);
         }
         if (progress) progress(static_cast<int>(std::max<std::size_t>(1, (i + 1) * 99 / entries->size())), entry.name);

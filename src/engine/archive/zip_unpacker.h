@@ -6,6 +6,7 @@
 // a link) or that the caller refuses is refused whole, before anything is written.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,13 @@ public:
     static constexpr std::string_view kStagingName = ".unpacking";
     static constexpr std::string_view kJournalName = ".unpacking.journal";
 
+    // What an archive may unpack to, far above the game's update packages: beyond it the archive is refused
+    // before the disk fills, whatever its entries declare.
+    static constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{1} << 30;
+
     // Unpacks synchronously; true when every entry is in place.
     static bool unpackAll(const std::string& zipPath, const std::string& directory, const Refusal& refuse,
-                          const Progress& progress);
+                          const Progress& progress, std::uint64_t maxBytes = kMaxUnpackedBytes);
     // Completes the moves of a run that was stopped after its journal, or drops the staging of one stopped
     // before it; false, with the reason, when a move cannot be made.
     static bool finishInterrupted(const std::string& directory, std::string& error);

@@ -49,8 +49,9 @@ eng::FileDownloader& sharedDownloader() {
     return downloader;
 }
 
+// A version is a number or a text; a record with another kind of value there says nothing comparable.
 bool hasVersion(const morvix::Value& record) {
-    return record.isTable() && !record["version"].isNil();
+    return record.isTable() && (record["version"].isNumber() || record["version"].isString());
 }
 
 }  // namespace

@@ -239,6 +239,14 @@ TEST_F(UpdaterTest, AFailingSourceGivesItsMessage) {
     EXPECT_FALSE(fs::exists(down / "pack2.zip.part"));
 }
 
+TEST_F(UpdaterTest, ASourceRecordWhoseVersionIsNeitherNumberNorTextIsBad) {
+    test::LocalHttpServer server(served.string());
+    for (const char* record : {R"({"version": [3]})", R"({"version": true})", R"({"version": {"major": 3}})"}) {
+        serveRecord(record);
+        EXPECT_EQ(check(server.baseUrl()), (Check{-1, UpdateCenter::kSourceVersionBad})) << record;
+    }
+}
+
 TEST_F(UpdaterTest, AnUnsafePackageIsRefusedWholeAndWritesNothing) {
     struct Row {
         const char* why;
@@ -314,6 +322,65 @@ TEST_F(UpdaterTest, ASecondDownloadTakesTheRunningOnesReportsAndOneAfterAStopSta
     center.stopDownloader();
     EXPECT_EQ(download(server.baseUrl() + "pack2.zip").unpacked, 100) << "a stopped downloader starts again";
     EXPECT_EQ(readFile(down / "a.txt"), "1");
+}
+
+// A source that trickles, never ends, sends too much or points elsewhere is given up, and what it sent is gone.
+TEST_F(UpdaterTest, ASlowEndlessOversizedOrRedirectedDownloadFails) {
+    writeFile(served / "big.zip", std::string(5000, 'b'));
+    test::LocalHttpServer server(served.string(), FZ_TEST_FIXTURES "/updater/misbehaving_server.py");
+    struct Case {
+        const char* file;
+        eng::FileDownloader::Limits limits;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"trickle.zip", {.lowSpeedBytes = 100, .lowSpeedSeconds = 1}, "failed: "},
+        {"trickle.zip", {.lowSpeedBytes = 1, .lowSpeedSeconds = 30, .deadlineSeconds = 2}, "failed: "},
+        {"endless.zip", {.maxBytes = 1 << 20}, "it is larger than 1048576 bytes"},
+        {"big.zip", {.maxBytes = 1000}, "it is larger than 1000 bytes"},
+        {"moved.zip", {}, "the source answered 302 (redirects are not followed)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        eng::FileDownloader limited(c.limits);
+        UpdateCenter updater(down.string(), limited);
+        int percent = 0;
+        std::string text;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(updater.downPackage(
+            server.baseUrl() + c.file,
+            [&](int p, const std::string& t) {
+                percent = p;
+                text = t;
+            },
+            nullptr));
+        while (percent != -1 && percent != 100 &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+            limited.waitForReport(std::chrono::milliseconds(100));
+            updater.deliverReports();
+        }
+        EXPECT_EQ(percent, -1) << text;
+        EXPECT_NE(text.find(c.failure), std::string::npos) << text;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_FALSE(fs::exists(down / c.file));
+        EXPECT_FALSE(fs::exists(down / (std::string(c.file) + ".part")));
+    }
+}
+
+TEST_F(UpdaterTest, AnArchiveUnpackingBeyondItsLimitIsRefusedBeforeAnythingIsWritten) {
+    const fs::path zip = root / "pack2.zip";
+    writeZip(zip, {{"small.txt", "1"}, {"big.txt", std::string(100000, '0')}});
+    std::string failure;
+    EXPECT_FALSE(eng::ZipUnpacker::unpackAll(
+        zip.string(), down.string(), nullptr,
+        [&](int percent, const std::string& text) {
+            if (percent == -1) failure = text;
+        },
+        10000));
+    EXPECT_NE(failure.find("it unpacks to more than 10000 bytes"), std::string::npos) << failure;
+    EXPECT_FALSE(fs::exists(down / "small.txt"));
+    EXPECT_TRUE(eng::ZipUnpacker::unpackAll(zip.string(), down.string(), nullptr, nullptr));
+    EXPECT_EQ(readFile(down / "small.txt"), "1");
 }
 
 TEST_F(UpdaterTest, AnUpdateKilledAtAnyRenameIsWholeOrAbsentOnceTheNextStartHasFinishedIt) {
