@@ -1,8 +1,6 @@
 #include "morvix/widget.h"
 
-#include <ranges>
-
-#include "engine/ui/tree_search.h"
+#include "engine/ui/ui_loader.h"
 #include "morvix/assert.h"
 
 namespace morvix {
@@ -23,12 +21,7 @@ eng::Node* widget::seekByName(std::string_view name) const {
     if (_widget == nullptr) {
         return nullptr;
     }
-    return eng::ui::findByName(
-        _widget.get(), name,
-        [](const eng::Node& node) {
-            return node.getChildren() | std::views::transform([](const auto& child) { return child.get(); });
-        },
-        [](const eng::Node& node) -> std::string_view { return node.getName(); });
+    return eng::ui::seekByName(*_widget, name);
 }
 
 }  // namespace morvix

@@ -48,4 +48,19 @@ TEST(BattleCommands, AMalformedLevelLineStopsTheScriptBeforeItRuns) {
     EXPECT_NE(run.output.find("script:1: not a whole number \"one\"; usage: level N"), std::string::npos) << run.output;
 }
 
+TEST(BattleCommands, ACommandThatCannotDoItsWorkEndsTheRunWithExitFour) {
+    const RunResult outside = runGame("--headless", "wait 1\nend 1\nscene\n");
+    EXPECT_EQ(outside.code, 4) << outside.output;
+    EXPECT_NE(outside.output.find("script:2: end: no battle runs"), std::string::npos) << outside.output;
+    const RunResult shot = runGame("--headless", "shot /nonexistent_fizzlemoor_dir/a.png\nscene\n");
+    EXPECT_EQ(shot.code, 4) << shot.output;
+    EXPECT_NE(shot.output.find("script:1: shot: could not write /nonexistent_fizzlemoor_dir/a.png"), std::string::npos)
+        << shot.output;
+    const RunResult huge = runGame("--headless", "level 1e18\n");
+    EXPECT_EQ(huge.code, 2) << huge.output;
+    EXPECT_NE(huge.output.find("script:1: 1e18 is not from -2147483648 to 2147483647; usage: level N"),
+              std::string::npos)
+        << huge.output;
+}
+
 }  // namespace

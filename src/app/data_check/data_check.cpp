@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/data_check/level_check.h"
+#include "app/data_check/value_range_check.h"
 #include "morvix/json_reader.h"
 #include "morvix/table.h"
 
@@ -58,6 +59,8 @@ int LevelDataCheck::check(int levelId) {
 
 int LevelDataCheck::checkAll() {
     data_check::checkObjectTables(_shared, _log);
+    data_check::checkEconomy(data_check::readDataFile(_configDir, "gem_system.json", _log), _log);
+    data_check::checkSheetGroups(data_check::readDataFile(_configDir, "autoPackPlist.json", _log), _log);
     const morvix::Table* levels = _main.root["main"].table();
     if (_main.root.isTable() && !levels) _log.report(_main.name, "main", "the level list is missing");
     if (levels) {

@@ -1,5 +1,6 @@
 // The check of the shipped game data behind `fizzlemoor --check-data`: every level of the level list against its
-// instance table, its tile map, the object tables, the type registry and the image list.
+// instance table, its tile map, the object tables, the type registry and the image list; the economy table and the
+// sprite-sheet groups.
 #pragma once
 
 #include <ostream>

@@ -2,6 +2,7 @@
 #include "app/data_check/level_check.h"
 
 #include "app/data_check/map_check.h"
+#include "app/data_check/value_range_check.h"
 #include "morvix/table.h"
 
 namespace fz::data_check {
@@ -209,6 +210,7 @@ void checkLevel(const std::string& configDir, const Value& levelId, const Value&
         }
     }
     if (map.root.isTable()) checkTileMap(map, instance, shared, log, static_cast<int>(levelId.asInt()));
+    checkLevelValueRanges(instance, map, log);
 }
 
 }  // namespace fz::data_check

@@ -51,6 +51,9 @@ public:
     /* BATTLE END */
     void gameWin();
     void gameOver();
+    // Decides the battle at once and shows its result, without the delay or the revival offer of a battle decided
+    // in play (the script's `end`); false when the battle was decided already or no HUD can show it.
+    bool decideNow(bool isWin);
     void reborn();
     // Ends the battle's modules; the caller changes the scene or enters the next level.
     void exitGame();
@@ -75,6 +78,8 @@ private:
     void buildAwards(const morvix::Value& objects, bool (*selected)(int stage, int wanted), int wanted, bool flyIn);
     void createLayerObjects(const morvix::Value& objects, std::string_view layer, std::string_view table);
     void endAfterDelay(bool isWin);
+    // Records the result; false when the battle was decided already.
+    bool decide(Result result);
 
     Result _result = Result::running;
     // The prevPos mark the frame wipes every enemy's to; one shared record that nothing changes.

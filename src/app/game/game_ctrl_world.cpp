@@ -220,21 +220,34 @@ void GameCtrl::endAfterDelay(bool isWin) {
         {eng::DelayTime::create(1.0f), eng::CallFunc::create([hud, isWin] { hud->gameEnd(isWin); })}));
 }
 
-void GameCtrl::gameWin() {
+bool GameCtrl::decide(Result result) {
     if (_gameIsFinish) {
-        return;
+        return false;
     }
     _gameIsFinish = true;
-    _result = Result::won;
-    endAfterDelay(true);
+    _result = result;
+    return true;
+}
+
+void GameCtrl::gameWin() {
+    if (decide(Result::won)) {
+        endAfterDelay(true);
+    }
+}
+
+bool GameCtrl::decideNow(bool isWin) {
+    GameHud* hud = g_gameModel != nullptr ? g_gameModel->_gameUILayer : nullptr;
+    if (hud == nullptr || !decide(isWin ? Result::won : Result::lost)) {
+        return false;
+    }
+    hud->gameEnd(isWin);
+    return true;
 }
 
 void GameCtrl::gameOver() {
-    if (_gameIsFinish) {
+    if (!decide(Result::lost)) {
         return;
     }
-    _gameIsFinish = true;
-    _result = Result::lost;
     GameModel& model = *g_gameModel;
     if (model._rebornUseTime >= 1) {
         reborn();

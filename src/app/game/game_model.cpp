@@ -1,6 +1,7 @@
 #include "app/game/game_model.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/app_random.h"
 #include "app/game/center/config_center.h"
@@ -99,16 +100,12 @@ void GameModel::recordHandbook() const {
     if (player == nullptr) {
         return;
     }
-    const auto mark = [player](int kind, std::int64_t id) {
-        if (!player->queryHandbookData(kind, id)) {
-            player->saveHandbookData(kind, id);
-        }
-    };
+    std::vector<std::pair<int, std::int64_t>> marks;
     for (const int tower : _canBuildTowerData) {
-        mark(kHandbookTower, tower);
+        marks.emplace_back(kHandbookTower, tower);
     }
     for (const int trap : _canBuildTrapData) {
-        mark(kHandbookTrap, trap);
+        marks.emplace_back(kHandbookTrap, trap);
     }
     const Value& instance = g_configCenter->_instanceData;
     const Value& waves = instance["createEnemy"];
@@ -122,10 +119,11 @@ void GameModel::recordHandbook() const {
     for (const std::int64_t key : keys) {
         const Value& enemy = instance["enemy"][key];
         if (enemy.isTable()) {
-            mark(kHandbookEnemy,
-                 joinDigits(static_cast<int>(enemy["enemyId"].asInt()), static_cast<int>(enemy["enemyLevel"].asInt())));
+            marks.emplace_back(kHandbookEnemy, joinDigits(static_cast<int>(enemy["enemyId"].asInt()),
+                                                          static_cast<int>(enemy["enemyLevel"].asInt())));
         }
     }
+    player->markHandbook(marks);
 }
 
 void GameModel::countLevelEnemies() {
@@ -276,7 +274,9 @@ void GameModel::incMoney(int n) {
     if (n == 0) {
         return;
     }
-    setMoney(std::max(_money, 0) + n);
+    // Held within an int: a level's coins are checked, but many of them still add up.
+    setMoney(static_cast<int>(
+        std::clamp<long long>(std::max(_money, 0) + static_cast<long long>(n), INT_MIN, INT_MAX)));
 }
 
 /* BAG AND AWARDS */

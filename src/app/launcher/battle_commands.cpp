@@ -13,6 +13,7 @@
 #include "app/game/object/roles/test_player.h"
 #include "app/main_ctrl.h"
 #include "app/ui/game_ui/game_hud.h"
+#include "app/ui/wdiget/briefing.h"
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/scene/sprite.h"
 
@@ -113,14 +114,31 @@ void printBricks(std::ostream& out) {
     out << "bricks road=" << road << " bare=" << (bare.empty() ? "none" : bare) << "\n";
 }
 
+// Decides the running battle at once, as a win or a loss, for looking at the result screen; a briefing still
+// open goes, as it would have before any battle was decided.
+std::string endBattle(bool won) {
+    if (g_gameCtrl == nullptr || g_gameModel == nullptr || g_gameModel->_gameUILayer == nullptr) {
+        return "no battle runs";
+    }
+    if (g_gameCtrl->_gameIsFinish) {
+        return "the battle is decided already";
+    }
+    briefing::closeAll();
+    g_gameCtrl->decideNow(won);
+    return {};
+}
+
 }  // namespace
 
 std::vector<eng::ScriptExtension> battleScriptCommands() {
-    return {{"level", 1, "level N"}, {"battle", 0, "battle"}, {"cell", 1, "cell N"}, {"bricks", 0, "bricks"},
-            {"end", 1, "end 1|0"}};
+    return {{"level", 1, "level N"},
+            {"battle", 0, "battle"},
+            {"cell", 1, "cell N"},
+            {"bricks", 0, "bricks"},
+            {"end", 1, "end 1|0", 0, 1}};
 }
 
-void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out) {
+std::string runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out) {
     const int number = static_cast<int>(command.numbers[0]);
     if (command.text == "level") {
         enterLevel(number);
@@ -131,7 +149,7 @@ void runBattleScriptCommand(const eng::ScriptCommand& command, std::ostream& out
     } else if (command.text == "bricks") {
         printBricks(out);
     } else if (command.text == "end") {
-        // Decides the running battle at once, as a win (1) or a loss (0), for looking at the result screen.
-        if (g_gameModel != nullptr && g_gameModel->_gameUILayer != nullptr) g_gameModel->_gameUILayer->gameEnd(number != 0);
+        return endBattle(number == 1);
     }
+    return {};
 }

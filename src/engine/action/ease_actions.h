@@ -26,7 +26,14 @@ private:
     float _param;
 };
 
-template <EaseAction::Curve C, float DefaultParam = 0.0f>
+// The curves' default parameters, passed by reference: a float itself is no template parameter every compiler takes.
+namespace ease_defaults {
+inline constexpr float kNone = 0.0f;
+inline constexpr float kQuadraticRate = 2.0f;
+inline constexpr float kElasticPeriod = 0.3f;
+}  // namespace ease_defaults
+
+template <EaseAction::Curve C, const float& DefaultParam = ease_defaults::kNone>
 class Ease : public EaseAction {
 public:
     static std::shared_ptr<Ease> create(std::shared_ptr<ActionInterval> inner, float param = DefaultParam) {
@@ -36,9 +43,9 @@ public:
 };
 
 // The power curves take their rate as the second argument (2 is quadratic, 3 cubic).
-using EaseIn = Ease<easing::powerIn, 2.0f>;
-using EaseOut = Ease<easing::powerOut, 2.0f>;
-using EaseInOut = Ease<easing::powerInOut, 2.0f>;
+using EaseIn = Ease<easing::powerIn, ease_defaults::kQuadraticRate>;
+using EaseOut = Ease<easing::powerOut, ease_defaults::kQuadraticRate>;
+using EaseInOut = Ease<easing::powerInOut, ease_defaults::kQuadraticRate>;
 using EaseSineIn = Ease<easing::sineIn>;
 using EaseSineOut = Ease<easing::sineOut>;
 using EaseSineInOut = Ease<easing::sineInOut>;
@@ -52,9 +59,9 @@ using EaseBackIn = Ease<easing::backIn>;
 using EaseBackOut = Ease<easing::backOut>;
 using EaseBackInOut = Ease<easing::backInOut>;
 // The elastic curves take their period (0.3 by default; the in-out one looks best near 0.45).
-using EaseElasticIn = Ease<easing::elasticIn, 0.3f>;
-using EaseElasticOut = Ease<easing::elasticOut, 0.3f>;
-using EaseElasticInOut = Ease<easing::elasticInOut, 0.3f>;
+using EaseElasticIn = Ease<easing::elasticIn, ease_defaults::kElasticPeriod>;
+using EaseElasticOut = Ease<easing::elasticOut, ease_defaults::kElasticPeriod>;
+using EaseElasticInOut = Ease<easing::elasticInOut, ease_defaults::kElasticPeriod>;
 using EaseBounceIn = Ease<easing::bounceIn>;
 using EaseBounceOut = Ease<easing::bounceOut>;
 using EaseBounceInOut = Ease<easing::bounceInOut>;

@@ -50,6 +50,14 @@ bool liesOnPage(const SpriteFrame& frame, const Size& page) {
            r.origin.y + h <= page.height;
 }
 
+// What keeps a read property list from being a sprite sheet; empty when it is one.
+std::string sheetProblem(const std::optional<PlistValue>& root, const std::string& error) {
+    if (!root) return error;
+    const PlistValue* frames = root->find("frames");
+    if (frames == nullptr) return "no frames";
+    return frames->asDict() == nullptr ? "its frames are not a dictionary" : std::string{};
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
@@ -81,9 +89,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     if (_sheets.contains(path)) return true;
     std::string error;
     const auto root = parsePlistFile(path, error);
-    if (!root || root->find("frames") == nullptr) {
-        std::fprintf(stderr, "sprite frames: %s is not a sprite sheet: %s\n", path.c_str(),
-                     error.empty() ? "no frames" : error.c_str());
+    if (const std::string problem = sheetProblem(root, error); !problem.empty()) {
+        std::fprintf(stderr, "sprite frames: %s is not a sprite sheet: %s\n", path.c_str(), problem.c_str());
         return false;
     }
     auto texture = _textures.addImage(textureName.empty() ? textureNameFor(path, *root) : textureName);
@@ -99,9 +106,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     if (path.empty()) path = plist;
     std::string error;
     const auto root = parsePlistFile(path, error);
-    if (!root || root->find("frames") == nullptr || !texture) {
-        std::fprintf(stderr, "sprite frames: cannot use %s: %s\n", path.c_str(),
-                     error.empty() ? "no frames or texture" : error.c_str());
+    if (const std::string problem = texture ? sheetProblem(root, error) : "no texture"; !problem.empty()) {
+        std::fprintf(stderr, "sprite frames: cannot use %s: %s\n", path.c_str(), problem.c_str());
         return false;
     }
     return addFrames(path, *root, texture);
@@ -110,11 +116,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 bool SpriteFrameCache::addFrames(const std::string& plistPath, const PlistValue& root,
                                  const std::shared_ptr<Texture>& texture) {
     const PlistValue* metadata = root.find("metadata");
-    const int format = metadata != nullptr ? static_cast<int>(metadata->number("format", 2)) : 2;
-    if (format < 0 || format > 3) {
-        std::fprintf(stderr, "sprite frames: %s has the unknown format %d\n", plistPath.c_str(), format);
+    const double version = metadata != nullptr ? metadata->number("format", 2) : 2;
+    if (!(version >= 0 && version < 4)) {
+        std::fprintf(stderr, "sprite frames: %s has the unknown format %g\n", plistPath.c_str(), version);
         return false;
     }
+    const int format = static_cast<int>(version);
     auto& names = _sheets[plistPath];
     for (const auto& [name, entry] : *root.find("frames")->asDict()) {
         auto frame = readFrame(entry, format, texture);

@@ -139,6 +139,10 @@ std::variant<ScriptCommand, ScriptError> parseExtension(const ScriptExtension& e
         if (!parseNumber(words[i], number) || number != std::floor(number)) {
             return ScriptError{lineNumber, "not a whole number \"" + words[i] + "\"; " + usage};
         }
+        if (number < extension.lowest || number > extension.highest) {
+            return ScriptError{lineNumber, words[i] + " is not from " + std::to_string(extension.lowest) + " to " +
+                                               std::to_string(extension.highest) + "; " + usage};
+        }
     }
     return command;
 }

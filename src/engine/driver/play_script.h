@@ -4,6 +4,7 @@
 
 #include <array>
 #include <istream>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,11 +12,14 @@
 namespace eng {
 
 // A command the game adds to the language (the engine knows nothing of what it does): its word, how many whole
-// numbers follow it, and the usage printed when a line gets it wrong.
+// numbers follow it, the usage printed when a line gets it wrong, and the range every one of its numbers must lie
+// in (by default that of an int, so that the game may take them as one).
 struct ScriptExtension {
     std::string name;
     int numbers = 0;
     std::string usage;
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
 struct ScriptCommand {

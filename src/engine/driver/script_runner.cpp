@@ -53,21 +53,24 @@ void ScriptRunner::drag(const ScriptCommand& c) {
     touch(Phase::Ended, n[2], n[3]);
 }
 
-void ScriptRunner::shot(const std::string& path) {
+std::string ScriptRunner::shot(const std::string& path) {
     bool saved = false;
     if (_options.shot) {
         saved = _options.shot(path);
     } else if (Renderer* renderer = _director.getRenderer(); renderer != nullptr && renderer->canCapture()) {
         saved = renderer->capture(path);
     } else {
-        _err << "shot: no renderer\n";
-        return;
+        return "shot: no renderer";
     }
-    if (saved) {
-        _out << "shot: " << path << '\n';
-    } else {
-        _err << "shot: could not write " << path << '\n';
-    }
+    if (!saved) return "shot: could not write " + path;
+    _out << "shot: " << path << '\n';
+    return {};
+}
+
+int ScriptRunner::fail(const ScriptCommand& command, const std::string& problem, int code) {
+    _out.flush();
+    _err << ScriptError{command.line, problem}.describe() << '\n';
+    return code;
 }
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
@@ -117,7 +120,9 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
                 break;
             }
             case Kind::Shot:
-                shot(c.text);
+                if (const std::string problem = shot(c.text); !problem.empty()) {
+                    return fail(c, problem, EXIT_COMMAND_FAILED);
+                }
                 break;
             case Kind::Dump:
                 if (const Scene* scene = _director.getRunningScene()) {
@@ -130,17 +135,17 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
                 break;
             case Kind::ExpectScene:
                 if (const std::string running = runningSceneName(_director); running != c.text) {
-                    _err << ScriptError{c.line, "expected scene \"" + c.text + "\" but \"" + running + "\" runs"}
-                                .describe()
-                         << '\n';
-                    return EXIT_EXPECT_FAILED;
+                    return fail(c, "expected scene \"" + c.text + "\" but \"" + running + "\" runs",
+                                EXIT_EXPECT_FAILED);
                 }
                 break;
             case Kind::Quit:
                 return EXIT_OK;
             case Kind::Extra:
                 if (_options.runExtension) {
-                    _options.runExtension(c, _out);
+                    if (const std::string problem = _options.runExtension(c, _out); !problem.empty()) {
+                        return fail(c, c.text + ": " + problem, EXIT_COMMAND_FAILED);
+                    }
                 }
                 break;
         }

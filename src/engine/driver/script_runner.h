@@ -21,9 +21,10 @@ struct DriverOptions {
     float step = 1.0f / 60.0f;
     // Saves a screenshot of the running scene; without it the director's renderer is asked, if it can capture.
     std::function<bool(const std::string& pngPath)> shot;
-    // Commands the game adds, and what runs one (its numbers in the order written, output to `out`).
+    // Commands the game adds, and what runs one (its numbers in the order written, output to `out`): it gives
+    // what kept the command from doing its work, empty when it did.
     std::vector<ScriptExtension> extensions;
-    std::function<void(const ScriptCommand& command, std::ostream& out)> runExtension;
+    std::function<std::string(const ScriptCommand& command, std::ostream& out)> runExtension;
 };
 
 class ScriptRunner {
@@ -31,18 +32,23 @@ public:
     static constexpr int EXIT_OK = 0;
     static constexpr int EXIT_MALFORMED = 2;
     static constexpr int EXIT_EXPECT_FAILED = 3;
+    // A command that could not do its work: a shot not written, a game command refused where it ran.
+    static constexpr int EXIT_COMMAND_FAILED = 4;
 
     // Output the script asks for goes to `out`, failures to `err`. Both must outlive the runner.
     ScriptRunner(Director& director, std::ostream& out, std::ostream& err, DriverOptions options = {});
 
-    // Runs until the script ends, `quit`, a failed expectation or the game ending; returns the exit code.
+    // Runs until the script ends, `quit`, a failed expectation or command, or the game ending; returns the exit
+    // code.
     int run(const std::vector<ScriptCommand>& commands);
 
 private:
     void touch(EventDispatcher::TouchPhase phase, double x, double y);
     void frames(std::uint64_t count);
     void drag(const ScriptCommand& command);
-    void shot(const std::string& path);
+    // What kept the shot from being written; empty when it was.
+    std::string shot(const std::string& path);
+    int fail(const ScriptCommand& command, const std::string& problem, int code);
 
     Director& _director;
     std::ostream& _out;

@@ -27,8 +27,22 @@ void initCurlOnce() {
     (void)ready;
 }
 
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
+// The file being written and what it may still take; a write past that ends the download.
+struct Sink {
+    std::FILE* file;
+    std::int64_t room;
+    bool tooLarge = false;
+};
+
+std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* to) {
+    auto& sink = *static_cast<Sink*>(to);
+    const auto bytes = static_cast<std::int64_t>(size * count);
+    if (bytes > sink.room) {
+        sink.tooLarge = true;
+        return 0;
+    }
+    sink.room -= bytes;
+    return std::fwrite(data, size, count, sink.file);
 }
 
 }  // namespace
@@ -115,16 +129,18 @@ void FileDownloader::run(std::string url, std::string directory, std::string nam
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    // A redirect could send the download to any host: it is not followed, and its answer is no download.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, _limits.lowSpeedBytes);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, _limits.lowSpeedSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, _limits.deadlineSeconds);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limits.maxBytes));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    Sink sink{out, _limits.maxBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(
@@ -141,14 +157,22 @@ void FileDownloader::run(std::string url, std::string directory, std::string nam
             return 0;
         });
     const CURLcode result = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     const bool written = std::fclose(out) == 0;
+    const bool tooLarge = sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
     if (_abort) {
         fs::remove(part, error);
         _finished = true;
-    } else if (result != CURLE_OK || !written) {
+    } else if (result != CURLE_OK || !written || status / 100 != 2) {
         fs::remove(part, error);
-        finish(-1, "download of " + url + " failed: " + (message[0] ? message : curl_easy_strerror(result)));
+        const std::string why = tooLarge ? "it is larger than " + std::to_string(_limits.maxBytes) + " bytes"
+                                : result != CURLE_OK ? std::string(message[0] ? message : curl_easy_strerror(result))
+                                : !written
+                                    ? "cannot write " + part.string()
+                                    : "the source answered " + std::to_string(status) + " (redirects are not followed)";
+        finish(-1, "download of " + url + " failed: " + why);
     } else {
         fs::rename(part, target, error);
         if (error) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -19,13 +20,23 @@ class FileDownloader {
 public:
     using Progress = std::function<void(int percent, const std::string& text)>;
 
+    // What a download may take before it is given up; far above the game's update packages.
+    struct Limits {
+        long lowSpeedBytes = 1024;  // bytes a second below which, for lowSpeedSeconds, the source counts as dead
+        long lowSpeedSeconds = 30;
+        long deadlineSeconds = 600;                       // the whole download
+        std::int64_t maxBytes = std::int64_t{256} << 20;  // the file's size
+    };
+
     FileDownloader() = default;
+    explicit FileDownloader(Limits limits) : _limits(limits) {}
     ~FileDownloader();
     FileDownloader(const FileDownloader&) = delete;
     FileDownloader& operator=(const FileDownloader&) = delete;
 
     // Downloads `url` into `directory` (created when missing) under the URL's last path piece. False, with
-    // nothing started, while a download runs or when the URL names no usable file.
+    // nothing started, while a download runs or when the URL names no usable file. Redirects are not followed:
+    // only a source's own answer of success is a download, and one beyond the limits fails.
     bool start(const std::string& url, const std::string& directory);
     void setProgressCallback(Progress callback);
     // Ends a running download (its part file is deleted), forgets reports not yet delivered and clears the
@@ -38,10 +49,6 @@ public:
     // For callers without a frame loop: waits until a report is queued or the time is up; false on time-out.
     bool waitForReport(std::chrono::milliseconds timeout);
 
-    // Bytes below this rate for this long count as a dead connection.
-    static constexpr long kLowSpeedBytes = 1;
-    static constexpr long kLowSpeedSeconds = 30;
-
 private:
     struct Report {
         int percent;
@@ -52,6 +59,7 @@ private:
     void finish(int percent, std::string text);
     void joinWorker();
 
+    const Limits _limits{};
     Progress _callback;
     std::thread _worker;
     std::atomic<bool> _abort{false};

@@ -8,32 +8,55 @@ namespace eng {
 
 namespace {
 
-PlistValue readNode(const pugi::xml_node& node) {
-    const std::string_view tag = node.name();
-    if (tag == "dict") {
-        PlistValue::Dict dict;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (std::string_view(child.name()) != "key") continue;
-            pugi::xml_node value = child.next_sibling();
-            while (value && value.type() != pugi::node_element) value = value.next_sibling();
-            dict.emplace_back(child.text().get(), value ? readNode(value) : PlistValue());
-            if (value) child = value;
+// Reads one element and everything below it; refuses, naming the depth, a tree nested deeper than the limit.
+class NodeReader {
+public:
+    explicit NodeReader(std::string& error) : _error(error) {}
+
+    std::optional<PlistValue> read(const pugi::xml_node& node) {
+        const std::optional<PlistValue> value = readNode(node, 1);
+        if (_tooDeep) {
+            _error = "nesting deeper than " + std::to_string(kMaxPlistDepth) + " levels";
+            return std::nullopt;
         }
-        return PlistValue(std::move(dict));
+        return value;
     }
-    if (tag == "array") {
-        PlistValue::Array array;
-        for (pugi::xml_node child : node.children()) {
-            if (child.type() == pugi::node_element) array.push_back(readNode(child));
+
+private:
+    PlistValue readNode(const pugi::xml_node& node, int depth) {
+        if (depth > kMaxPlistDepth) {
+            _tooDeep = true;
+            return {};
         }
-        return PlistValue(std::move(array));
+        const std::string_view tag = node.name();
+        if (tag == "dict") {
+            PlistValue::Dict dict;
+            for (pugi::xml_node child = node.first_child(); child && !_tooDeep; child = child.next_sibling()) {
+                if (std::string_view(child.name()) != "key") continue;
+                pugi::xml_node value = child.next_sibling();
+                while (value && value.type() != pugi::node_element) value = value.next_sibling();
+                dict.emplace_back(child.text().get(), value ? readNode(value, depth + 1) : PlistValue());
+                if (value) child = value;
+            }
+            return PlistValue(std::move(dict));
+        }
+        if (tag == "array") {
+            PlistValue::Array array;
+            for (pugi::xml_node child = node.first_child(); child && !_tooDeep; child = child.next_sibling()) {
+                if (child.type() == pugi::node_element) array.push_back(readNode(child, depth + 1));
+            }
+            return PlistValue(std::move(array));
+        }
+        if (tag == "real" || tag == "integer") return PlistValue(std::strtod(node.text().get(), nullptr));
+        if (tag == "true") return PlistValue(true);
+        if (tag == "false") return PlistValue(false);
+        if (tag == "string" || tag == "date" || tag == "data") return PlistValue(std::string(node.text().get()));
+        return {};
     }
-    if (tag == "real" || tag == "integer") return PlistValue(std::strtod(node.text().get(), nullptr));
-    if (tag == "true") return PlistValue(true);
-    if (tag == "false") return PlistValue(false);
-    if (tag == "string" || tag == "date" || tag == "data") return PlistValue(std::string(node.text().get()));
-    return {};
-}
+
+    std::string& _error;
+    bool _tooDeep = false;
+};
 
 std::optional<PlistValue> readDocument(const pugi::xml_document& doc, std::string& error) {
     const pugi::xml_node plist = doc.child("plist");
@@ -43,7 +66,7 @@ std::optional<PlistValue> readDocument(const pugi::xml_document& doc, std::strin
         error = "no property list in the file";
         return std::nullopt;
     }
-    return readNode(root);
+    return NodeReader(error).read(root);
 }
 
 // The numbers of a "{a,b}" or "{{a,b},{c,d}}" string in order, braces and blanks ignored.

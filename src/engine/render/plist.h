@@ -42,6 +42,10 @@ private:
     std::variant<std::monostate, std::string, double, bool, Dict, Array> _value;
 };
 
+// Nesting deeper than this is refused: no sprite sheet or particle file comes close, and it keeps a damaged file
+// from exhausting the stack of the reader and of whoever walks the result.
+inline constexpr int kMaxPlistDepth = 200;
+
 // The root value of a property-list file; nothing, with the reason in `error`, when it is not one.
 std::optional<PlistValue> parsePlistFile(const std::string& path, std::string& error);
 std::optional<PlistValue> parsePlistText(std::string_view text, std::string& error);

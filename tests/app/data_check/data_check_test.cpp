@@ -68,7 +68,7 @@ TEST(DataCheck, EachKindOfProblemIsNamedWithItsFileAndPath) {
 
 TEST(DataCheck, AMissingFolderIsReportedNotFatal) {
     std::ostringstream out;
-    EXPECT_EQ(fz::checkGameData(std::string(FZ_TEST_FIXTURES) + "/levels/no-such-folder", out), 3);
+    EXPECT_EQ(fz::checkGameData(std::string(FZ_TEST_FIXTURES) + "/levels/no-such-folder", out), 5);
     EXPECT_NE(out.str().find("res/config/main.json: (file): missing"), std::string::npos);
 }
 

@@ -19,12 +19,20 @@ namespace {
 
 constexpr int kLevel = 4;
 
-class BattleToResult : public BattleScriptSession {
+// The game started in English and through to its title screen.
+class FromTheTitle : public BattleScriptSession {
 protected:
     void SetUp() override {
         BattleScriptSession::SetUp();
         start(LangConfig::kEnglish);
         ASSERT_TRUE(runUntilScene("opening_scene", 60) || runUntilScene("start_scene", 60));
+    }
+};
+
+class BattleToResult : public FromTheTitle {
+protected:
+    void SetUp() override {
+        FromTheTitle::SetUp();
         // The level is the highest open one, so its win opens the next.
         g_playerDataCenter->saveKVdata("cur_tollgate", kLevel);
         enterLevel();
@@ -98,6 +106,26 @@ TEST_F(BattleToResult, AReplayPlaysTheSameLevelAgain) {
     EXPECT_NE(again.find("battle level=4 "), std::string::npos) << again;
     EXPECT_NE(again.find("result=running"), std::string::npos) << again;
     EXPECT_EQ(finishScreen(), nullptr) << "a new battle under a new HUD";
+}
+
+// The script's `end` decides a battle like play would, wherever the battle stands: under its briefing too.
+using BattleDecidedByScript = FromTheTitle;
+
+TEST_F(BattleDecidedByScript, EndUnderTheBriefingClosesItAndShowsTheResultAndNeedsABattleToEnd) {
+    EXPECT_NE(script("end 1\n").find("script:1: end: no battle runs"), std::string::npos);
+    script("level " + std::to_string(kLevel) + "\nwait 1\n");
+    ASSERT_NE(onHud<LevelIntroduceWdiget>(), nullptr) << "the briefing is up";
+    const std::string decided = script("end 1\nwait 1\nbattle\n");
+    EXPECT_NE(decided.find("result=won"), std::string::npos) << decided;
+    EXPECT_EQ(onHud<LevelIntroduceWdiget>(), nullptr);
+    EXPECT_EQ(onHud<IntroduceWdiget>(), nullptr);
+    auto* hud = dynamic_cast<GameUiLayer*>(g_gameModel->_gameUILayer);
+    ASSERT_NE(hud, nullptr);
+    auto* screen = dynamic_cast<GameFinishUi*>(hud->_finishUI.get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->_isWin);
+    EXPECT_NE(script("end 0\n").find("script:1: end: the battle is decided already"), std::string::npos);
+    EXPECT_EQ(hud->_finishUI.get(), screen) << "one result screen";
 }
 
 }  // namespace

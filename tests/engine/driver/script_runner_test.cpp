@@ -104,9 +104,10 @@ TEST_F(ScriptRun, QuitAndTheGameEndingStopTheScript) {
     EXPECT_LT(director().getTotalFrames(), 12u);
 }
 
-TEST_F(ScriptRun, ShotsGoThroughTheHookOrSayThereIsNoRenderer) {
-    play("shot a.png\n");
-    EXPECT_EQ(err.str(), "shot: no renderer\n");
+TEST_F(ScriptRun, ShotsGoThroughTheHookAndAShotNotWrittenFailsTheRun) {
+    EXPECT_EQ(play("shot a.png\nframes 1\n"), ScriptRunner::EXIT_COMMAND_FAILED);
+    EXPECT_EQ(err.str(), "script:1: shot: no renderer\n");
+    EXPECT_EQ(director().getTotalFrames(), 0u) << "the script stops at the failed shot";
     std::vector<std::string> saved;
     DriverOptions options;
     options.shot = [&saved](const std::string& path) {
@@ -114,17 +115,18 @@ TEST_F(ScriptRun, ShotsGoThroughTheHookOrSayThereIsNoRenderer) {
         return path != "bad.png";
     };
     err.str("");
-    play("shot b.png\nshot bad.png\n", options);
+    EXPECT_EQ(play("shot b.png\nshot bad.png\nshot c.png\n", options), ScriptRunner::EXIT_COMMAND_FAILED);
     EXPECT_EQ(saved, (std::vector<std::string>{"b.png", "bad.png"}));
     EXPECT_EQ(out.str(), "shot: b.png\n");
-    EXPECT_EQ(err.str(), "shot: could not write bad.png\n");
+    EXPECT_EQ(err.str(), "script:2: shot: could not write bad.png\n");
 }
 
 TEST_F(ScriptRun, CommandsTheGameAddsAreCheckedFirstAndRunInTheirTurn) {
     DriverOptions options;
-    options.extensions = {{"level", 1, "level N"}, {"battle", 0, "battle"}};
+    options.extensions = {{"level", 1, "level N"}, {"battle", 0, "battle"}, {"end", 1, "end 1|0", 0, 1}};
     options.runExtension = [this](const ScriptCommand& c, std::ostream& o) {
         o << c.text << ' ' << c.numbers[0] << " at frame " << director().getTotalFrames() << '\n';
+        return c.text == "end" ? std::string("nothing to end") : std::string();
     };
     EXPECT_EQ(play("frames 2\nlevel 3\nbattle\n", options), ScriptRunner::EXIT_OK);
     EXPECT_EQ(out.str(), "level 3 at frame 2\nbattle 0 at frame 2\n");
@@ -139,6 +141,29 @@ TEST_F(ScriptRun, CommandsTheGameAddsAreCheckedFirstAndRunInTheirTurn) {
     err.str("");
     play("level 2.5\n", options);
     EXPECT_EQ(err.str(), "script:1: not a whole number \"2.5\"; usage: level N\n");
+
+    // Numbers outside the command's range are refused before anything runs: by default that of an int.
+    const struct {
+        const char* script;
+        const char* error;
+    } outOfRange[] = {
+        {"level 1e18\n", "script:1: 1e18 is not from -2147483648 to 2147483647; usage: level N\n"},
+        {"level 2147483648\n", "script:1: 2147483648 is not from -2147483648 to 2147483647; usage: level N\n"},
+        {"end 2\n", "script:1: 2 is not from 0 to 1; usage: end 1|0\n"},
+        {"end -1\n", "script:1: -1 is not from 0 to 1; usage: end 1|0\n"},
+    };
+    for (const auto& c : outOfRange) {
+        err.str("");
+        EXPECT_EQ(play(c.script, options), ScriptRunner::EXIT_MALFORMED) << c.script;
+        EXPECT_EQ(err.str(), c.error);
+    }
+    EXPECT_EQ(out.str(), "");
+
+    // A command that cannot do its work where it runs stops the script with what kept it from it.
+    err.str("");
+    EXPECT_EQ(play("end 1\nbattle\n", options), ScriptRunner::EXIT_COMMAND_FAILED);
+    EXPECT_EQ(out.str(), "end 1 at frame 2\n");
+    EXPECT_EQ(err.str(), "script:1: end: nothing to end\n");
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/texture_cache.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/sprite.h"
 #include "render_test_support.h"
+#include "support/scratch_path.h"
 
 namespace eng::test {
 namespace {
@@ -63,6 +67,38 @@ TEST_F(SpriteFrameCacheTest, BadSheetsAreReportedAndSkipped) {
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("no_such.plist"), std::string::npos);
     EXPECT_NE(printed.find("sparks.plist"), std::string::npos);
+}
+
+// Sheets whose shape is wrong below the root: each is named with what is wrong, and nothing of it is loaded.
+TEST_F(SpriteFrameCacheTest, MisshapenSheetsAreReportedAndSkipped) {
+    const std::filesystem::path deep = ::test::scratchPath("fz_deep_sheet") / "deep.plist";
+    std::filesystem::create_directories(deep.parent_path());
+    {
+        // Far deeper than any stack holds when read one level a call.
+        constexpr int kLevels = 100000;
+        std::ofstream out(deep);
+        out << "<plist><dict><key>frames</key>";
+        for (int i = 0; i < kLevels; ++i) out << "<array>";
+        for (int i = 0; i < kLevels; ++i) out << "</array>";
+        out << "</dict></plist>";
+    }
+    const struct {
+        std::string file;
+        const char* problem;
+    } cases[] = {
+        {fixture("sheet_frames_text.plist"), "is not a sprite sheet: its frames are not a dictionary"},
+        {deep.string(), "is not a sprite sheet: nesting deeper than 200 levels"},
+        {fixture("sheet_format_huge.plist"), "has the unknown format 1e+300"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(frames.addSpriteFramesWithFile(c.file)) << c.file;
+        EXPECT_FALSE(frames.addSpriteFramesWithFile(c.file, textures.addImage(fixture("sheet.png"))));
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(c.file + " " + c.problem), std::string::npos) << printed;
+        EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded(c.file));
+    }
+    EXPECT_FALSE(frames.getSpriteFrameByName("red.png"));
 }
 
 TEST_F(SpriteFrameCacheTest, FramesOutsideTheirPageAreReportedAndSkipped) {

@@ -53,14 +53,25 @@ std::optional<std::int64_t> idOf(const morvix::Value& value) {
     return player_keys::parseDigits(value.asString());
 }
 
-// The stored number within its range; out of it, the nearest number in it, printed with where it was read.
-double checked(const morvix::Value& value, stored_range::Range range, const std::string& where) {
-    if (const auto held = stored_range::outOfRange(value, range)) {
-        morvix::logf("%s: %s holds %s, out of range; read as %s", std::string(SqliteConn::kDbFileName).c_str(),
-                     where.c_str(), value.toString().c_str(), morvix::Value(*held).toString().c_str());
-        return *held;
+// What a stored number is read as when it is not what it should be, printed with where it was read: out of its
+// range, the nearest number in it; no number at all (a text, a blob), the range's number nearest 0, the record's
+// default. Nothing when the value is sound or absent.
+std::optional<double> corrected(const morvix::Value& value, stored_range::Range range, const std::string& where) {
+    const char* what = "out of range";
+    std::optional<double> held = stored_range::outOfRange(value, range);
+    if (!held && !value.isNil() && !stored_range::numberOf(value)) {
+        what = "not a number";
+        held = std::clamp(0.0, range.lo, range.hi);
     }
-    return stored_range::numberOf(value).value_or(0);
+    if (held) {
+        morvix::logf("%s: %s holds %s, %s; read as %s", std::string(SqliteConn::kDbFileName).c_str(), where.c_str(),
+                     value.toString().c_str(), what, morvix::Value(*held).toString().c_str());
+    }
+    return held;
+}
+
+double checked(const morvix::Value& value, stored_range::Range range, const std::string& where) {
+    return corrected(value, range, where).value_or(stored_range::numberOf(value).value_or(0));
 }
 
 }  // namespace
@@ -74,6 +85,9 @@ PlayerDataCenter::PlayerDataCenter(Setup setup)
       _clock(setup.clock != nullptr ? setup.clock : &systemClock()),
       _random(setup.random ? std::move(setup.random) : defaultDraw()),
       _hooks(setup.hooks != nullptr ? setup.hooks : &silentHooks()) {
+    if (_gemSystem.isTable() && !_gemSystem["qiandao"].isTable()) {
+        morvix::log("res/config/gem_system.json: qiandao is no table of sign-in days; the sign-in grants nothing");
+    }
     const Change startUp = change();
     createSchemaWhenMissing();
     loadRecord();
@@ -191,9 +205,15 @@ void PlayerDataCenter::loadRecord() {
     eachIdRow(kTblAchieve, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
         _achieve[id] = countField(c, "val", where);
     });
+    // A stock is never below 0; one read otherwise is written back once, so the message is not printed again.
+    std::vector<std::int64_t> mendedGoods;
     eachIdRow(kTblGoods, [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
-        _goods[id] = countField(c, "num", where);
+        const morvix::Value stored = c.getField("num");
+        const std::optional<double> mended = corrected(stored, stored_range::kStock, where + "num");
+        _goods[id] = static_cast<std::int64_t>(mended.value_or(stored_range::numberOf(stored).value_or(0)));
+        if (mended) mendedGoods.push_back(id);
     });
+    for (const std::int64_t id : mendedGoods) writeRow(kTblGoods, {{"id", id}, {"num", _goods[id]}});
     eachIdRow(
         kTblMedal,
         [&](std::int64_t id, const SqliteConn::Cursor& c, const std::string& where) {
@@ -339,6 +359,13 @@ void PlayerDataCenter::saveHandbookData(int kind, std::string_view id) {
     }
     _handbook[*entry] = *entry;
     writeRow(kTblHandbook, {{"id", *entry}, {"val", *entry}});
+}
+
+void PlayerDataCenter::markHandbook(const std::vector<std::pair<int, std::int64_t>>& entries) {
+    const Change marks = change();
+    for (const auto& [kind, id] : entries) {
+        if (!queryHandbookData(kind, id)) saveHandbookData(kind, id);
+    }
 }
 
 std::optional<std::int64_t> PlayerDataCenter::queryHandbookData(int kind, std::string_view id) const {

@@ -124,6 +124,8 @@ public:
     /* HANDBOOK, ACHIEVEMENTS, GOODS (ids as numbers or digit texts) */
     void saveHandbookData(int kind, std::string_view id);
     void saveHandbookData(int kind, std::int64_t id) { saveHandbookData(kind, std::to_string(id)); }
+    // Marks every entry {kind, id} not marked yet, all in one change.
+    void markHandbook(const std::vector<std::pair<int, std::int64_t>>& entries);
     std::optional<std::int64_t> queryHandbookData(int kind, std::string_view id) const;
     std::optional<std::int64_t> queryHandbookData(int kind, std::int64_t id) const {
         return queryHandbookData(kind, std::to_string(id));

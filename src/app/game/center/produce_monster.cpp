@@ -8,6 +8,7 @@
 #include "app/game/center/enemypath_prompt.h"
 #include "app/game/center/object_center.h"
 #include "app/game/center/rungame_center.h"
+#include "app/game/config/level_value_ranges.h"
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/other/type_info.h"
@@ -55,8 +56,8 @@ ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceI
       _createPoint(pos),
       _enemySeq(wave["enemySeq"]),
       _enemySum(static_cast<int>(wave["enemySeq"].length())),
-      _award(wave["award"].asNumber()),
-      _readyTime(wave["time"].asNumber()),
+      _award(level_values::held(wave["award"], level_values::kCoins)),
+      _readyTime(level_values::held(wave["time"], level_values::kSeconds)),
       _diffFrame(static_cast<int>(wave["diffFrame"].asInt())),
       _curDiffFrame(_diffFrame),
       _produceIn(produceIn) {

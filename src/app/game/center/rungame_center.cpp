@@ -5,6 +5,7 @@
 #include "app/game/center/config_center.h"
 #include "app/game/center/enemypath_prompt.h"
 #include "app/game/center/produce_monster.h"
+#include "app/game/config/level_value_ranges.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
@@ -94,7 +95,7 @@ void RungameCenter::getStageData(int stage) {
     _isRunning = false;
     _isWaitOver = false;
     _time = 0.0;
-    _readyTime = record["readyTime"].asNumber();
+    _readyTime = level_values::held(record["readyTime"], level_values::kSeconds);
     _createPointsNo = record["createPoint"];
     for (const auto& [no, icons] : _sprite) {
         showActiveIcon(no, false);
@@ -139,7 +140,7 @@ void RungameCenter::placeArrows() {
 void RungameCenter::supplementaryRes(int stage) {
     GameModel& model = *g_gameModel;
     const Value& record = _stage[stage];
-    const int coin = static_cast<int>(record["coin"].asInt());
+    const int coin = static_cast<int>(level_values::held(record["coin"], level_values::kCoins));
     const Value& items = record["resourceTrap"];
     if (stage == 1) {
         model.incMoney(coin);

@@ -49,8 +49,9 @@ eng::FileDownloader& sharedDownloader() {
     return downloader;
 }
 
+// A version is a number or a text; a record with another kind of value there says nothing comparable.
 bool hasVersion(const morvix::Value& record) {
-    return record.isTable() && !record["version"].isNil();
+    return record.isTable() && (record["version"].isNumber() || record["version"].isString());
 }
 
 }  // namespace
@@ -65,10 +66,16 @@ std::optional<std::string> path_join(std::initializer_list<std::string_view> pie
 UpdateCenter::UpdateCenter() : UpdateCenter(downloadDirectory(), sharedDownloader()) {}
 
 UpdateCenter::UpdateCenter(std::string downdir, eng::FileDownloader& downloader)
-    : _downloader(&downloader), _downdir(std::move(downdir)) {}
+    : _downloader(&downloader), _downdir(std::move(downdir)) {
+    // A package whose unpacking was cut off (the game killed during its moves) is completed before any version
+    // is read, so the version record never speaks for files that are not there.
+    if (std::string error; !eng::ZipUnpacker::finishInterrupted(_downdir, error)) {
+        morvix::logf("updater: the update cut off last time cannot be completed: %s", error.c_str());
+    }
+}
 
 UpdateCenter::~UpdateCenter() {
-    if (_busy) stopDownloader();
+    if (_downloader->running()) stopDownloader();
 }
 
 morvix::Value UpdateCenter::readLocalPackinfo() const {
@@ -85,19 +92,14 @@ void UpdateCenter::deliverReports() {
 }
 
 bool UpdateCenter::downPackage(const std::string& url, Report cbDownload, Report cbUnzip) {
-    if (_busy) {
-        morvix::logf("updater: a download is still running; %s is not started", url.c_str());
-        return false;
-    }
-    if (!_downloader->start(url, _downdir)) {
+    // The downloader is shared: while it runs, the new callback takes the running download's reports.
+    if (!_downloader->running() && !_downloader->start(url, _downdir)) {
         morvix::logf("updater: %s names no file to download", url.c_str());
         return false;
     }
-    _busy = true;
     _downloader->setProgressCallback([this, url, cbDownload = std::move(cbDownload), cbUnzip = std::move(cbUnzip),
                                       unpacking = false](int percent, const std::string& file) mutable {
         if (percent == 100 || percent == -1) stopDownloader();
-        if (percent == -1) _busy = false;
         if (percent == 100) {
             if (!unpacking) {
                 unpacking = true;
@@ -115,17 +117,13 @@ void UpdateCenter::onDownloaded(const std::string& url, const std::string& file,
     std::error_code ignored;
     if (const std::optional<std::string> wrong = mismatch(url, file)) {
         fs::remove(file, ignored);
-        _busy = false;
         morvix::logf("updater: %s", wrong->c_str());
         if (cbDownload) cbDownload(-1, *wrong);
         return;
     }
     if (cbDownload) cbDownload(100, file);
     eng::ZipUnpacker::unpackAll(file, _downdir, namesTheDatabase, [&](int percent, const std::string& text) {
-        if (percent == 100 || percent == -1) {
-            fs::remove(file, ignored);
-            _busy = false;
-        }
+        if (percent == 100 || percent == -1) fs::remove(file, ignored);
         if (percent == -1) morvix::logf("updater: %s", text.c_str());
         if (cbUnzip) cbUnzip(percent, text);
     });

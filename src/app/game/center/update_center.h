@@ -35,6 +35,7 @@ public:
     // The download directory under the writable directory: "downtest" on the desktop platforms, so that a test
     // download does not overwrite the code the game runs from; the writable directory itself elsewhere.
     UpdateCenter();
+    // Completes a package's unpacking that an earlier run was stopped in.
     UpdateCenter(std::string downdir, eng::FileDownloader& downloader);
     // A download still running is stopped: its reports would reach a centre that is gone.
     ~UpdateCenter();
@@ -44,13 +45,14 @@ public:
     /* OPERATIONS */
     // The download directory's "src/packinfo.json", else the packaged one; nil when neither exists.
     morvix::Value readLocalPackinfo() const;
-    // Downloads `url` into the download directory and unpacks it there, all or nothing. One download at a time:
-    // false, with nothing started and neither function called, while another runs. A package that the last
-    // version record lists with a size or SHA-256 is unpacked only when it matches. A package entry naming the
-    // save database is refused with the whole package.
+    // Downloads `url` into the download directory and unpacks it there, all or nothing; false, with nothing
+    // started, when the URL names no file. The downloader runs one download at a time: called while one runs,
+    // nothing new starts and these functions take the running download's reports in place of its own. A package
+    // that the last version record lists with a size or SHA-256 is unpacked only when it matches. A package
+    // entry naming the save database is refused with the whole package.
     bool downPackage(const std::string& url, Report cbDownload, Report cbUnzip);
     // Fetches `url` + "curver.zip" and compares its version with the local one; `callback` runs exactly once
-    // when the work ends. False, with no callback, while another download runs.
+    // when the work ends.
     bool checkUpdate(const std::string& url, CheckResult callback);
     void stopDownloader();
     // Hands the downloader's queued reports on; its user calls this once a frame while a download runs.
@@ -72,7 +74,6 @@ private:
     void onVersionUnpacked(const std::string& url, const CheckResult& callback);
 
     std::map<std::string, Expected> _expected;  // by package URL
-    bool _busy = false;
 };
 
 inline UpdateCenter* g_updaterCenter = nullptr;

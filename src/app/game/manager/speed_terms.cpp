@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void SpeedTerms::set(int sourceId, double amount) {
-    const auto it = std::ranges::find(_terms, sourceId, &Term::sourceId);
+    const auto it =
+        std::find_if(_terms.begin(), _terms.end(), [sourceId](const Term& t) { return t.sourceId == sourceId; });
     if (it != _terms.end()) {
         it->amount = amount;
     } else {

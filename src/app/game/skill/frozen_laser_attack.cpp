@@ -38,7 +38,7 @@ void FrozenLaserAttack::onAttack(float) {
 }
 
 bool FrozenLaserAttack::holds(int enemyId) const {
-    return std::ranges::find(_attTarget, enemyId) != _attTarget.end();
+    return std::find(_attTarget.begin(), _attTarget.end(), enemyId) != _attTarget.end();
 }
 
 void FrozenLaserAttack::fill() {
@@ -76,7 +76,8 @@ void FrozenLaserAttack::retarget() {
         const Object* target = beam != nullptr ? findLive<Object>(PoolId::enemy, beam->_tobj) : nullptr;
         return target != nullptr && frostCount(*target) > 1;
     };
-    if (std::ranges::none_of(_myLaser, [&](int id) { return shared(findLive<FrozenLaserBullet>(PoolId::trap, id)); })) {
+    if (std::none_of(_myLaser.begin(), _myLaser.end(),
+                     [&](int id) { return shared(findLive<FrozenLaserBullet>(PoolId::trap, id)); })) {
         return;
     }
     _maybeTarget.clear();
@@ -89,14 +90,14 @@ void FrozenLaserAttack::retarget() {
         if (next == _maybeTarget.end()) return;
         FrozenLaserBullet* const beam = findLive<FrozenLaserBullet>(PoolId::trap, id);
         if (!shared(beam)) continue;
-        std::ranges::replace(_attTarget, beam->_tobj, (*next)->_objectId);
+        std::replace(_attTarget.begin(), _attTarget.end(), beam->_tobj, (*next)->_objectId);
         beam->changeTarget(**next);
         ++next;
     }
 }
 
 void FrozenLaserAttack::removeTarget(int beamId, int enemyId) {
-    if (const auto held = std::ranges::find(_attTarget, enemyId); held != _attTarget.end()) {
+    if (const auto held = std::find(_attTarget.begin(), _attTarget.end(), enemyId); held != _attTarget.end()) {
         --_curAttNum;
         _attTarget.erase(held);
     }

@@ -56,7 +56,7 @@ void TuiJinAttack::chooseTarget(float) {
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
         auto& enemy = static_cast<Object&>(*object);
         if (!enemy._isLive || !enemy._spaceZ.ground || !chkAttRange(enemy.getPosition())) continue;
-        if (std::ranges::find(_hasTriggerObj, enemy._objectId) != _hasTriggerObj.end()) continue;
+        if (std::find(_hasTriggerObj.begin(), _hasTriggerObj.end(), enemy._objectId) != _hasTriggerObj.end()) continue;
         const morvix::Value wind = morvix::Value::newTable();
         wind.set("speed", _speed);
         wind.set("tobj", _objectId);

@@ -1,5 +1,7 @@
 #include "app/ui/wdiget/briefing.h"
 
+#include <vector>
+
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/game_model.h"
 #include "app/ui/game_ui/game_hud.h"
@@ -28,6 +30,15 @@ std::optional<morvix::widget> addBoard(eng::Node& panel, const std::string& expo
 void end() {
     if (g_gameModel != nullptr && g_gameModel->_gameUILayer != nullptr) g_gameModel->_gameUILayer->showDescribe();
     if (g_noviceGuideCenter != nullptr) g_noviceGuideCenter->exec();
+}
+
+void closeAll() {
+    GameHud* hud = g_gameModel != nullptr ? g_gameModel->_gameUILayer : nullptr;
+    if (hud == nullptr) return;
+    std::vector<std::shared_ptr<eng::Node>> panels;
+    for (const auto& child : hud->getChildren())
+        if (child->getLocalZOrder() == kPanelZ) panels.push_back(child);
+    for (const auto& panel : panels) panel->removeFromParent();
 }
 
 }  // namespace briefing

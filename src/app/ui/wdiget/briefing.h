@@ -27,5 +27,7 @@ bool addToHud(const std::shared_ptr<eng::Node>& panel);
 std::optional<morvix::widget> addBoard(eng::Node& panel, const std::string& exportFile);
 // The chosen cards' start effects, then the level's lesson.
 void end();
+// Takes every briefing panel off the HUD without ending the briefing: the battle was decided under it.
+void closeAll();
 
 }  // namespace briefing

@@ -95,5 +95,45 @@ TEST_F(PlayerStoredValuesTest, StoredNumbersOutOfRangeAreClampedAndPrintedAndNev
     EXPECT_EQ(center->queryGoodsData(2), 5'000'000'000'000);
 }
 
+TEST_F(PlayerStoredValuesTest, PearlsBelowZeroOrNoNumberAreReadAsNonePrintedAndWrittenBackOnce) {
+    struct Case {
+        const char* stored;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"-80", "table tbl_goods, id 1, num holds -80, out of range; read as 0"},
+        {"'eighty'", "table tbl_goods, id 1, num holds eighty, not a number; read as 0"},
+        {"X'00FF'", "table tbl_goods, id 1, num holds "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(conn->exec(std::string("INSERT OR REPLACE INTO tbl_goods VALUES (1, ") + c.stored + ")"));
+        const std::string printed = restartPrinting();
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        EXPECT_EQ(pearls(), 0);
+        EXPECT_EQ(restartPrinting().find("tbl_goods"), std::string::npos) << "the mended count is stored";
+        center->addGoodsData(1, 10);
+        EXPECT_EQ(pearls(), 10) << "rewards count up from 0";
+    }
+}
+
+// The sign-in table of the economy that is no table is named at start; the claim grants nothing.
+class PlayerBrokenSignInTest : public PlayerStoredValuesTest {
+protected:
+    morvix::Value gemSystem() override {
+        morvix::Value economy = PlayerStoredValuesTest::gemSystem();
+        economy.set("qiandao", "every day");
+        return economy;
+    }
+};
+
+TEST_F(PlayerBrokenSignInTest, IsNamedAtStartAndGrantsNothing) {
+    EXPECT_NE(restartPrinting().find("res/config/gem_system.json: qiandao is no table of sign-in days"),
+              std::string::npos);
+    const std::int64_t before = pearls();
+    EXPECT_TRUE(center->claimAttendance().isNil());
+    EXPECT_EQ(pearls(), before);
+}
+
 }  // namespace
 }  // namespace player_test

@@ -140,6 +140,33 @@ TEST_F(RungameCenterTest, TheReadyCountdownRunsOnceTheOpeningPauseIsOver) {
     model()._gameUILayer = _hud.get();
 }
 
+// Countdowns and coins far out of their range (the data check names them) are held at its nearest end.
+TEST_F(RungameCenterTest, CountdownsAndCoinsOutOfRangeAreHeldAtTheirNearestEnd) {
+    play(R"([{"readyTime": 1e300, "createPoint": [1], "coin": 1e300}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 1e300, "enemySeq": [1], "award": -1}])");
+    EXPECT_EQ(model().getMoney(), 1'000'000);
+    const auto hud = eng::Node::create<ReadyHud>();
+    model()._gameUILayer = hud.get();
+    frames(1);
+    EXPECT_EQ(hud->shown, (std::vector<std::optional<int>>{3599})) << "an hour's countdown";
+    model()._gameUILayer = _hud.get();
+    // Past the held countdowns of the stage and of the wave, the wave's enemy comes, worth nothing.
+    runner()._time = 3600;
+    ctrl().update(0.1f);
+    for (int i = 0; i < 40 && spawned() == 0; ++i) {
+        for (auto& wave : runner()._produceMonster) wave->_time = 3600;
+        ctrl().update(0.1f);
+    }
+    ASSERT_EQ(spawned(), 1);
+    EXPECT_EQ(TestEnemy::s_spawned[0]->_args["award"]["coin"].asInt(), 0);
+}
+
+TEST_F(RungameCenterTest, ANegativeStageCoinGrantsNothing) {
+    play(R"([{"readyTime": 1, "createPoint": [1], "coin": -1e9}])",
+         R"([{"stageID": 1, "createPoint": 1, "time": 1, "enemySeq": [1], "award": 0}])");
+    EXPECT_EQ(model().getMoney(), -1) << "no income yet";
+}
+
 TEST_F(RungameCenterTest, AWaveLabelTurnsRedAtThreeAndAShortWaveStartsRed) {
     play(kOneStage, R"([
         {"stageID": 1, "createPoint": 1, "time": 5, "enemySeq": [1], "award": 0},

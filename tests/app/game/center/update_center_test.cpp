@@ -1,19 +1,39 @@
 #include "app/game/center/update_center.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "app/SDK/platform_guard.h"
 #include "app/game/center/local_http_server.h"
 #include "engine/archive/file_digest.h"
+#include "engine/archive/zip_unpacker.h"
 #include "engine/core/file_utils.h"
 #include "morvix/data_module.h"
 #include "support/scratch_path.h"
+
+namespace {
+
+// The rename of the process that kills it (counted down at each rename; 0: none), for updates cut off midway.
+std::atomic<int> g_killAtRename{0};
+
+}  // namespace
+
+// Every rename of the process passes here, the standard library's too.
+extern "C" int rename(const char* from, const char* to) {
+    if (g_killAtRename > 0 && --g_killAtRename == 0) std::raise(SIGKILL);
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 namespace {
 
@@ -220,6 +240,14 @@ TEST_F(UpdaterTest, AFailingSourceGivesItsMessage) {
     EXPECT_FALSE(fs::exists(down / "pack2.zip.part"));
 }
 
+TEST_F(UpdaterTest, ASourceRecordWhoseVersionIsNeitherNumberNorTextIsBad) {
+    test::LocalHttpServer server(served.string());
+    for (const char* record : {R"({"version": [3]})", R"({"version": true})", R"({"version": {"major": 3}})"}) {
+        serveRecord(record);
+        EXPECT_EQ(check(server.baseUrl()), (Check{-1, UpdateCenter::kSourceVersionBad})) << record;
+    }
+}
+
 TEST_F(UpdaterTest, AnUnsafePackageIsRefusedWholeAndWritesNothing) {
     struct Row {
         const char* why;
@@ -275,19 +303,120 @@ TEST_F(UpdaterTest, APackageUnlikeItsRecordIsNotUnpacked) {
     EXPECT_EQ(download(server.baseUrl() + "pack2.zip").unpacked, 100);
 }
 
-TEST_F(UpdaterTest, ASecondDownloadIsRefusedWhileOneRuns) {
+TEST_F(UpdaterTest, ASecondDownloadTakesTheRunningOnesReportsAndOneAfterAStopStarts) {
     writeZip(served / "pack2.zip", {{"a.txt", "1"}});
-    test::LocalHttpServer server(served.string());
-    bool done = false;
-    ASSERT_TRUE(center.downPackage(server.baseUrl() + "pack2.zip", nullptr,
-                                   [&done](int percent, const std::string&) { done = percent == 100; }));
-    EXPECT_FALSE(center.downPackage(server.baseUrl() + "full.zip", nullptr, nullptr));
-    EXPECT_FALSE(center.checkUpdate(
-        server.baseUrl(), [](int, const std::optional<std::string>&) { ADD_FAILURE() << "a refused check answered"; }));
-    runUntil(done);
-    EXPECT_EQ(readFile(down / "a.txt"), "1");
-    EXPECT_TRUE(center.downPackage(server.baseUrl() + "pack2.zip", nullptr, nullptr));
+    test::LocalHttpServer server(served.string(), FZ_TEST_FIXTURES "/updater/misbehaving_server.py");
+    bool firstReported = false;
+    ASSERT_TRUE(center.downPackage(
+        server.baseUrl() + "trickle.zip", [&](int, const std::string&) { firstReported = true; }, nullptr));
+    int secondPercent = 0;
+    ASSERT_TRUE(center.downPackage(
+        server.baseUrl() + "pack2.zip", [&](int percent, const std::string&) { secondPercent = percent; }, nullptr));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (secondPercent == 0 && std::chrono::steady_clock::now() < until) {
+        downloader.waitForReport(std::chrono::milliseconds(100));
+        center.deliverReports();
+    }
+    EXPECT_FALSE(firstReported) << "the running download's reports reach the newer callback";
+    EXPECT_GE(secondPercent, 1) << "the trickle goes on, reported to the newer callback";
+    EXPECT_FALSE(fs::exists(down / "a.txt")) << "nothing new started while one ran";
     center.stopDownloader();
+    EXPECT_EQ(download(server.baseUrl() + "pack2.zip").unpacked, 100) << "a stopped downloader starts again";
+    EXPECT_EQ(readFile(down / "a.txt"), "1");
+}
+
+// A source that trickles, never ends, sends too much or points elsewhere is given up, and what it sent is gone.
+TEST_F(UpdaterTest, ASlowEndlessOversizedOrRedirectedDownloadFails) {
+    writeFile(served / "big.zip", std::string(5000, 'b'));
+    test::LocalHttpServer server(served.string(), FZ_TEST_FIXTURES "/updater/misbehaving_server.py");
+    struct Case {
+        const char* file;
+        eng::FileDownloader::Limits limits;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"trickle.zip", {.lowSpeedBytes = 100, .lowSpeedSeconds = 1}, "failed: "},
+        {"trickle.zip", {.lowSpeedBytes = 1, .lowSpeedSeconds = 30, .deadlineSeconds = 2}, "failed: "},
+        {"endless.zip", {.maxBytes = 1 << 20}, "it is larger than 1048576 bytes"},
+        {"big.zip", {.maxBytes = 1000}, "it is larger than 1000 bytes"},
+        {"moved.zip", {}, "the source answered 302 (redirects are not followed)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        eng::FileDownloader limited(c.limits);
+        UpdateCenter updater(down.string(), limited);
+        int percent = 0;
+        std::string text;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(updater.downPackage(
+            server.baseUrl() + c.file,
+            [&](int p, const std::string& t) {
+                percent = p;
+                text = t;
+            },
+            nullptr));
+        while (percent != -1 && percent != 100 &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+            limited.waitForReport(std::chrono::milliseconds(100));
+            updater.deliverReports();
+        }
+        EXPECT_EQ(percent, -1) << text;
+        EXPECT_NE(text.find(c.failure), std::string::npos) << text;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_FALSE(fs::exists(down / c.file));
+        EXPECT_FALSE(fs::exists(down / (std::string(c.file) + ".part")));
+    }
+}
+
+TEST_F(UpdaterTest, AnArchiveUnpackingBeyondItsLimitIsRefusedBeforeAnythingIsWritten) {
+    const fs::path zip = root / "pack2.zip";
+    writeZip(zip, {{"small.txt", "1"}, {"big.txt", std::string(100000, '0')}});
+    std::string failure;
+    EXPECT_FALSE(eng::ZipUnpacker::unpackAll(
+        zip.string(), down.string(), nullptr,
+        [&](int percent, const std::string& text) {
+            if (percent == -1) failure = text;
+        },
+        10000));
+    EXPECT_NE(failure.find("it unpacks to more than 10000 bytes"), std::string::npos) << failure;
+    EXPECT_FALSE(fs::exists(down / "small.txt"));
+    EXPECT_TRUE(eng::ZipUnpacker::unpackAll(zip.string(), down.string(), nullptr, nullptr));
+    EXPECT_EQ(readFile(down / "small.txt"), "1");
+}
+
+TEST_F(UpdaterTest, AnUpdateKilledAtAnyRenameIsWholeOrAbsentOnceTheNextStartHasFinishedIt) {
+    constexpr int kFiles = 60;
+    std::vector<Entry> package;
+    for (int i = 0; i < kFiles; ++i) package.push_back({"data/" + std::to_string(i) + ".txt", "new"});
+    package.push_back({"src/packinfo.json", R"({"version": 3})"});
+    const fs::path zip = root / "pack2.zip";
+    writeZip(zip, package);
+    int kills = 0;
+    for (int killAt = 1;; ++killAt) {
+        fs::remove_all(down);
+        for (int i = 0; i < kFiles; ++i) writeFile(down / ("data/" + std::to_string(i) + ".txt"), "old");
+        writeFile(down / "src/packinfo.json", R"({"version": 2})");
+        const pid_t child = fork();
+        if (child == 0) {
+            g_killAtRename = killAt;
+            eng::ZipUnpacker::unpackAll(zip.string(), down.string(), nullptr, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status);
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        // The next start of the game.
+        const UpdateCenter next(down.string(), downloader);
+        int fresh = 0;
+        for (int i = 0; i < kFiles; ++i) fresh += readFile(down / ("data/" + std::to_string(i) + ".txt")) == "new";
+        const bool updated = next.readLocalPackinfo()["version"].asInt() == 3;
+        EXPECT_TRUE(fresh == (updated ? kFiles : 0)) << "killed at rename " << killAt << ": " << fresh << " new files";
+        EXPECT_FALSE(fs::exists(down / eng::ZipUnpacker::kStagingName)) << killAt;
+        if (!killed) break;
+        ++kills;
+    }
+    EXPECT_GT(kills, kFiles) << "a kill at each move, and at the journal";
 }
 
 TEST(PathJoin, TouchesOnlyTheSeams) {

@@ -46,15 +46,14 @@ void TuiJinCtrl::begin() {
 void TuiJinCtrl::update(float) {
     bool changed = _object->getStatus(StatusSlot::curDir).asNumber() != enumValue(_curDir);
     const eng::Vec2 at = _object->getPosition();
-    const auto gone = std::ranges::remove_if(_tobjs, [&](int id) {
+    const auto gone = std::erase_if(_tobjs, [&](int id) {
         WindSource* const fan = WindSource::find(id);
         if (fan != nullptr && fan->chkAttRange(at)) return false;
         if (fan != nullptr) fan->removeTriggerObj(*_object);
         return true;
     });
-    if (!gone.empty()) {
-        _tobjsLen -= static_cast<int>(gone.size());
-        _tobjs.erase(gone.begin(), gone.end());
+    if (gone != 0) {
+        _tobjsLen -= static_cast<int>(gone);
         changed = true;
     }
     if (!_object->_isLive || !_object->_spaceZ.ground || _tobjs.empty()) {

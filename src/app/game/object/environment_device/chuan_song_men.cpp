@@ -20,10 +20,12 @@ constexpr int kPortal = 2;
 void ChuanSongMen::construct(Object* owner, const morvix::Value& args) {
     EnvDeviceBase::construct(owner, args);
     _locPos = _pos;
-    _targetNo = static_cast<int>(_tiledData["posNo"].asInt());
-    _targetPos = g_supFunction->getCenterPointByNo(_targetNo);
     addToWorld(0);
     _node->addChild(morvix::pFactory::spriteCreate("tool_chuansongmen_di.png"));
+    const std::optional<int> target = targetCell("takes no one");
+    if (!target) return;
+    _targetNo = *target;
+    _targetPos = g_supFunction->getCenterPointByNo(_targetNo);
     std::shared_ptr<eng::Sprite> glow = state_show::glow("tool_chuansongmen_%d.png");
     glow->setTag(kPlaysWhilePaused);
     glow->runAction(morvix::createFramesAni("tool_chuansongmen_%d.png", 14, true));
@@ -40,7 +42,7 @@ void ChuanSongMen::construct(Object* owner, const morvix::Value& args) {
 void ChuanSongMen::update(float dt) {
     EnvDeviceBase::update(dt);
     // Posted on every frame the hero stands here: the hero's table drops it while a teleport runs.
-    if (heroStandsHere()) g_gameModel->_player->_logicCtrl->addWaitStatus(_packet);
+    if (_targetNo != 0 && heroStandsHere()) g_gameModel->_player->_logicCtrl->addWaitStatus(_packet);
 }
 
 void ChuanSongMen::clear() {

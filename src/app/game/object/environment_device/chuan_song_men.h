@@ -12,7 +12,7 @@ public:
     void update(float dt) override;
     void clear() override;
 
-    int _targetNo = 0;
+    int _targetNo = 0;  // 0 for a portal whose tile names no cell of the map: it takes no one
     eng::Vec2 _targetPos;
     eng::Vec2 _locPos;
 

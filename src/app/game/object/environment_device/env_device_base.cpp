@@ -1,6 +1,7 @@
 #include "app/game/object/environment_device/env_device_base.h"
 
 #include "app/game/center/zorder_center.h"
+#include "app/game/config/level_value_ranges.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
@@ -9,6 +10,7 @@
 #include "app/game/other/support_function.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/sprite.h"
+#include "morvix/log.h"
 #include "morvix/package_factory.h"
 
 static_assert(EnvDeviceBase::kPlaysWhilePaused >= GameCtrl::ThresholdTag);
@@ -66,6 +68,17 @@ bool EnvDeviceBase::heroStandsHere() const {
 
 double EnvDeviceBase::dataNumber(std::string_view field) const {
     return getPropValue("data", field).asNumber(0.0);
+}
+
+std::optional<int> EnvDeviceBase::targetCell(const char* withoutOne) const {
+    const morvix::Value& posNo = _tiledData["posNo"];
+    const std::optional<int> cell = level_values::cellOf(posNo, g_gameModel->cellCount());
+    if (!cell) {
+        morvix::logf("level %d: %s tile %lld names cell %s, which is not on the map; it %s", g_gameModel->_tollgateId,
+                     _name.c_str(), static_cast<long long>(_tiledData["tiledID"].asInt()), posNo.toString().c_str(),
+                     withoutOne);
+    }
+    return cell;
 }
 
 void EnvDeviceBase::addToWorld(int zOrder, const eng::Vec2& offset) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game/object/object.h"
@@ -41,6 +42,9 @@ public:
 protected:
     // The record's configured per-kind field, 0 when absent.
     double dataNumber(std::string_view field) const;
+    // The cell the tile map's "posNo" names (a portal's or a spring's target); nothing, printed with what the
+    // device then does, when it names no cell of the map.
+    std::optional<int> targetCell(const char* withoutOne) const;
     // The device's node on the world layer at its place, moved by the offset.
     void addToWorld(int zOrder, const eng::Vec2& offset = {});
     // Where floor pieces stand relative to their cell centres.

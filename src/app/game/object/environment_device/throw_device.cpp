@@ -32,15 +32,17 @@ constexpr std::array<const char*, 4> kSides = {"right", "up", "left", "down"};
 
 void ThrowDevice::construct(Object* owner, const morvix::Value& args) {
     EnvDeviceBase::construct(owner, args);
-    _tNo = static_cast<int>(_tiledData["posNo"].asInt());
+    const std::optional<int> target = targetCell("throws nothing");
+    _tNo = target.value_or(_posNo);
     _triggerCd = dataNumber("cd");
     _isBrick = true;
     if (const std::optional<Direction> dir = calDir()) {
         _dir = *dir;
     } else {
         _aimed = false;
-        morvix::logf("level %d: spring tile %lld aims at its own cell %d; it throws nothing", g_gameModel->_tollgateId,
-                     static_cast<long long>(_tiledData["tiledID"].asInt()), _posNo);
+        if (target)
+            morvix::logf("level %d: spring tile %lld aims at its own cell %d; it throws nothing",
+                         g_gameModel->_tollgateId, static_cast<long long>(_tiledData["tiledID"].asInt()), _posNo);
     }
     // Springs may stand off the road: their cell is walked onto.
     if (!g_gameModel->_mapBricks.contains(_posNo)) g_pathFinding->setNodeInfByNo(_posNo, true);

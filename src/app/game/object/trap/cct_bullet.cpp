@@ -56,7 +56,8 @@ void cctBullet::triggerDamage() {
     const eng::Vec2 at = _node->getPosition();
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
         auto& enemy = static_cast<Object&>(*object);
-        if (std::ranges::find(_hasDamagedList, enemy._objectId) != _hasDamagedList.end()) continue;
+        if (std::find(_hasDamagedList.begin(), _hasDamagedList.end(), enemy._objectId) != _hasDamagedList.end())
+            continue;
         if (!SkillBase::isFreeOnGround(enemy)) continue;
         const double reach = (enemy._collideSize.width + enemy._collideSize.height) * 0.2 + _attackRange;
         const eng::Vec2 d = enemy.getPosition() - at;

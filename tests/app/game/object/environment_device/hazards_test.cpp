@@ -73,6 +73,25 @@ TEST_F(HazardsTest, ASpringAimedAtItsOwnCellIsReportedAndNeverArms) {
     EXPECT_EQ(spring._skillState, SkillState::none);
 }
 
+TEST_F(HazardsTest, APortalOrSpringNamingNoCellOfTheMapIsReportedAndDoesNothing) {
+    for (const double posNo : {2147483648.0, -1.0, 1e18, 0.5}) {
+        SCOPED_TRACE(posNo);
+        enterLevel(3);
+        testing::internal::CaptureStderr();
+        ThrowDevice& spring = lay<ThrowDevice>(record(kSpring, {kHere}, {{"posNo", posNo}}));
+        lay<ChuanSongMen>(record(kPortal, {kTarget}, {{"posNo", posNo}}, 501));
+        const std::string report = testing::internal::GetCapturedStderr();
+        const std::string named = "names cell " + Value(posNo).toString() + ", which is not on the map; it ";
+        EXPECT_NE(report.find("level 3: throwdevice tile 500 " + named + "throws nothing"), std::string::npos)
+            << report;
+        EXPECT_NE(report.find("level 3: chuansong tile 501 " + named + "takes no one"), std::string::npos) << report;
+        EXPECT_EQ(spring._skillState, SkillState::none);
+        standHeroOn(kTarget);
+        seconds(0.5);
+        EXPECT_EQ(hero()._posNo, kTarget) << "the portal takes no one";
+    }
+}
+
 TEST_F(HazardsTest, ACrusherHitsTheLivingHeroOncePerPress) {
     lay<YazhaDevice>(record(kCrusher, {kHere}));
     standHeroOn(kHere);
