@@ -13,6 +13,7 @@ packages=(
   fonts-wqy-microhei
   librsvg2-dev libcairo2-dev libfreetype-dev libjpeg-dev libwebp-dev libmp3lame-dev
   nodejs
+  libx11-dev xvfb openbox xdotool
 )
 
 missing=()
