@@ -14,6 +14,7 @@ packages=(
   librsvg2-dev libcairo2-dev libfreetype-dev libjpeg-dev libwebp-dev libmp3lame-dev
   nodejs
   python3 gnuplot-nox
+  libx11-dev xvfb openbox xdotool
 )
 
 missing=()

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/config.h"
 #include "app/data_check/data_check.h"
@@ -23,8 +25,11 @@
 #include "engine/driver/script_runner.h"
 #include "engine/platform/device.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/lost_window.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
+#include "engine/render/image.h"
+#include "engine/render/resource_path.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace fz {
@@ -35,6 +40,7 @@ constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int WINDOW_WIDTH = 1280;
 constexpr int WINDOW_HEIGHT = 720;
 constexpr int EXIT_START_FAILED = 1;
+constexpr const char* WINDOW_ICON = "image/fizzlemoor_icon.png";
 
 void setUpFiles(const LaunchOptions& options) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
@@ -100,6 +106,17 @@ int runHeadless(const LaunchOptions& options, eng::Director& director) {
     return code;
 }
 
+void showGameIcon(eng::SdlRenderer& window) {
+    const std::string path = eng::resolveResourcePath(WINDOW_ICON);
+    std::string error;
+    const auto icon = path.empty() ? std::nullopt : eng::decodeImageFile(path, error);
+    if (!icon) {
+        std::cerr << "fizzlemoor: no window icon " << WINDOW_ICON << (error.empty() ? "" : ": " + error) << '\n';
+        return;
+    }
+    window.setIcon(*icon);
+}
+
 int runWindowed(const LaunchOptions& options, eng::Director& director) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "fizzlemoor: cannot start SDL: " << SDL_GetError() << '\n';
@@ -112,7 +129,7 @@ int runWindowed(const LaunchOptions& options, eng::Director& director) {
         SDL_Quit();
         return 1;
     }
-    auto renderer = eng::SdlRenderer::create("Fizzlemoor", WINDOW_WIDTH, WINDOW_HEIGHT);
+    auto renderer = eng::SdlRenderer::create("Fizzlemoor", WINDOW_WIDTH, WINDOW_HEIGHT, {});
     if (!renderer) {
         std::cerr << "fizzlemoor: no window could be opened (is there a display?); --headless runs without one\n";
         SDL_Quit();
@@ -125,6 +142,10 @@ int runWindowed(const LaunchOptions& options, eng::Director& director) {
     const eng::Size window{static_cast<float>(width), static_cast<float>(height)};
     eng::Device::getInstance().setWindowSize(window);
     director.setFrameSize(window);
+    showGameIcon(*renderer);
+    eng::SdlEventPump pump;
+    pump.watchWindow(renderer->getWindow());
+    eng::RealTimeLoop loop(director, pump, eng::pacerFor(*renderer));
     director.setRenderer(std::move(renderer));
     director.setAudioEngine(eng::AudioEngine::create(false));
     const std::unique_ptr<MyApp> app = startGame(options, director);
@@ -132,10 +153,10 @@ int runWindowed(const LaunchOptions& options, eng::Director& director) {
         SDL_Quit();
         return EXIT_START_FAILED;
     }
-    eng::SdlEventPump pump;
-    eng::runRealTimeLoop(director, pump);
+    loop.run();
     director.reset();
-    SDL_Quit();
+    // SDL would free a window another program destroyed and wait for it forever; the process ends instead.
+    if (!eng::windowLost()) SDL_Quit();
     return 0;
 }
 

@@ -51,6 +51,9 @@ public:
     /* TIME */
     // Called once a frame with the frame's length; the silent engine runs its clocks on it.
     virtual void update([[maybe_unused]] float dt) {}
+    // While the window is away everything that sounds is held, and afterwards exactly that goes on again; what
+    // the game paused itself stays paused. The silent engine's clocks stand still without update anyway.
+    virtual void setSuspended([[maybe_unused]] bool suspended) {}
 };
 
 }  // namespace eng

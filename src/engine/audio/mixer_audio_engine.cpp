@@ -146,6 +146,29 @@ void MixerAudioEngine::update(float /*dt*/) {
     }
 }
 
+void MixerAudioEngine::setSuspended(bool suspended) {
+    if (suspended == _suspended) return;
+    _suspended = suspended;
+    if (suspended) {
+        for (std::size_t channel = 0; channel < _channels.size(); ++channel) {
+            const int mixerChannel = static_cast<int>(channel);
+            if (isLive(mixerChannel) && !_channels[channel].paused) {
+                Mix_Pause(mixerChannel);
+                _heldChannels.push_back(mixerChannel);
+            }
+        }
+        _heldMusic = isMusicPlaying();
+        if (_heldMusic) Mix_PauseMusic();
+        return;
+    }
+    for (const int channel : _heldChannels) {
+        if (isLive(channel)) Mix_Resume(channel);
+    }
+    _heldChannels.clear();
+    if (_heldMusic) Mix_ResumeMusic();
+    _heldMusic = false;
+}
+
 void MixerAudioEngine::preloadEffect(const std::string& file) {
     chunkFor(file);
 }

@@ -41,6 +41,7 @@ public:
     float getMusicVolume() const override { return _musicVolume; }
 
     void update(float dt) override;
+    void setSuspended(bool suspended) override;
 
 private:
     // What a mixer channel plays now. The pause is kept here as well because the mixer's own flag is the
@@ -64,6 +65,10 @@ private:
     Mix_Music* _music = nullptr;
     std::string _musicFile;
     float _musicVolume = 1.0f;
+    bool _suspended = false;
+    // What the suspension paused, to be resumed after it.
+    std::vector<int> _heldChannels;
+    bool _heldMusic = false;
 };
 
 }  // namespace eng

@@ -101,6 +101,7 @@ void Director::reset() {
     _clearColor = {0, 0, 0, 255};
     _policy = ResolutionPolicy::FIXED_WIDTH;
     _frameSize = DESIGN_SIZE;
+    _resized = false;
     updateViewport();
 }
 
@@ -154,27 +155,51 @@ void Director::setFrameSize(const Size& windowPixels) {
         return;
     }
     _frameSize = windowPixels;
+    _resized = false;
+    updateViewport();
+}
+
+void Director::resizeFrame(const Size& windowPixels) {
+    if (windowPixels.width <= 0.0f || windowPixels.height <= 0.0f || windowPixels == _frameSize) {
+        return;
+    }
+    _frameSize = windowPixels;
+    _resized = true;
     updateViewport();
 }
 
 void Director::setResolutionPolicy(ResolutionPolicy policy) {
     _policy = policy;
+    _resized = false;
     updateViewport();
 }
 
 void Director::updateViewport() {
-    _scaleX = _frameSize.width / DESIGN_SIZE.width;
-    if (_policy == ResolutionPolicy::FIXED_WIDTH) {
-        _scaleY = _scaleX;
-        _winSize = {DESIGN_SIZE.width, _frameSize.height / _scaleY};
+    if (_resized) {
+        const float scale =
+            std::min(_frameSize.width / _visibleSize.width, _frameSize.height / _visibleSize.height);
+        _scaleX = scale;
+        _scaleY = scale;
+        const Size shown{_visibleSize.width * scale, _visibleSize.height * scale};
+        _viewport = {(_frameSize.width - shown.width) / 2.0f, (_frameSize.height - shown.height) / 2.0f,
+                     shown.width, shown.height};
     } else {
-        _scaleY = _frameSize.height / DESIGN_SIZE.height;
-        _winSize = DESIGN_SIZE;
+        _scaleX = _frameSize.width / DESIGN_SIZE.width;
+        if (_policy == ResolutionPolicy::FIXED_WIDTH) {
+            _scaleY = _scaleX;
+            _winSize = {DESIGN_SIZE.width, _frameSize.height / _scaleY};
+        } else {
+            _scaleY = _frameSize.height / DESIGN_SIZE.height;
+            _winSize = DESIGN_SIZE;
+        }
+        _visibleSize = _winSize;
+        _visibleOrigin = {};
+        _viewport = {Vec2{}, _frameSize};
     }
-    _visibleSize = _winSize;
-    _visibleOrigin = {};
     if (_renderer) {
-        _renderer->setView({_visibleOrigin, _visibleSize});
+        _renderer->setView({_visibleOrigin, _visibleSize},
+                           {_viewport.origin.x / _frameSize.width, _viewport.origin.y / _frameSize.height,
+                            _viewport.size.width / _frameSize.width, _viewport.size.height / _frameSize.height});
     }
     if (_runningScene) {
         _runningScene->setContentSize(_winSize);
@@ -182,11 +207,13 @@ void Director::updateViewport() {
 }
 
 Vec2 Director::windowToDesign(const Vec2& pixel) const {
-    return {pixel.x / _scaleX, (_frameSize.height - pixel.y) / _scaleY};
+    return {(pixel.x - _viewport.origin.x) / _scaleX + _visibleOrigin.x,
+            (_viewport.getMaxY() - pixel.y) / _scaleY + _visibleOrigin.y};
 }
 
 Vec2 Director::designToWindow(const Vec2& point) const {
-    return {point.x * _scaleX, _frameSize.height - point.y * _scaleY};
+    return {(point.x - _visibleOrigin.x) * _scaleX + _viewport.origin.x,
+            _viewport.getMaxY() - (point.y - _visibleOrigin.y) * _scaleY};
 }
 
 /* INPUT */

@@ -71,8 +71,12 @@ public:
     void setClearColor(const Color4B& color) { _clearColor = color; }
 
     /* SCREEN */
-    // The window size in pixels and the fit rule; visible size and origin follow.
+    // The window size in pixels at start and the fit rule; visible size and origin follow.
     void setFrameSize(const Size& windowPixels);
+    // The window was resized while the game runs. Scenes are laid out once, for the area the fit rule gave at
+    // start, so that area is kept and shown whole at one scale in the middle of the window, with bars beside it
+    // or above and below it.
+    void resizeFrame(const Size& windowPixels);
     const Size& getFrameSize() const { return _frameSize; }
     void setResolutionPolicy(ResolutionPolicy policy);
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
@@ -80,6 +84,9 @@ public:
     const Size& getWinSize() const { return _winSize; }
     const Size& getVisibleSize() const { return _visibleSize; }
     const Vec2& getVisibleOrigin() const { return _visibleOrigin; }
+    // The part of the window the visible area is shown in (pixels from the window's top-left): the whole window
+    // until a resize.
+    const Rect& getViewport() const { return _viewport; }
     // Window pixel (y down from the top-left) to design coordinates (y up), and back.
     Vec2 windowToDesign(const Vec2& pixel) const;
     Vec2 designToWindow(const Vec2& point) const;
@@ -119,6 +126,8 @@ private:
     Size _winSize = DESIGN_SIZE;
     Size _visibleSize = DESIGN_SIZE;
     Vec2 _visibleOrigin;
+    bool _resized = false;
+    Rect _viewport{Vec2{}, DESIGN_SIZE};
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
 

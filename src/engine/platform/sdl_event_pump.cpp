@@ -4,6 +4,7 @@
 
 #include "engine/core/director.h"
 #include "engine/platform/device.h"
+#include "engine/platform/lost_window.h"
 #include "engine/platform/quit_signals.h"
 
 namespace eng {
@@ -34,15 +35,54 @@ std::optional<KeyCode> SdlEventPump::mapKey(int sdlKey) {
     }
 }
 
+void SdlEventPump::watchWindow(SDL_Window* window) {
+    watchForLostWindow(window);
+}
+
 bool SdlEventPump::pump(Director& director) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event, director);
     }
-    if (quitSignal() != 0) {
+    if (quitSignal() != 0 || windowLost()) {
         director.end();
     }
     return !director.isEnded();
+}
+
+void SdlEventPump::waitForEvent(Director& director, int timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+        handle(event, director);
+    }
+}
+
+void SdlEventPump::handleWindowEvent(int what, int width, int height, Director& director) {
+    switch (what) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const Size size{static_cast<float>(width), static_cast<float>(height)};
+            Device::getInstance().setWindowSize(size);
+            director.resizeFrame(size);
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (_mouseDown) {
+                _mouseDown = false;
+                director.cancelAllTouches();
+            }
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            _windowAway = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            _windowAway = false;
+            break;
+        default:
+            break;
+    }
 }
 
 void SdlEventPump::handle(const SDL_Event& event, Director& director) {
@@ -52,14 +92,7 @@ void SdlEventPump::handle(const SDL_Event& event, Director& director) {
             director.end();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                const Size size{static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
-                Device::getInstance().setWindowSize(size);
-                director.setFrameSize(size);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseDown) {
-                _mouseDown = false;
-                director.cancelAllTouches();
-            }
+            handleWindowEvent(event.window.event, event.window.data1, event.window.data2, director);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {

@@ -9,11 +9,11 @@ namespace eng {
 
 namespace {
 
-// World rectangle onto a pixel grid of the given size, y flipped (pixels count down from the top).
-AffineTransform mapRectToPixels(const Rect& world, const Size& pixels) {
-    const float sx = world.size.width > 0.0f ? pixels.width / world.size.width : 1.0f;
-    const float sy = world.size.height > 0.0f ? pixels.height / world.size.height : 1.0f;
-    return {sx, 0.0f, 0.0f, -sy, -world.origin.x * sx, pixels.height + world.origin.y * sy};
+// World rectangle onto a rectangle of pixels (y down from the top-left), y flipped.
+AffineTransform mapRectToPixels(const Rect& world, const Rect& pixels) {
+    const float sx = world.size.width > 0.0f ? pixels.size.width / world.size.width : 1.0f;
+    const float sy = world.size.height > 0.0f ? pixels.size.height / world.size.height : 1.0f;
+    return {sx, 0.0f, 0.0f, -sy, pixels.origin.x - world.origin.x * sx, pixels.getMaxY() + world.origin.y * sy};
 }
 
 }  // namespace
@@ -21,9 +21,16 @@ AffineTransform mapRectToPixels(const Rect& world, const Size& pixels) {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::setView(const Rect& worldRect) {
+void Renderer::setView(const Rect& worldRect, const Rect& shownIn) {
     _view = worldRect;
     _viewSet = true;
+    _shownIn = shownIn;
+}
+
+Rect Renderer::getViewportPixels() const {
+    const Size out = getOutputSize();
+    return {_shownIn.origin.x * out.width, _shownIn.origin.y * out.height, _shownIn.size.width * out.width,
+            _shownIn.size.height * out.height};
 }
 
 Rect Renderer::getView() const {
@@ -38,7 +45,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
                              std::span<const std::uint16_t> indices, BlendMode blend) {
     if (vertices.empty() || indices.size() < 3) return;
     const AffineTransform toPixels =
-        _targets.empty() ? mapRectToPixels(getView(), getOutputSize()) : _targets.back().worldToPixels;
+        _targets.empty() ? mapRectToPixels(getView(), getViewportPixels()) : _targets.back().worldToPixels;
     _pixelVertices.assign(vertices.begin(), vertices.end());
     // The accelerated back end refuses a whole call with a coordinate past the texture, so both back ends
     // clamp them here; repeating pictures arrive already cut into one piece per repeat.
@@ -74,7 +81,7 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
 
 void Renderer::pushTarget(const std::shared_ptr<Texture>& target, const Rect& worldRect, std::optional<Color4B> clear) {
     assert(target && target->isRenderTarget());
-    _targets.push_back({target, worldRect, mapRectToPixels(worldRect, target->getContentSize())});
+    _targets.push_back({target, worldRect, mapRectToPixels(worldRect, Rect(Vec2{}, target->getContentSize()))});
     bindTarget(target.get(), clear);
 }
 
@@ -85,9 +92,9 @@ void Renderer::popTarget() {
 }
 
 std::shared_ptr<Texture> Renderer::getScratchTarget(int level) {
-    const Size out = getOutputSize();
-    const auto width = static_cast<int>(out.width);
-    const auto height = static_cast<int>(out.height);
+    const Size out = getViewportPixels().size;
+    const auto width = std::max(1, static_cast<int>(out.width + 0.5f));
+    const auto height = std::max(1, static_cast<int>(out.height + 0.5f));
     if (static_cast<int>(_scratch.size()) <= level) _scratch.resize(level + 1);
     auto& slot = _scratch[level];
     if (!slot || slot->getPixelsWide() != width || slot->getPixelsHigh() != height) {

@@ -50,9 +50,13 @@ public:
     virtual void endFrame() = 0;
     // The output's size in pixels (the window or the off-screen frame).
     virtual Size getOutputSize() const = 0;
-    // The world rectangle the output shows; by default the output's own pixels.
-    void setView(const Rect& worldRect);
+    // The world rectangle the output shows (by default the output's own pixels) and the part of the output it is
+    // shown in, in fractions of the output's width and height from its top-left (all of it, or less in a window
+    // with bars). Nothing is drawn outside that part.
+    void setView(const Rect& worldRect, const Rect& shownIn = Rect(0.0f, 0.0f, 1.0f, 1.0f));
     Rect getView() const;
+    // The output pixels the view is shown in (y down from the top-left).
+    Rect getViewportPixels() const;
 
     // False for back ends that keep their render targets on the graphics card only.
     virtual bool drawsTargetsInMemory() const { return true; }
@@ -74,7 +78,7 @@ public:
     void pushTarget(const std::shared_ptr<Texture>& target, const Rect& worldRect,
                     std::optional<Color4B> clear = Color4B{0, 0, 0, 0});
     void popTarget();
-    // Covers the current view at the output's resolution, one buffer per nesting level; valid until the
+    // Covers the current view at the viewport's resolution, one buffer per nesting level; valid until the
     // renderer is destroyed. Clipping nodes compose their content in these.
     std::shared_ptr<Texture> getScratchTarget(int level);
     // The world rectangle the current target covers.
@@ -104,6 +108,7 @@ private:
 
     Rect _view;
     bool _viewSet = false;
+    Rect _shownIn{0.0f, 0.0f, 1.0f, 1.0f};
     std::vector<TargetFrame> _targets;
     std::vector<std::shared_ptr<Texture>> _scratch;
     std::optional<float> _stencilThreshold;

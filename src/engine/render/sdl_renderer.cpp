@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 
+#include "engine/platform/lost_window.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -68,7 +70,7 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const std::shared_ptr<const int>
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int width, int height) {
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int width, int height, Options options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "renderer: no display: %s\n", SDL_GetError());
         return nullptr;
@@ -79,28 +81,50 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int w
         std::fprintf(stderr, "renderer: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, flags);
     if (renderer == nullptr) {
         std::fprintf(stderr, "renderer: no renderer for the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, renderer, options.capturable));
 }
 
-SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool capturable)
+    : _window(window), _renderer(renderer), _capturable(capturable) {}
 
 SdlRenderer::~SdlRenderer() {
     _life.reset();
+    // SDL hides a window before freeing it and waits for the display to confirm, which for a window another
+    // program destroyed never comes: such a window is left to go with the process.
+    if (windowLost()) return;
     if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
 }
 
+bool SdlRenderer::presentsWithVsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void SdlRenderer::setIcon(const Image& picture) {
+    // SDL copies the pixels, so the surface only borrows them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()),
+                                                              picture.width, picture.height, 32, picture.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        std::fprintf(stderr, "renderer: cannot set the window's icon: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 Size SdlRenderer::getOutputSize() const {
-    // SDL reports the bound target's size as the renderer's output, so inside a frame the window is the canvas.
-    if (_bound != nullptr) return {static_cast<float>(_canvasWidth), static_cast<float>(_canvasHeight)};
+    if (_inFrame) return {static_cast<float>(_frameWidth), static_cast<float>(_frameHeight)};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -108,12 +132,12 @@ Size SdlRenderer::getOutputSize() const {
 
 void SdlRenderer::fitCanvas() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    if (_canvas != nullptr && w == _canvasWidth && h == _canvasHeight) return;
+    if (_canvas != nullptr && SDL_QueryTexture(_canvas, nullptr, nullptr, &w, &h) == 0 && w == _frameWidth &&
+        h == _frameHeight) {
+        return;
+    }
     if (_canvas != nullptr) SDL_DestroyTexture(_canvas);
-    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    _canvasWidth = w;
-    _canvasHeight = h;
+    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _frameWidth, _frameHeight);
     if (_canvas == nullptr) std::fprintf(stderr, "renderer: cannot make the frame canvas: %s\n", SDL_GetError());
 }
 
@@ -126,33 +150,36 @@ void SdlRenderer::clear(const Color4B& color) {
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     resetTargets();
     SDL_SetRenderTarget(_renderer, nullptr);
-    _bound = nullptr;
-    fitCanvas();
+    SDL_GetRendererOutputSize(_renderer, &_frameWidth, &_frameHeight);
+    _inFrame = true;
+    if (_capturable) fitCanvas();
     bindTarget(nullptr, clearColor);
 }
 
 void SdlRenderer::endFrame() {
     SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     if (_canvas != nullptr) {
         SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
-    _bound = nullptr;
+    _inFrame = false;
 }
 
 bool SdlRenderer::capture(const std::string& pngPath) {
-    if (_canvas == nullptr) {
+    int w = 0, h = 0;
+    if (_canvas == nullptr || SDL_QueryTexture(_canvas, nullptr, nullptr, &w, &h) != 0) {
         std::fprintf(stderr, "screenshot: cannot write %s: nothing has been drawn yet\n", pngPath.c_str());
         return false;
     }
-    Image frame(_canvasWidth, _canvasHeight);
+    Image frame(w, h);
     std::string error;
     SDL_SetRenderTarget(_renderer, _canvas);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4) != 0) {
         error = SDL_GetError();
     }
-    SDL_SetRenderTarget(_renderer, _bound);
+    SDL_SetRenderTarget(_renderer, nullptr);
     if (!error.empty() || !writePng(frame, pngPath, error)) {
         std::fprintf(stderr, "screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
         return false;
@@ -161,9 +188,24 @@ bool SdlRenderer::capture(const std::string& pngPath) {
 }
 
 void SdlRenderer::bindTarget(Texture* target, std::optional<Color4B> clear) {
-    _bound = target != nullptr ? gpuTexture(_renderer, _life, *target) : _canvas;
-    SDL_SetRenderTarget(_renderer, _bound);
+    // Null for the window itself, when no canvas is kept.
+    SDL_Texture* bound = target != nullptr ? gpuTexture(_renderer, _life, *target) : _canvas;
+    SDL_SetRenderTarget(_renderer, bound);
+    if (target == nullptr) {
+        clipToViewport();
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
     if (clear) this->clear(*clear);
+}
+
+void SdlRenderer::clipToViewport() {
+    const Rect shown = getViewportPixels();
+    const SDL_Rect clip{static_cast<int>(std::lround(shown.getMinX())), static_cast<int>(std::lround(shown.getMinY())),
+                        static_cast<int>(std::lround(shown.size.width)),
+                        static_cast<int>(std::lround(shown.size.height))};
+    const bool whole = clip.x <= 0 && clip.y <= 0 && clip.w >= _frameWidth && clip.h >= _frameHeight;
+    SDL_RenderSetClipRect(_renderer, whole ? nullptr : &clip);
 }
 
 void SdlRenderer::submit(const Texture* texture, std::span<const Vertex> pixelVertices,

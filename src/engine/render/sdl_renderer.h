@@ -1,6 +1,7 @@
 // Draws with SDL2's accelerated renderer into a resizable window; textures are uploaded on first use and
-// again after their pixels change. Frames are drawn into a canvas texture and then shown, so the last frame
-// can be read back for a screenshot at any time.
+// again after their pixels change. Frames go straight to the window, except where the last frame must be read
+// back for a screenshot: there they are drawn into a canvas texture that is then shown, since the window's own
+// buffer is gone once presented.
 #pragma once
 
 #include <memory>
@@ -17,8 +18,15 @@ namespace eng {
 
 class SdlRenderer : public Renderer {
 public:
+    struct Options {
+        // Presenting waits for the display's refresh, where the driver can.
+        bool vsync = true;
+        // Keeps the canvas, so capture works.
+        bool capturable = false;
+    };
+
     // Opens the window; gives nothing (with a printed reason) when there is no display.
-    static std::unique_ptr<SdlRenderer> create(const std::string& title, int width, int height);
+    static std::unique_ptr<SdlRenderer> create(const std::string& title, int width, int height, Options options);
     ~SdlRenderer() override;
 
     /* FRAME */
@@ -26,10 +34,14 @@ public:
     void endFrame() override;
     Size getOutputSize() const override;
     SDL_Window* getWindow() const { return _window; }
+    // Whether the driver took the request to wait for the display's refresh (it may still not wait).
+    bool presentsWithVsync() const;
+    // The picture the window manager shows for the window (its title bar, the task bar).
+    void setIcon(const Image& picture);
     bool drawsTargetsInMemory() const override { return false; }
 
     /* CAPTURE */
-    bool canCapture() const override { return true; }
+    bool canCapture() const override { return _capturable; }
     bool capture(const std::string& pngPath) override;
 
 protected:
@@ -38,21 +50,23 @@ protected:
     void bindTarget(Texture* target, std::optional<Color4B> clear) override;
 
 private:
-    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool capturable);
     void clear(const Color4B& color);
-    // Remakes the canvas when the window's size has changed; only with no target bound, as SDL would
-    // otherwise measure the target.
+    // Remakes the canvas when the window's size has changed.
     void fitCanvas();
+    // Keeps the bars of a window of another shape than the view empty.
+    void clipToViewport();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     // Textures' GPU copies watch this to know whether their renderer (and so their SDL texture) still lives.
     std::shared_ptr<const int> _life = std::make_shared<const int>(0);
+    bool _capturable;
     SDL_Texture* _canvas = nullptr;
-    int _canvasWidth = 0;
-    int _canvasHeight = 0;
-    // What draw calls go into now: the canvas or a render target; null between frames.
-    SDL_Texture* _bound = nullptr;
+    // The window's size in pixels, taken at the start of each frame: SDL measures whatever target is bound.
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    bool _inFrame = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer_audio_engine.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 namespace eng {
@@ -39,6 +40,27 @@ TEST(MixerAudioEngine, HandlesFollowTheirOwnPlayNotTheChannel) {
     EXPECT_EQ(audio->getEffectStatus(second), AudioEngine::STATUS_PLAYING);
     audio->stopAllEffects();
     EXPECT_EQ(audio->getEffectStatus(second), AudioEngine::STATUS_ENDED);
+}
+
+// A window gone to the background holds every sound; back, what sounded goes on and what the game paused stays so.
+TEST(MixerAudioEngine, ASuspensionHoldsWhatSoundsAndKeepsTheGamesOwnPauses) {
+    auto audio = openOnDummyDevice();
+    if (!audio) GTEST_SKIP() << "no audio driver here";
+    // The mixer keeps a pause as the tick count it was made at, so one made in SDL's first millisecond reads as none.
+    SDL_Delay(2);
+    const int sounding = audio->playEffect(kHalfSecond, true);
+    const int paused = audio->playEffect(kHalfSecond, true);
+    audio->pauseEffect(paused);
+    audio->playMusic(kHalfSecond, true);
+    audio->setSuspended(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio->setSuspended(true);
+    audio->setSuspended(false);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(audio->getEffectStatus(sounding), AudioEngine::STATUS_PLAYING);
+    EXPECT_EQ(audio->getEffectStatus(paused), AudioEngine::STATUS_PAUSED);
 }
 
 TEST(MixerAudioEngine, MusicAndMissingFiles) {

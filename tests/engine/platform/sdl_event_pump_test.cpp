@@ -55,20 +55,40 @@ TEST_F(EngineTest, TheMouseIsOneFingerInDesignCoordinates) {
     EXPECT_EQ(seen, (std::vector<Vec2>{{0.0f, 0.0f}, {960.0f, 540.0f}, {1920.0f, 1080.0f}}));
 }
 
-TEST_F(EngineTest, ResizingRefitsAndClosingEnds) {
+SDL_Event windowEvent(Uint8 what, int data1 = 0, int data2 = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    return e;
+}
+
+TEST_F(EngineTest, ResizingKeepsTheLaidOutAreaAndClosingEnds) {
     SdlEventPump pump;
-    SDL_Event resize{};
-    resize.type = SDL_WINDOWEVENT;
-    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    resize.window.data1 = 2048;
-    resize.window.data2 = 1536;
-    pump.handle(resize, director());
-    EXPECT_FLOAT_EQ(director().getVisibleSize().height, 1440.0f);
+    pump.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 2048, 1536), director());
+    EXPECT_EQ(director().getVisibleSize(), Size(1920.0f, 1080.0f));
+    EXPECT_EQ(director().getViewport(), Rect(0.0f, 192.0f, 2048.0f, 1152.0f));
     EXPECT_EQ(Device::getInstance().getWindowSize(), Size(2048.0f, 1536.0f));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     pump.handle(quit, director());
     EXPECT_TRUE(director().isEnded());
+}
+
+TEST(SdlWindowState, MinimisedOrHiddenIsAwayUntilShownAgain) {
+    Director& director = Director::getInstance();
+    SdlEventPump pump;
+    for (const Uint8 away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        for (const Uint8 back : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MAXIMIZED}) {
+            pump.handle(windowEvent(away), director);
+            EXPECT_TRUE(pump.isWindowAway());
+            pump.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), director);
+            EXPECT_TRUE(pump.isWindowAway());
+            pump.handle(windowEvent(back), director);
+            EXPECT_FALSE(pump.isWindowAway());
+        }
+    }
 }
 
 TEST(DeviceFacts, PlatformIdIsOneOfThree) {

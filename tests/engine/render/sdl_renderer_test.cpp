@@ -44,6 +44,30 @@ TEST(SdlWindow, AFrameKeepsTheWindowSizeAroundASmallerTarget) {
     EXPECT_EQ(pixel(*shown, 3 * kWidth / 4, kHeight / 2), kGreen);
 }
 
+// A window of another shape shows the view between bars: what lies outside the view stays off the bars, and the
+// clipping buffers cover the view's part only.
+TEST(SdlWindow, AViewShownInPartOfTheWindowLeavesTheBarsEmpty) {
+    auto window = openTestWindow(kWidth, kHeight);
+    if (!window) GTEST_SKIP() << "no window here";
+    const Rect view(0, 0, 60, 60);
+    window->setView(view, Rect(0.25f, 0.0f, 0.5f, 1.0f));
+    window->beginFrame(kBlack);
+    EXPECT_EQ(window->getScratchTarget(0)->getPixelsWide(), kWidth / 2);
+    EXPECT_EQ(window->getScratchTarget(0)->getPixelsHigh(), kHeight);
+    fill(*window, Rect(-60, -60, 180, 180), kRed);
+    fill(*window, Rect(0, 0, 30, 30), kGreen);
+    window->endFrame();
+
+    const auto shown = lastFrameOf(*window, "view_between_bars");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(pixel(*shown, kWidth / 8, kHeight / 2), kBlack);
+    EXPECT_EQ(pixel(*shown, 7 * kWidth / 8, kHeight / 2), kBlack);
+    EXPECT_EQ(pixel(*shown, kWidth / 2 + 10, kHeight / 4), kRed);
+    // The view's bottom-left quarter, where the bars begin.
+    EXPECT_EQ(pixel(*shown, kWidth / 4 + 2, kHeight - 2), kGreen);
+    EXPECT_EQ(pixel(*shown, kWidth / 4 - 2, kHeight - 2), kBlack);
+}
+
 // The window's clipping buffers live on the graphics card: a frame-sized picture in memory would only cost its
 // allocation on the first frame a clipping node draws.
 TEST(SdlWindow, ScratchBuffersKeepNoPixelsInMemory) {

@@ -27,7 +27,7 @@ inline void keepGlDriverLoaded() {
 // Nothing where no window opens, or where an accelerated renderer is asked for and there is none.
 inline std::unique_ptr<SdlRenderer> openTestWindow(int width, int height, WindowDrawing wanted = WindowDrawing::Any) {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto window = SdlRenderer::create("test window", width, height);
+    auto window = SdlRenderer::create("test window", width, height, {.vsync = false, .capturable = true});
     if (window) keepGlDriverLoaded();
     if (!window || wanted == WindowDrawing::Any) return window;
     SDL_RendererInfo info{};

@@ -72,7 +72,7 @@ TEST_F(SampleShotTest, DrawsInAWindow) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
-    auto window = SdlRenderer::create("layout sample", 1920, 1080);
+    auto window = SdlRenderer::create("layout sample", 1920, 1080, {.vsync = false, .capturable = true});
     if (!window) {
         GTEST_SKIP() << "no window can be opened here";
     }
