@@ -21,6 +21,7 @@
 #include "engine/core/director.h"
 #include "engine/scene/layer.h"
 #include "morvix/data_module.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -151,4 +152,4 @@ BENCHMARK(BM_GameModelStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "app/game/center/config_center.h"
 #include "app/game/config/lang_config.h"
 #include "morvix/data_module.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -58,4 +59,4 @@ BENCHMARK(BM_ConfigCenterStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

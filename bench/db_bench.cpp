@@ -11,6 +11,7 @@
 
 #include "app/game/other/sqlite.h"
 #include "morvix/table.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void BM_RawSqliteInsertOrReplace(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RawSqliteInsertOrReplace)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(BM_SqliteConnUpdateRow)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RawSqliteInsertOrReplace)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(fz_bench::minTime(2.0));
+BENCHMARK(BM_SqliteConnUpdateRow)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(fz_bench::minTime(2.0));
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

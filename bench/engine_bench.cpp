@@ -19,6 +19,7 @@
 #include "engine/core/event_listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -213,4 +214,4 @@ BENCHMARK(TouchMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

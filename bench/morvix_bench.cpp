@@ -9,6 +9,7 @@
 #include "morvix/serialize.h"
 #include "morvix/table.h"
 #include "morvix/table_functions.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -128,4 +129,4 @@ BENCHMARK(BM_CopyLevelModule);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

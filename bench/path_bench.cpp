@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "native/path_finding.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -262,9 +263,9 @@ void checkAgreement(const std::string& name, const Grid& g) {
 }
 
 // Keeps each benchmark's time per iteration, the least of its repetitions, for the ratios printed at the end.
-class Recorder : public benchmark::ConsoleReporter {
+class Recorder : public fz_bench::Reporter {
 public:
-    Recorder() : ConsoleReporter(OO_Tabular) {}  // plain text, for logs
+    Recorder() : Reporter(OO_Tabular) {}  // plain text, for logs
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
@@ -272,7 +273,7 @@ public:
                 const auto [it, added] = seconds.emplace(run.benchmark_name(), s);
                 if (!added) it->second = std::min(it->second, s);
             }
-        ConsoleReporter::ReportRuns(runs);
+        Reporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
 };
@@ -280,7 +281,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (!fz_bench::initialize(argc, argv)) return 2;
     const Grid level = levelGrid(22);
     const Grid open200 = randomGrid(200, 0.25);
     checkAgreement("level 22", level);
@@ -303,8 +304,7 @@ int main(int argc, char** argv) {
     addCase.operator()<BoostBfs>("boost");
 
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    benchmark::Shutdown();
+    const int code = fz_bench::runRegistered(recorder);
 
     const auto& t = recorder.seconds;
     std::printf("\n%-22s %10s %12s %12s\n", "case", "ours (us)", "ours/flat", "ours/boost");
@@ -314,5 +314,5 @@ int main(int argc, char** argv) {
         const double ours = t.at(k + "/ours");
         std::printf("%-22s %10.3f %12.3f %12.4f\n", c, ours * 1e6, ours / t.at(k + "/flat"), ours / t.at(k + "/boost"));
     }
-    return 0;
+    return code;
 }

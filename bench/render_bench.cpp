@@ -16,6 +16,7 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void SoftwareFrameOf5000Sprites(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }
-BENCHMARK(SoftwareFrameOf5000Sprites)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(SoftwareFrameOf5000Sprites)->Unit(benchmark::kMillisecond)->MinTime(fz_bench::minTime(2.0));
 
 // 200 PNG files of 256 x 256 noisy pictures, written once per run.
 const std::vector<std::string>& pngFiles() {
@@ -122,8 +123,8 @@ void AsyncLoadOf200PngsAgainstPlainDecoding(benchmark::State& state) {
     state.counters["async_over_sync"] = ratioSum / static_cast<double>(state.iterations());
     state.counters["longest_loop_block_ms"] = worstBlock;
 }
-BENCHMARK(AsyncLoadOf200PngsAgainstPlainDecoding)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(AsyncLoadOf200PngsAgainstPlainDecoding)->Unit(benchmark::kMillisecond)->Iterations(fz_bench::iterations(5));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

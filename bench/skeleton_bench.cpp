@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -100,4 +101,4 @@ BENCHMARK(BM_SkeletonPoseAndSubmit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

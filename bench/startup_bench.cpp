@@ -23,6 +23,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/software_renderer.h"
 #include "engine/scene/scene.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ BENCHMARK(BM_ChangeThroughLoadingScene)
     ->Arg(1)
     ->ArgNames({"software_draw"})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(fz_bench::iterations(10));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

@@ -9,12 +9,14 @@
 
 #include "app/game/center/object_center.h"
 #include "app/game/ctrl/control.h"
+#include "app/game/ctrl/control_classes.h"
 #include "app/game/ctrl/logic_ctrl.h"
-#include "app/game/game_module.h"
 #include "app/game/object/object.h"
+#include "app/game/other/fsm_table.h"
 #include "app/game/other/state_data.h"
 #include "app/game/other/type_info.h"
 #include "morvix/data_module.h"
+#include "support/bench_main.h"
 
 namespace {
 
@@ -39,28 +41,30 @@ public:
     }
 };
 
-void registerClasses() {
-    static const bool registered = [] {
+// The real runner under the stand-in actor and jobs, in a class table of the benchmark's own: the game's table
+// already binds those names to the game's classes.
+const TypeFactory<Base>& benchClasses() {
+    static const TypeFactory<Base> classes = [] {
         morvix::setPathResolver([](std::string_view name) -> std::optional<std::string> {
             const fs::path path = fs::path(FZ_SOURCE_DIR) / name;
             if (fs::is_regular_file(path)) return path.string();
             return std::nullopt;
         });
-        loadGameModules();
+        fsmTables();
         morvix::setPathResolver({});
-        TypeFactory<Base>& classes = ObjectCenter::classes();
-        classes.registerClass("NorEnemy", [] { return std::make_unique<Runner>(); });
+        TypeFactory<Base> made;
+        registerRunnerClasses(made);
+        made.registerClass("NorEnemy", [] { return std::make_unique<Runner>(); });
         for (const char* job : {"ThrowCtrl", "ChaseCtrl", "TuiJinCtrl"}) {
-            classes.registerClass(job, [] { return std::make_unique<Job>(); });
+            made.registerClass(job, [] { return std::make_unique<Job>(); });
         }
-        return true;
+        return made;
     }();
-    (void)registered;
+    return classes;
 }
 
 void BM_StateMachineFrame(benchmark::State& state) {
-    registerClasses();
-    ObjectCenter registry;
+    ObjectCenter registry(benchClasses());
     g_objectCenter = &registry;
     // Posting sites that post every frame build their packet once and post copies of it.
     const StateData wind = createStateData("tuiJin", "TuiJinCtrl", morvix::Value::newTable());
@@ -85,4 +89,4 @@ BENCHMARK(BM_StateMachineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+FZ_BENCHMARK_MAIN();

@@ -118,17 +118,27 @@ function(fz_add_tests root)
   endforeach()
 endfunction()
 
-# Each bench/*.cpp is one Google Benchmark binary (bench/engine_bench.cpp -> bench_engine).
+# Each bench/*.cpp is one Google Benchmark binary (bench/engine_bench.cpp -> bench_engine), linked with what they
+# share (bench/support/). With the tests on, ctest also runs each once in its smoke mode (one iteration, no timing
+# read), so a benchmark that stops running fails the suite.
 function(fz_add_benchmarks root)
+  file(GLOB support_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
+  add_library(fz_bench_support STATIC ${support_sources})
+  target_link_libraries(fz_bench_support PUBLIC fz_app benchmark::benchmark)
+  target_include_directories(fz_bench_support PUBLIC "${CMAKE_SOURCE_DIR}/${root}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(fz_bench_support PUBLIC FZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  fz_warnings(fz_bench_support)
   file(GLOB bench_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*.cpp")
   foreach(src ${bench_sources})
     get_filename_component(stem "${src}" NAME_WE)
     string(REGEX REPLACE "_bench$" "" stem "${stem}")
     add_executable(bench_${stem} ${src})
-    target_link_libraries(bench_${stem} PRIVATE fz_app benchmark::benchmark)
-    target_include_directories(bench_${stem} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-    target_compile_definitions(bench_${stem} PRIVATE FZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_link_libraries(bench_${stem} PRIVATE fz_bench_support)
     fz_warnings(bench_${stem})
+    if(FZ_BUILD_TESTS)
+      add_test(NAME bench_smoke.${stem} COMMAND bench_${stem} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+      set_tests_properties(bench_smoke.${stem} PROPERTIES ENVIRONMENT FZ_BENCH_SMOKE=1 TIMEOUT 600)
+    endif()
   endforeach()
 endfunction()
 

@@ -1,6 +1,8 @@
 #include "engine/core/director.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include "engine/action/action_manager.h"
 #include "engine/audio/audio_engine.h"
@@ -9,6 +11,16 @@
 #include "engine/scene/scene.h"
 
 namespace eng {
+
+namespace {
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 Director& Director::getInstance() {
     // Never destroyed: nodes held by statics elsewhere may still unregister from its services at exit.
@@ -98,6 +110,8 @@ void Director::reset() {
     _totalFrames = 0;
     _totalTime = 0.0;
     _deltaTime = 0.0f;
+    _lastFrameSeconds = 0.0;
+    _lastFrameCpuSeconds = 0.0;
     _clearColor = {0, 0, 0, 255};
     _policy = ResolutionPolicy::FIXED_WIDTH;
     _frameSize = DESIGN_SIZE;
@@ -111,6 +125,8 @@ void Director::mainLoop(float dt) {
     if (finishIfEnded()) {
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuSeconds();
     applyPendingScene();
     _deltaTime = dt;
     _totalTime += dt;
@@ -119,10 +135,11 @@ void Director::mainLoop(float dt) {
     if (_audio) {
         _audio->update(dt);
     }
-    if (finishIfEnded()) {
-        return;
+    if (!finishIfEnded()) {
+        drawScene();
     }
-    drawScene();
+    _lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _lastFrameCpuSeconds = threadCpuSeconds() - cpuStart;
 }
 
 bool Director::finishIfEnded() {

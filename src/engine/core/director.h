@@ -67,6 +67,10 @@ public:
     std::uint64_t getTotalFrames() const { return _totalFrames; }
     double getTotalTime() const { return _totalTime; }
     float getDeltaTime() const { return _deltaTime; }
+    // How long the last finished frame took on the game-loop thread, for frame-time benchmarks: by the wall clock,
+    // and in processor time of that thread alone (its work, without the time the system gave other programs).
+    double getLastFrameSeconds() const { return _lastFrameSeconds; }
+    double getLastFrameCpuSeconds() const { return _lastFrameCpuSeconds; }
     const Color4B& getClearColor() const { return _clearColor; }
     void setClearColor(const Color4B& color) { _clearColor = color; }
 
@@ -119,6 +123,8 @@ private:
     std::uint64_t _totalFrames = 0;
     double _totalTime = 0.0;
     float _deltaTime = 0.0f;
+    double _lastFrameSeconds = 0.0;
+    double _lastFrameCpuSeconds = 0.0;
     Color4B _clearColor{0, 0, 0, 255};
 
     ResolutionPolicy _policy = ResolutionPolicy::FIXED_WIDTH;
