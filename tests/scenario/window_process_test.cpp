@@ -94,9 +94,9 @@ TEST_F(WindowedGame, TheWindowWearsTheGamesIcon) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(x, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
-                                 &data),
-              Success);
+    ASSERT_EQ(
+        XGetWindowProperty(x, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after, &data),
+        Success);
     ASSERT_NE(data, nullptr) << "the window has no icon of its own";
     // Width, height, then one ARGB value a pixel, row by row.
     const auto* values = reinterpret_cast<const unsigned long*>(data);
@@ -112,11 +112,12 @@ TEST_F(WindowedGame, TheWindowWearsTheGamesIcon) {
 
 TEST_F(WindowedGame, AWindowDestroyedByAnotherProgramEndsTheGameCleanly) {
     const scenario::fs::path save = folder / "data" / "fizzlemoor.db";
-    ASSERT_TRUE(window_test::within(10s, [] { std::this_thread::sleep_for(20ms); },
-                                    [&] { return scenario::fs::exists(save); }));
+    ASSERT_TRUE(window_test::within(
+        10s, [] { std::this_thread::sleep_for(20ms); }, [&] { return scenario::fs::exists(save); }));
     // The game draws into the window when it goes.
-    ASSERT_TRUE(window_test::within(10s, [] { std::this_thread::sleep_for(20ms); },
-                                    [&] { return window_test::screenPixel(window, 640, 360) != 0; }));
+    ASSERT_TRUE(window_test::within(
+        10s, [] { std::this_thread::sleep_for(20ms); },
+        [&] { return window_test::screenPixel(window, 640, 360) != 0; }));
     ::Display* x = VirtualDisplay::instance().x();
     XDestroyWindow(x, window);
     XSync(x, False);

@@ -114,8 +114,8 @@ inline bool VirtualDisplay::startServer() {
         _failure = "no pipe for Xvfb";
         return false;
     }
-    _server = detail::spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "2560x1600x24", "-nolisten",
-                     "tcp"});
+    _server = detail::spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "2560x1600x24", "-nolisten", "tcp"});
     close(fds[1]);
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
@@ -147,8 +147,8 @@ inline bool VirtualDisplay::startWindowManager() {
             int format = 0;
             unsigned long count = 0, after = 0;
             unsigned char* data = nullptr;
-            XGetWindowProperty(_x, DefaultRootWindow(_x), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                               &after, &data);
+            XGetWindowProperty(_x, DefaultRootWindow(_x), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                               &data);
             if (data != nullptr) XFree(data);
             return count > 0;
         });
@@ -186,8 +186,7 @@ inline bool VirtualDisplay::startWindowManager() {
 inline ::Window xWindowOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window
-                                                                                            : 0;
+    return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : 0;
 }
 
 // Runs xdotool with these arguments; true when it succeeded.

@@ -193,13 +193,12 @@ void Director::setResolutionPolicy(ResolutionPolicy policy) {
 
 void Director::updateViewport() {
     if (_resized) {
-        const float scale =
-            std::min(_frameSize.width / _visibleSize.width, _frameSize.height / _visibleSize.height);
+        const float scale = std::min(_frameSize.width / _visibleSize.width, _frameSize.height / _visibleSize.height);
         _scaleX = scale;
         _scaleY = scale;
         const Size shown{_visibleSize.width * scale, _visibleSize.height * scale};
-        _viewport = {(_frameSize.width - shown.width) / 2.0f, (_frameSize.height - shown.height) / 2.0f,
-                     shown.width, shown.height};
+        _viewport = {(_frameSize.width - shown.width) / 2.0f, (_frameSize.height - shown.height) / 2.0f, shown.width,
+                     shown.height};
     } else {
         _scaleX = _frameSize.width / DESIGN_SIZE.width;
         if (_policy == ResolutionPolicy::FIXED_WIDTH) {

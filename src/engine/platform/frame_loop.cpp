@@ -39,6 +39,8 @@ RealTimeLoop::RealTimeLoop(Director& director, SdlEventPump& pump, FramePacer pa
     : _director(director), _pump(pump), _pacer(pacer), _last(Clock::now()) {}
 
 void RealTimeLoop::run() {
+    // The game's start-up since the loop was made is not game time.
+    _last = Clock::now();
     while (runOnce()) {
     }
 }

@@ -112,9 +112,9 @@ bool SdlRenderer::presentsWithVsync() const {
 
 void SdlRenderer::setIcon(const Image& picture) {
     // SDL copies the pixels, so the surface only borrows them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()),
-                                                              picture.width, picture.height, 32, picture.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         std::fprintf(stderr, "renderer: cannot set the window's icon: %s\n", SDL_GetError());
         return;

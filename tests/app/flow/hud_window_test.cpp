@@ -26,8 +26,8 @@ struct Shape {
     int height;
 };
 
-constexpr Shape kShapes[] = {{"wide16x9", 1280, 720}, {"ultrawide21x9", 1680, 720}, {"laptop16x10", 1440, 900},
-                             {"tablet4x3", 1024, 768}, {"portrait", 720, 1280},     {"tiny", 320, 180}};
+constexpr Shape kShapes[] = {{"wide16x9", 1280, 720},  {"ultrawide21x9", 1680, 720}, {"laptop16x10", 1440, 900},
+                             {"tablet4x3", 1024, 768}, {"portrait", 720, 1280},      {"tiny", 320, 180}};
 // A level without a tutorial, whose HUD takes every touch once the briefing is passed.
 constexpr int kLevel = 4;
 
@@ -51,15 +51,16 @@ protected:
         window = renderer->getWindow();
         xWindow = window_test::xWindowOf(window);
         // The window manager maps the window in its own time; the game starts at the size it then has.
-        ASSERT_TRUE(window_test::within(5s, [] { SDL_PumpEvents(); },
-                                        [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0; }));
+        ASSERT_TRUE(window_test::within(
+            5s, [] { SDL_PumpEvents(); }, [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0; }));
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
         start(LangConfig::kChinese, "windows", {static_cast<float>(w), static_cast<float>(h)});
         eng::Director::getInstance().setRenderer(std::move(renderer));
         // A press that brings the pointer into the window is lost under the virtual display: it is brought in first.
         ASSERT_TRUE(window_test::xdotool("mousemove --window " + std::to_string(xWindow) + " 1 1"));
-        ASSERT_TRUE(window_test::within(5s, [] { SDL_PumpEvents(); }, [&] { return SDL_GetMouseFocus() == window; }));
+        ASSERT_TRUE(window_test::within(
+            5s, [] { SDL_PumpEvents(); }, [&] { return SDL_GetMouseFocus() == window; }));
         script("level " + std::to_string(kLevel) + "\nwait 2\n");
         passBriefing();
         ASSERT_EQ(sceneName(), "game_scene");
@@ -67,10 +68,13 @@ protected:
 
     // Real events and frames until `done`, at most a few seconds.
     bool playUntil(const std::function<bool()>& done) {
-        return window_test::within(5s, [&] {
-            pump.pump(eng::Director::getInstance());
-            frames(1);
-        }, done);
+        return window_test::within(
+            5s,
+            [&] {
+                pump.pump(eng::Director::getInstance());
+                frames(1);
+            },
+            done);
     }
 
     void resizeTo(int width, int height) {

@@ -78,19 +78,19 @@ TEST_P(WindowResize, KeepsTheStartAreaWholeBetweenBars) {
     EXPECT_NEAR(back.y, c.resized.height / 2.0f, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowResize,
-    ::testing::Values(
-        // Wider than at start: bars at the sides.
-        ResizeCase{{1280, 720}, ResolutionPolicy::FIXED_WIDTH, {1600, 700}, {177.78f, 0, 1244.44f, 700}},
-        // Taller: bars above and below.
-        ResizeCase{{1280, 720}, ResolutionPolicy::FIXED_WIDTH, {1440, 900}, {0, 45, 1440, 810}},
-        ResizeCase{{1280, 720}, ResolutionPolicy::FIXED_WIDTH, {720, 1280}, {0, 437.5f, 720, 405}},
-        // A 16:10 start keeps its taller area when the window turns 16:9.
-        ResizeCase{{1440, 900}, ResolutionPolicy::FIXED_WIDTH, {1280, 720}, {64, 0, 1152, 720}},
-        // A stretched start keeps the design area, now at its own aspect.
-        ResizeCase{{1680, 720}, ResolutionPolicy::EXACT_FIT, {1280, 720}, {0, 0, 1280, 720}},
-        ResizeCase{{1680, 720}, ResolutionPolicy::EXACT_FIT, {320, 180}, {0, 0, 320, 180}}));
+INSTANTIATE_TEST_SUITE_P(Windows, WindowResize,
+                         ::testing::Values(
+                             // Wider than at start: bars at the sides.
+                             ResizeCase{
+                                 {1280, 720}, ResolutionPolicy::FIXED_WIDTH, {1600, 700}, {177.78f, 0, 1244.44f, 700}},
+                             // Taller: bars above and below.
+                             ResizeCase{{1280, 720}, ResolutionPolicy::FIXED_WIDTH, {1440, 900}, {0, 45, 1440, 810}},
+                             ResizeCase{{1280, 720}, ResolutionPolicy::FIXED_WIDTH, {720, 1280}, {0, 437.5f, 720, 405}},
+                             // A 16:10 start keeps its taller area when the window turns 16:9.
+                             ResizeCase{{1440, 900}, ResolutionPolicy::FIXED_WIDTH, {1280, 720}, {64, 0, 1152, 720}},
+                             // A stretched start keeps the design area, now at its own aspect.
+                             ResizeCase{{1680, 720}, ResolutionPolicy::EXACT_FIT, {1280, 720}, {0, 0, 1280, 720}},
+                             ResizeCase{{1680, 720}, ResolutionPolicy::EXACT_FIT, {320, 180}, {0, 0, 320, 180}}));
 
 TEST_F(EngineTest, ASizeAtStartRefitsByTheRuleAgain) {
     director().setFrameSize({1280.0f, 720.0f});

@@ -19,7 +19,7 @@ void writeScript(const fs::path& path, const std::string& body) {
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
 }
 
-TEST(PlayScript, PassesItsArgumentsToTheGame) {
+TEST(PlayShellScript, PassesItsArgumentsToTheGame) {
     const fs::path root = test::scratchPath("fz_play_script");
     fs::create_directories(root / "scripts");
     fs::copy_file(fs::path(FZ_SOURCE_DIR) / "scripts" / "play.sh", root / "scripts" / "play.sh");
