@@ -16,11 +16,12 @@ mkdir -p "$out"
 play() {  # a script on a fresh save
   "$game" --headless --data-dir "$scratch/$1" --lang "$lang" --seed 1 --script - >/dev/null
 }
+# The title once the first start's sign-in panel is closed, then its start button.
 play menus <<EOT
 wait 11
-shot $scratch/title.png
 tap 100 980
 wait 0.5
+shot $scratch/title.png
 tap 960 600
 wait 3
 shot $scratch/map.png
