@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game/ctrl/states/state_battle.h"
+#include "app/game/ctrl/state/state_battle.h"
 #include "app/game/object/trap/trap_base.h"
 #include "app/game/object/trap/trap_classes.h"
 
