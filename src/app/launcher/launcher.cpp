@@ -22,6 +22,7 @@
 #include "engine/driver/script_runner.h"
 #include "engine/platform/device.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/picture_memory.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
 #include "engine/render/sdl_renderer.h"
@@ -155,6 +156,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
         return checkGameData(options.resDir + "/config", std::cout) > 0 ? 1 : 0;
     }
     eng::installQuitSignals();
+    eng::returnFreedPicturesToTheSystem();
     g_launchOptions = &options;
     // A file-size limit must fail the write that passes it, as a full disk does, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
