@@ -10,6 +10,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
+#include "engine/platform/picture_memory.h"
 
 namespace fz_bench {
 
@@ -25,6 +26,7 @@ eng::DriverOptions battleDriver() {
 }
 
 std::unique_ptr<MyApp> startGame(const std::string& dataFolder) {
+    eng::returnFreedPicturesToTheSystem();
     const fs::path root(FZ_SOURCE_DIR);
     const fs::path data = fs::temp_directory_path() / dataFolder;
     eng::FileUtils& files = eng::FileUtils::getInstance();

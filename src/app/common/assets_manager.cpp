@@ -9,6 +9,7 @@
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
 #include "engine/platform/device.h"
+#include "engine/skeleton/skeleton_asset.h"
 #include "morvix/assert.h"
 #include "morvix/data_module.h"
 
@@ -23,8 +24,17 @@ constexpr int kHeroSkins = 7;
 
 constexpr std::array<std::string_view, 2> kJpegSheets{"scene_xuanguan.plist", "scene_xuanguan2.plist"};
 
+constexpr std::string_view kSkeletonPage = "#0.png";
+
 std::string skeletonTexture(std::string_view skeleton) {
-    return "skel_" + std::string(skeleton) + "#0.png";
+    return "skel_" + std::string(skeleton) + std::string(kSkeletonPage);
+}
+
+// The skeleton whose page a texture name is ("skel_box#0.png": "skel_box"), or "" for another picture.
+std::string skeletonOfPage(std::string_view texture) {
+    return texture.starts_with("skel_") && texture.ends_with(kSkeletonPage)
+               ? std::string(texture.substr(0, texture.size() - kSkeletonPage.size()))
+               : std::string();
 }
 
 void appendEnemySkins(std::vector<std::string>& list) {
@@ -161,11 +171,21 @@ void AssetsManager::computeDifference(const std::string& sceneName) {
 
 void AssetsManager::release(const std::string& name) {
     _loadInfos.erase(name);
+    _heldTextures.erase(name);
+    _heldSkeletons.erase(name);
     if (isPlist(name)) {
         _frames.removeSpriteFramesFromFile(name);
         _textures.removeTextureForKey(sheetTexture(name));
     } else {
         _textures.removeTextureForKey(name);
+    }
+}
+
+void AssetsManager::hold(const std::string& name, std::shared_ptr<eng::Texture> texture) {
+    _loadInfos[name] = kHeld;
+    _heldTextures[name] = std::move(texture);
+    if (const std::string skeleton = skeletonOfPage(name); !skeleton.empty()) {
+        _heldSkeletons[name] = eng::skel::loadSkeletonAsset(skeleton + ".json", skeleton + ".atlas");
     }
 }
 
@@ -182,7 +202,7 @@ void AssetsManager::loadAsync(const std::string& name) {
                                     if (sheet) {
                                         _frames.addSpriteFramesWithFile(name, texture);
                                     }
-                                    _loadInfos[name] = kHeld;
+                                    hold(name, texture);
                                 }
                                 if (batch == _batch) {
                                     ++_texLoadedNum;
@@ -199,10 +219,11 @@ double AssetsManager::getLoadProgress() const {
 
 void AssetsManager::loadNow(const std::string& sceneName) {
     for (const std::string& name : _resData.at(sceneName)) {
-        const bool loaded = isPlist(name) ? _frames.addSpriteFramesWithFile(name, sheetTexture(name))
-                                          : _textures.addImage(name) != nullptr;
+        const bool sheet = isPlist(name);
+        std::shared_ptr<eng::Texture> texture = sheet ? nullptr : _textures.addImage(name);
+        const bool loaded = sheet ? _frames.addSpriteFramesWithFile(name, sheetTexture(name)) : texture != nullptr;
         if (loaded) {
-            _loadInfos[name] = kHeld;
+            hold(name, sheet ? _textures.getTextureForKey(sheetTexture(name)) : std::move(texture));
         }
     }
 }

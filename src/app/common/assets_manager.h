@@ -13,7 +13,11 @@
 
 namespace eng {
 class SpriteFrameCache;
+class Texture;
 class TextureCache;
+namespace skel {
+struct SkeletonAsset;
+}  // namespace skel
 }  // namespace eng
 
 class AssetsManager {
@@ -65,12 +69,19 @@ private:
     void appendGroup(std::vector<std::string>& list, const char* group) const;
     void computeDifference(const std::string& sceneName);
     void release(const std::string& name);
+    // Marks a loaded name held and keeps its texture (and the skeleton of a skeleton page) until it is released.
+    void hold(const std::string& name, std::shared_ptr<eng::Texture> texture);
     void loadAsync(const std::string& name);
     void loadNow(const std::string& sceneName);
     std::string currentHeroSkin() const;
 
     eng::TextureCache& _textures;
     eng::SpriteFrameCache& _frames;
+    // The textures of the held names: the texture cache lets go at scene changes of what nothing else holds.
+    std::unordered_map<std::string, std::shared_ptr<eng::Texture>> _heldTextures;
+    // The skeletons of the held pages, read with them: enemies first appear mid-battle, and reading a skeleton then
+    // would stretch that frame.
+    std::unordered_map<std::string, std::shared_ptr<const eng::skel::SkeletonAsset>> _heldSkeletons;
     // Load callbacks hold it weakly, so a completion arriving after the manager is gone does nothing.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

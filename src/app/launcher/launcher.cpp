@@ -26,6 +26,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/lost_window.h"
+#include "engine/platform/picture_memory.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
 #include "engine/render/image.h"
@@ -181,6 +182,7 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
         return printPlayableLevels(options.resDir + "/config", std::cout, std::cerr);
     }
     eng::installQuitSignals();
+    eng::returnFreedPicturesToTheSystem();
     g_launchOptions = &options;
     // A file-size limit must fail the write that passes it, as a full disk does, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);

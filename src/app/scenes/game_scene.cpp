@@ -9,11 +9,14 @@
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "app/ui/wdiget/briefing.h"
 #include "app/ui/wdiget/special_level_intro_wdiget.h"
+#include "engine/render/bm_font.h"
 #include "morvix/assert.h"
 
 namespace {
 
 constexpr const char* kMusic = "music_game";
+// The digits of the coins each kill pays.
+constexpr const char* kPopupFont = "game_num.fnt";
 
 }  // namespace
 
@@ -41,6 +44,8 @@ GameScene::GameScene() : eng::Scene(kName) {
         g_sdkCenter->intoLv(model._tollgateId);
     }
     listenOnKey(*this);
+    // Read with the battle, not in the frame of its first kill.
+    eng::BmFont::load(kPopupFont);
 }
 
 void GameScene::onEnter() {

@@ -7,8 +7,10 @@
 #include "engine/action/action_manager.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/texture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton_asset.h"
 
 namespace eng {
 
@@ -74,15 +76,20 @@ void Director::applyPendingScene() {
         return;
     }
     cancelAllTouches();
-    // Held until the new scene is on stage, so the old one cannot vanish while its exit callbacks run.
-    const std::shared_ptr<Scene> old = std::move(_runningScene);
-    if (old) {
-        old->onExit();
-        old->cleanup();
+    {
+        // Held until the new scene is on stage, so the old one cannot vanish while its exit callbacks run.
+        const std::shared_ptr<Scene> old = std::move(_runningScene);
+        if (old) {
+            old->onExit();
+            old->cleanup();
+        }
+        _runningScene = std::move(_nextScene);
+        _nextScene = nullptr;
+        _runningScene->onEnter();
     }
-    _runningScene = std::move(_nextScene);
-    _nextScene = nullptr;
-    _runningScene->onEnter();
+    // What the old scene loaded for itself alone goes with it; what the new one shows is held by its nodes.
+    skel::removeUnusedSkeletonAssets();
+    TextureCache::getInstance().removeUnusedTextures();
 }
 
 void Director::end() {

@@ -45,7 +45,7 @@ std::shared_ptr<Texture> TextureCache::store(const std::string& path, std::optio
         return nullptr;
     }
     auto& slot = _textures[path];
-    if (!slot) slot = std::make_shared<Texture>(std::move(*image), path);
+    if (!slot) slot = Texture::fromFile(std::move(*image), path);
     return slot;
 }
 
@@ -169,6 +169,22 @@ void TextureCache::removeTexture(const Texture* texture) {
 
 void TextureCache::removeAllTextures() {
     _textures.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::vector<TextureCache::Entry> TextureCache::describe() const {
+    std::vector<Entry> entries;
+    for (const auto& [path, texture] : _textures) {
+        entries.push_back({path, texture->getPixelsWide(), texture->getPixelsHigh(),
+                           texture->getMemoryBytes(), texture.use_count() - 1});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.bytes != b.bytes ? a.bytes > b.bytes : a.path < b.path;
+    });
+    return entries;
 }
 
 }  // namespace eng

@@ -52,6 +52,21 @@ public:
     void removeTextureForKey(const std::string& name);
     void removeTexture(const Texture* texture);
     void removeAllTextures();
+    // Lets go of the textures that nothing but the cache holds (pictures loaded on demand whose nodes are gone).
+    void removeUnusedTextures();
+
+    /* MEMORY */
+    struct Entry {
+        std::string path;
+        int width = 0;
+        int height = 0;
+        // Bytes of pixels in memory (none once a back end holds the only copy).
+        std::size_t bytes = 0;
+        // Holders besides the cache: nodes, sheets' frames, fonts, skeletons, the assets manager.
+        long users = 0;
+    };
+    // What the cache holds, the largest first.
+    std::vector<Entry> describe() const;
 
     /* FILES */
     // Picture names are found through the resource path resolver.

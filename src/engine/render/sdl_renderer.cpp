@@ -52,6 +52,8 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const std::shared_ptr<const int>
     auto* data = dynamic_cast<SdlTextureData*>(texture.getBackendData());
     if (data != nullptr && data->owner.lock() == life &&
         (texture.isRenderTarget() || data->revision == texture.getRevision())) {
+        // Pixels read back for a derived copy are let go again once the card's copy is in use.
+        texture.releasePixels();
         return data->texture;
     }
     const int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
@@ -63,6 +65,8 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const std::shared_ptr<const int>
     }
     if (!texture.isRenderTarget()) {
         SDL_UpdateTexture(made, nullptr, texture.getImage().pixels.data(), texture.getPixelsWide() * 4);
+        // The card holds the picture now; one read from a file finds its pixels there again if ever asked.
+        texture.releasePixels();
     }
     texture.setBackendData(std::make_unique<SdlTextureData>(life, made, texture.getRevision()));
     return made;

@@ -1,11 +1,64 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 
 namespace eng {
 
-Texture::Texture(Image image, std::string name) : _image(std::move(image)), _name(std::move(name)) {}
+namespace {
+
+std::atomic<std::size_t> s_liveBytes{0};
+
+}  // namespace
+
+Texture::Texture(Image image, std::string name) : _image(std::move(image)), _name(std::move(name)) {
+    account();
+}
+
+std::shared_ptr<Texture> Texture::fromFile(Image image, const std::string& path) {
+    auto texture = std::make_shared<Texture>(std::move(image), path);
+    texture->_file = path;
+    return texture;
+}
+
+Texture::~Texture() {
+    s_liveBytes -= _accountedBytes;
+}
+
+void Texture::account() const {
+    const std::size_t bytes = _image.pixels.size() * sizeof(std::uint32_t);
+    s_liveBytes += bytes - _accountedBytes;
+    _accountedBytes = bytes;
+}
+
+std::size_t Texture::getLiveBytes() {
+    return s_liveBytes;
+}
+
+const Image& Texture::getImage() const {
+    if (_image.pixels.empty() && !_file.empty() && !_image.empty()) {
+        std::string error;
+        auto image = decodeImageFile(_file, error);
+        if (image && image->width == _image.width && image->height == _image.height) {
+            _image.pixels = std::move(image->pixels);
+        } else {
+            // The file changed or went away since it was read: the picture shows blank rather than wrong.
+            std::printf("texture: cannot read %s again: %s\n", _file.c_str(),
+                        image ? "its size has changed" : error.c_str());
+            _image.pixels.assign(static_cast<std::size_t>(_image.width) * _image.height, 0u);
+        }
+        account();
+    }
+    return _image;
+}
+
+void Texture::releasePixels() const {
+    if (_file.empty() || _image.pixels.empty()) return;
+    _image.pixels = {};
+    account();
+}
 
 std::shared_ptr<Texture> Texture::createTarget(int width, int height, TargetPixels pixels) {
     Image image;
@@ -21,6 +74,8 @@ std::shared_ptr<Texture> Texture::createTarget(int width, int height, TargetPixe
 }
 
 Image& Texture::editImage() {
+    getImage();
+    _file.clear();
     ++_revision;
     _variants.clear();
     return _image;
@@ -33,7 +88,8 @@ const Texture& Texture::variant(Variant kind, float threshold) const {
     if (!slot) {
         // A target kept on the graphics card has no pixels here: its copies are blank, as its memory picture
         // would be.
-        Image copy = _image.pixels.empty() ? Image(_image.width, _image.height) : _image;
+        const Image& pixels = getImage();
+        Image copy = pixels.pixels.empty() ? Image(pixels.width, pixels.height) : pixels;
         for (std::uint32_t& p : copy.pixels) {
             if (kind == Variant::GREYSCALE) {
                 const auto lum =

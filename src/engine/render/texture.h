@@ -1,6 +1,8 @@
 // A picture the renderers can draw: its pixels stay in memory (headless drawing, alpha tests, derived
 // greyscale or thresholded copies), and a back end may keep its own copy of them (a GPU texture) alongside.
-// Shared by the cache and by every node showing it, so removing it from the cache never pulls it from a node.
+// A picture read from a file may let go of its pixels while a back end holds them; they are read again from the
+// file when asked for. Shared by the cache and by every node showing it, so removing it from the cache never
+// pulls it from a node.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,11 @@ public:
     enum class Variant { GREYSCALE, ALPHA_MASK };
 
     explicit Texture(Image image, std::string name = {});
+    // A picture decoded from the file at `path`, which can read its pixels again from there.
+    static std::shared_ptr<Texture> fromFile(Image image, const std::string& path);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     // Where a render target's pixels live: a back end drawing on the graphics card needs none in memory, and
     // leaving them out spares the allocation of a whole frame when a clipping node first draws.
     enum class TargetPixels { IN_MEMORY, BACK_END_ONLY };
@@ -40,8 +47,10 @@ public:
     int getPixelsWide() const { return _image.width; }
     int getPixelsHigh() const { return _image.height; }
     Size getContentSize() const { return {static_cast<float>(_image.width), static_cast<float>(_image.height)}; }
-    const Image& getImage() const { return _image; }
-    // Writable pixels; a back end's copy is dropped so it is rebuilt from them.
+    // The pixels, read again from the file first when they were let go.
+    const Image& getImage() const;
+    // Writable pixels; a back end's copy is dropped so it is rebuilt from them. The picture no longer matches
+    // its file, so it keeps its pixels from then on.
     Image& editImage();
     bool isRenderTarget() const { return _renderTarget; }
     // Counts pixel changes, so back ends know when their copy is stale.
@@ -64,10 +73,24 @@ public:
     /* BACK END */
     BackendData* getBackendData() const { return _backendData.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) const { _backendData = std::move(data); }
+    // For a back end holding its own copy: frees the pixels of a picture that can read them again from its file
+    // (others keep theirs). The size stays.
+    void releasePixels() const;
+
+    /* MEMORY */
+    // Bytes of pixels this texture holds in memory now, and all textures alive together.
+    std::size_t getMemoryBytes() const { return _accountedBytes; }
+    static std::size_t getLiveBytes();
 
 private:
-    Image _image;
+    // Keeps the count of live bytes in step with the pixels held now.
+    void account() const;
+
+    mutable Image _image;
     std::string _name;
+    // The file the pixels can be read again from; empty for pictures made in memory or edited.
+    std::string _file;
+    mutable std::size_t _accountedBytes = 0;
     TextureFilter _filter = TextureFilter::LINEAR;
     bool _renderTarget = false;
     bool _repeated = false;

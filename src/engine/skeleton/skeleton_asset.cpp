@@ -115,4 +115,8 @@ void clearSkeletonAssetCache() {
     cache().clear();
 }
 
+void removeUnusedSkeletonAssets() {
+    std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace eng::skel

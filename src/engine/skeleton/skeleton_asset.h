@@ -45,5 +45,7 @@ void buildQuads(SkeletonAsset& asset, const std::string& atlasName);
 std::shared_ptr<const SkeletonAsset> loadSkeletonAsset(const std::string& jsonFile, const std::string& atlasFile);
 // Drops the cached skeletons (nodes still showing one keep it).
 void clearSkeletonAssetCache();
+// Drops the cached skeletons nothing else holds, and with them their hold on their page pictures.
+void removeUnusedSkeletonAssets();
 
 }  // namespace eng::skel

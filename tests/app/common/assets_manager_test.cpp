@@ -14,6 +14,7 @@
 #include "engine/core/file_utils.h"
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
+#include "engine/skeleton/skeleton_asset.h"
 #include "morvix/assert.h"
 #include "morvix/data_module.h"
 #include "support/scoped_globals.h"
@@ -125,6 +126,29 @@ TEST_F(AssetsManagerTest, IntoBattleKeepsOnlyTheWornHeroSkin) {
         EXPECT_FALSE(has(assets->_needUnloadRes, "skel_jijuxie_1#0.png"));
         EXPECT_FALSE(has(assets->_needLoadRes, "skel_jijuxie_1#0.png"));
     }
+}
+
+// A scene change lets go of the pictures nothing holds: what the next scene's list loaded stays for it, with the
+// skeletons of its pages read, until a scene that does not list it comes.
+TEST_F(AssetsManagerTest, WhatAListLoadedOutlivesTheSweepOfUnusedPictures) {
+    const auto assets = make();
+    assets->startLoadRes("game_scene");
+    drain();
+    const std::weak_ptr<const eng::skel::SkeletonAsset> skeleton =
+        eng::skel::loadSkeletonAsset("skel_jijuxie_1.json", "skel_jijuxie_1.atlas");
+    ASSERT_FALSE(skeleton.expired());
+    textures.removeUnusedTextures();
+    eng::skel::removeUnusedSkeletonAssets();
+    for (const char* name : {"scene_purple_1.png", "skel_jijuxie_1#0.png", "number_0.png"}) {
+        EXPECT_TRUE(textures.getTextureForKey(name)) << name;
+    }
+    EXPECT_FALSE(skeleton.expired()) << "the enemy's skeleton is read before it first comes on";
+
+    assets->startLoadRes("start_scene");
+    drain();
+    textures.removeUnusedTextures();
+    EXPECT_FALSE(textures.getTextureForKey("scene_purple_1.png"));
+    EXPECT_TRUE(textures.getTextureForKey("bg_fengmian.jpg"));
 }
 
 TEST_F(AssetsManagerTest, ANameListedTwiceIsLoadedTwiceAndReleasedOnce) {

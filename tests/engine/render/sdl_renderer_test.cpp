@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/texture_cache.h"
 #include "engine/render/texture.h"
 #include "render_test_support.h"
 #include "sdl_window_support.h"
@@ -79,6 +80,28 @@ TEST(SdlWindow, ScratchBuffersKeepNoPixelsInMemory) {
     EXPECT_EQ(scratch->getPixelsWide(), kWidth);
     EXPECT_EQ(scratch->getPixelsHigh(), kHeight);
     EXPECT_TRUE(scratch->getImage().pixels.empty());
+}
+
+// Once the card holds a picture read from a file, its pixels leave memory; drawn again it shows the same.
+TEST(SdlWindow, UploadedPicturesFromFilesLeaveMemory) {
+    auto window = openTestWindow(kWidth, kHeight);
+    if (!window) GTEST_SKIP() << "no window here";
+    TextureCache cache;
+    const auto texture = cache.addImage(fixture("red.png"));
+    ASSERT_TRUE(texture);
+    const Vertex corners[4] = {{{0, 0}, 0, 1, kWhite},
+                               {{kWidth, 0}, 1, 1, kWhite},
+                               {{kWidth, kHeight}, 1, 0, kWhite},
+                               {{0, kHeight}, 0, 0, kWhite}};
+    for (int frame = 0; frame < 2; ++frame) {
+        window->beginFrame(kBlack);
+        window->drawQuad(texture.get(), corners, BlendMode::NORMAL);
+        window->endFrame();
+        EXPECT_EQ(texture->getMemoryBytes(), 0u);
+    }
+    const auto shown = lastFrameOf(*window, "uploaded_picture");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(near(pixel(*shown, kWidth / 2, kHeight / 2), kRed, 8));
 }
 
 }  // namespace

@@ -110,5 +110,43 @@ TEST(TextureCache, RemovalLeavesTheTextureWithNodesStillShowingIt) {
     EXPECT_NE(cache.addImage(fixture("dot.png")).get(), shown) << "a new load makes a new texture";
 }
 
+// A scene change lets go of what a scene loaded for itself: pictures only the cache holds go, pictures a node (or
+// anything else) holds stay, and the live pixel count follows.
+TEST(TextureCache, UnusedTexturesGoAndHeldOnesStay) {
+    TextureCache cache;
+    const std::size_t before = Texture::getLiveBytes();
+    auto sprite = Sprite::create(fixture("dot.png"));
+    sprite->setTexture(cache.addImage(fixture("dot.png")));
+    ASSERT_TRUE(cache.addImage(fixture("sheet.png")));
+    EXPECT_GT(Texture::getLiveBytes(), before);
+    ASSERT_EQ(cache.describe().size(), 2u);
+    cache.removeUnusedTextures();
+    const auto left = cache.describe();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].path, fixture("dot.png"));
+    EXPECT_EQ(left[0].users, 1) << "the sprite";
+    EXPECT_EQ(cache.getTextureForKey(fixture("dot.png")), sprite->getTexture());
+    sprite.reset();
+    cache.removeUnusedTextures();
+    EXPECT_TRUE(cache.describe().empty());
+}
+
+// A picture read from a file can let go of its pixels (a window's graphics card holds them) and reads them again
+// when asked; a picture edited in memory keeps its own.
+TEST(TextureCache, APictureFromAFileReadsItsPixelsAgain) {
+    TextureCache cache;
+    const auto texture = cache.addImage(fixture("sheet.png"));
+    ASSERT_TRUE(texture);
+    const Image original = texture->getImage();
+    texture->releasePixels();
+    EXPECT_EQ(texture->getMemoryBytes(), 0u);
+    EXPECT_EQ(texture->getPixelsWide(), original.width);
+    EXPECT_EQ(texture->getImage().pixels, original.pixels);
+    texture->editImage().pixels[0] = 0;
+    texture->releasePixels();
+    EXPECT_EQ(texture->getImage().pixels[0], 0u);
+    EXPECT_GT(texture->getMemoryBytes(), 0u);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
@@ -59,12 +62,65 @@ TEST(ForgedSheets, EverySheetLoadsWithItsFramesInEveryLanguage) {
                 if (fs::exists(picture)) {
                     const auto file = textures.addImage(picture.string());
                     ASSERT_TRUE(file);
-                    EXPECT_EQ(found->rect.size.width, file->getPixelsWide());
-                    EXPECT_EQ(found->rect.size.height, file->getPixelsHigh());
+                    EXPECT_EQ(found->originalSize.width, file->getPixelsWide());
+                    EXPECT_EQ(found->originalSize.height, file->getPixelsHigh());
                 }
             }
         }
     }
+}
+
+// A trimmed sheet leaves out only clear pixels: each frame holds its picture's pixels where they show, placed by
+// its offset, and the picture is clear all round them, so a sprite of the frame shows what the picture shows.
+TEST(ForgedSheets, TrimmedFramesHoldEveryPixelThatShows) {
+    int checked = 0;
+    for (const auto& sheet : manifestSection("sheets")) {
+        if (!sheet.value("trim", false)) continue;
+        const std::string name = sheet.at("name").get<std::string>();
+        eng::TextureCache textures;
+        eng::SpriteFrameCache frames{textures};
+        ASSERT_TRUE(frames.addSpriteFramesWithFile(pictureOf("en", name).string()));
+        // The frames are the keys of the list that name pictures.
+        std::vector<std::string> names;
+        std::ifstream list(pictureOf("en", name));
+        const std::regex key("<key>(.+\\.png)</key>");
+        for (std::string line; std::getline(list, line);) {
+            if (std::smatch m; std::regex_search(line, m, key)) names.push_back(m[1]);
+        }
+        ASSERT_FALSE(names.empty()) << name;
+        for (const std::string& frameName : names) {
+            SCOPED_TRACE(frameName);
+            const auto frame = frames.getSpriteFrameByName(frameName);
+            const auto file = textures.addImage(pictureOf("en", frameName).string());
+            ASSERT_TRUE(frame && file);
+            ASSERT_EQ(frame->originalSize, file->getContentSize());
+            const eng::Image& whole = file->getImage();
+            const eng::Image& page = frame->texture->getImage();
+            const int left = static_cast<int>((frame->originalSize.width - frame->rect.size.width) / 2 + frame->offset.x);
+            const int top = static_cast<int>((frame->originalSize.height - frame->rect.size.height) / 2 - frame->offset.y);
+            const auto at = [](const eng::Image& image, int x, int y) {
+                return image.pixels[static_cast<std::size_t>(y) * image.width + x];
+            };
+            int differing = 0, shownOutside = 0;
+            for (int y = 0; y < whole.height; ++y) {
+                for (int x = 0; x < whole.width; ++x) {
+                    const int px = x - left, py = y - top;
+                    const bool inside = px >= 0 && py >= 0 && px < frame->rect.size.width && py < frame->rect.size.height;
+                    if (!inside) {
+                        shownOutside += eng::channel(at(whole, x, y), 3) != 0 ? 1 : 0;
+                    } else if (eng::channel(at(whole, x, y), 3) != 0) {
+                        const int sx = static_cast<int>(frame->rect.getMinX()) + px;
+                        const int sy = static_cast<int>(frame->rect.getMinY()) + py;
+                        differing += at(page, sx, sy) != at(whole, x, y) ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_EQ(shownOutside, 0);
+            EXPECT_EQ(differing, 0);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(ForgedSkeletonPages, LoadAsTexturesWhateverTheirFormat) {

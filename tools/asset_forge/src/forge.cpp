@@ -222,7 +222,7 @@ private:
         }
         const std::string name = sheet.at("name").get<std::string>();
         const std::string texture = name.substr(0, name.rfind('.')) + "." + sheet.value("texture", "png");
-        const PackedPage page = packPictures(std::move(inputs), sheet.value("max", 4096));
+        const PackedPage page = packPictures(std::move(inputs), sheet.value("max", 4096), 2, sheet.value("trim", false));
         const fs::path folder = _tree / imageFolder(language);
         writeImage(page.page.get(), folder / texture);
         writeSheetPlist(page, texture, folder / name);
