@@ -39,7 +39,7 @@ bool headlessShot(eng::Director& director, const std::string& pngPath) {
     }
     std::string error;
     if (eng::writePng(frame, pngPath, error)) return true;
-    std::printf("screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
+    std::fprintf(stderr, "screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
     return false;
 }
 
