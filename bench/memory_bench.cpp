@@ -4,7 +4,7 @@
 // still hold), and the resident memory when the scene is reached and at its peak since the scene was asked for.
 // FZ_BENCH_TEXTURES=N also prints each scene's N largest cached pictures with their holders.
 // Target: the battle's peak at most 150 MiB. Measured on the release build: 145 MiB (124 MiB resident at the end,
-// 87 MiB of it pixels), where `--autoplay 77` peaked at 178 MiB before scenes let go of what they loaded for
+// 87 MiB of it pixels), where `--autoplay 77` peaked at 170 to 185 MiB before scenes let go of what they loaded for
 // themselves, freed pictures went back to the system and the effect sheets were trimmed.
 #include <benchmark/benchmark.h>
 

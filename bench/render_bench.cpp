@@ -1,6 +1,7 @@
 // Drawing and loading costs: a frame of 5,000 sheet sprites in the software renderer at 1920 x 1080, and 200
 // PNGs loaded through the texture cache's worker against decoding them one after another on one thread.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,10 +70,17 @@ void SoftwareFrameOf5000Sprites(benchmark::State& state) {
 }
 BENCHMARK(SoftwareFrameOf5000Sprites)->Unit(benchmark::kMillisecond)->MinTime(fz_bench::minTime(2.0));
 
+// A folder per process, removed at exit.
+const std::filesystem::path kPictures =
+    std::filesystem::temp_directory_path() / ("fz_render_bench_" + std::to_string(::getpid()));
+const struct RemovedAtExit {
+    ~RemovedAtExit() { std::filesystem::remove_all(kPictures); }
+} s_removePictures;
+
 // 200 PNG files of 256 x 256 noisy pictures, written once per run.
 const std::vector<std::string>& pngFiles() {
     static const std::vector<std::string> files = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "fz_render_bench";
+        const auto& dir = kPictures;
         std::filesystem::create_directories(dir);
         std::vector<std::string> paths;
         std::mt19937 random(11);

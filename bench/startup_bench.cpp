@@ -2,6 +2,7 @@
 // scene change through the loading scene (title screen to level select, the longest texture list), reporting its
 // longest frame on the game-loop thread. Targets: start-up under 300 ms, no frame of the change over 16 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +33,11 @@ using flow_test::forgetGame;
 
 constexpr float kStep = 1.0f / 60.0f;
 const fs::path kRoot(FZ_SOURCE_DIR);
-const fs::path kData = fs::temp_directory_path() / "fz_startup_bench";
+// One folder per process, kept from one benchmark to the next (the saved game of a later start) and removed at exit.
+const fs::path kData = fs::temp_directory_path() / ("fz_startup_bench_" + std::to_string(::getpid()));
+const struct RemovedAtExit {
+    ~RemovedAtExit() { fs::remove_all(kData); }
+} s_removeData;
 
 void prepareProcess() {
     eng::FileUtils& files = eng::FileUtils::getInstance();

@@ -1,6 +1,9 @@
 #include "support/headless_game.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <system_error>
 
 #include "app/config.h"
 #include "app/flow/forget_game.h"
@@ -18,6 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One folder per process: runs of the benchmark side by side (CI of several checkouts) keep out of each other's way.
+fs::path dataPath(const std::string& dataFolder) {
+    return fs::temp_directory_path() / (dataFolder + "_" + std::to_string(::getpid()));
+}
+
 eng::DriverOptions battleDriver() {
     eng::DriverOptions driver;
     driver.extensions = battleScriptCommands();
@@ -28,7 +36,7 @@ eng::DriverOptions battleDriver() {
 std::unique_ptr<MyApp> startGame(const std::string& dataFolder) {
     eng::returnFreedPicturesToTheSystem();
     const fs::path root(FZ_SOURCE_DIR);
-    const fs::path data = fs::temp_directory_path() / dataFolder;
+    const fs::path data = dataPath(dataFolder);
     eng::FileUtils& files = eng::FileUtils::getInstance();
     files.setResourceRoots({(root / "res").string(), (root / "build/res-gen").string()});
     fs::remove_all(data);
@@ -45,10 +53,13 @@ std::unique_ptr<MyApp> startGame(const std::string& dataFolder) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(const std::string& dataFolder)
-    : _app(startGame(dataFolder)), _runner(eng::Director::getInstance(), _out, _out, battleDriver()), _finger(_runner) {}
+    : _data(dataPath(dataFolder)),
+      _app(startGame(dataFolder)), _runner(eng::Director::getInstance(), _out, _out, battleDriver()), _finger(_runner) {}
 
 HeadlessGame::~HeadlessGame() {
     flow_test::forgetGame(_app);
+    std::error_code ignored;
+    fs::remove_all(_data, ignored);
 }
 
 AutoplayResult HeadlessGame::play(int level, double limit) {

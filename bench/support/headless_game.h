@@ -2,6 +2,7 @@
 // data folder, silent audio, no renderer), with the script driver and the reference player's finger on it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,7 +17,8 @@ namespace fz_bench {
 
 class HeadlessGame {
 public:
-    // `dataFolder` names the data folder under the temporary directory; it is emptied first.
+    // `dataFolder` names the data folder under the temporary directory (with the process id); it is emptied first
+    // and removed at the end.
     explicit HeadlessGame(const std::string& dataFolder);
     // The game ends as a fresh process would find it: no scene, textures or data modules left.
     ~HeadlessGame();
@@ -27,6 +29,7 @@ public:
     AutoplayResult play(int level, double limit);
 
 private:
+    std::filesystem::path _data;
     std::unique_ptr<MyApp> _app;
     std::ostringstream _out;
     eng::ScriptRunner _runner;

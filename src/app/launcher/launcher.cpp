@@ -96,6 +96,7 @@ int playHeadless(const LaunchOptions& options, eng::Director& director) {
 }
 
 int runHeadless(const LaunchOptions& options, eng::Director& director) {
+    eng::returnFreedPicturesToTheSystem();
     director.setAudioEngine(eng::AudioEngine::create(true));
     const std::unique_ptr<MyApp> app = startGame(options, director);
     if (!app) {
@@ -135,6 +136,13 @@ int runWindowed(const LaunchOptions& options, eng::Director& director) {
         std::cerr << "fizzlemoor: no window could be opened (is there a display?); --headless runs without one\n";
         SDL_Quit();
         return 1;
+    }
+    // SDL's own software renderer (where there is no graphics driver) reads outside its pictures' memory, which
+    // pages of their own would turn into a crash.
+    SDL_RendererInfo drawing{};
+    SDL_GetRendererInfo(SDL_GetRenderer(renderer->getWindow()), &drawing);
+    if ((drawing.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        eng::returnFreedPicturesToTheSystem();
     }
     // Mouse positions come in window coordinates, so the fit is computed on those (not on HiDPI pixels).
     int width = 0;
@@ -182,7 +190,6 @@ int runLauncher(int argc, char** argv, const LaunchDefaults& defaults) {
         return printPlayableLevels(options.resDir + "/config", std::cout, std::cerr);
     }
     eng::installQuitSignals();
-    eng::returnFreedPicturesToTheSystem();
     g_launchOptions = &options;
     // A file-size limit must fail the write that passes it, as a full disk does, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
