@@ -22,8 +22,6 @@ using morvix::Value;
 namespace {
 
 constexpr float kLabelRise = 70.0f;
-constexpr float kClockRise = 20.0f;
-constexpr float kClockScale = 1.5f;
 constexpr int kRedFrom = 3;
 constexpr int kCountdownFontSize = 40;
 
@@ -54,8 +52,8 @@ ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceI
     }
     _clock = eng::SkeletonAnimation::createWithFile("skel_naozhong.json", "skel_naozhong.atlas");
     if (_clock) {
-        _clock->setPosition({pos.x, pos.y + kClockRise});
-        _clock->setScale(kClockScale);
+        _clock->setPosition({pos.x, pos.y + kWaveClockRise});
+        _clock->setScale(kWaveClockScale);
         _clock->setAnimation(0, "chuxian", false);
     }
     if (FgLayer* fg = g_gameModel->_FgLayer) {
