@@ -80,9 +80,10 @@ seed_corpus() {
 run() {
     local target="$1"
     seed_corpus "$target"
-    # Standard output is closed for the target: the readers report every malformed input there.
+    # Both outputs are closed for the target (libFuzzer keeps its own reports): the readers report every malformed
+    # input on standard error.
     if (cd "$out" && "$out/${target}_fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-        -timeout=10 -close_fd_mask=1 -artifact_prefix="$out/${target}_" "$out/corpus_$target" \
+        -timeout=10 -close_fd_mask=3 -artifact_prefix="$out/${target}_" "$out/corpus_$target" \
         >"$out/$target.log" 2>&1); then
         echo "fuzz.sh: $target ran ${seconds}s without a failure ($(grep -c . "$out/$target.log") log lines)"
     else

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format clang-tidy
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3
   nlohmann-json3-dev libpugixml-dev
@@ -13,6 +13,7 @@ packages=(
   fonts-wqy-microhei
   librsvg2-dev libcairo2-dev libfreetype-dev libjpeg-dev libwebp-dev libmp3lame-dev
   nodejs
+  python3 gnuplot-nox
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays levels with the reference player, several at once, and fails naming each level it did not win with any of
-# three seeds.  Usage: scripts/play-levels.sh FIZZLEMOOR [LEVEL...]   (default: 1-80 and 10001-10005)
-# PLAY_JOBS sets how many games run side by side (default 3). A battle undecided after ten minutes is not won.
+# three seeds, and each win whose stars the save database does not hold as printed (the player waits for the
+# end-of-level screen, which writes the result).  Usage: scripts/play-levels.sh FIZZLEMOOR [LEVEL...]
+# (default: 1-80 and 10001-10005). PLAY_JOBS sets how many games run side by side (default 3). A battle undecided
+# after ten minutes is not won.
 set -uo pipefail
 game="$1"
 shift
@@ -13,20 +15,26 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 play_one() {
-  local game="$1" scratch="$2" level="$3" line=""
+  local game="$1" scratch="$2" level="$3" line="" data stars saved
   for seed in 1 2 3; do
-    line="$("$game" --headless --data-dir "$scratch/$level-$seed" --seed "$seed" --autoplay-limit 600 --autoplay "$level" 2>/dev/null |
+    data="$scratch/$level-$seed"
+    line="$("$game" --headless --data-dir "$data" --seed "$seed" --autoplay-limit 600 --autoplay "$level" 2>/dev/null |
       grep '^autoplay ')"
     case "$line" in *result=won*) break ;; esac
   done
   echo "${line:-autoplay level=$level result=lost stars=0 time=0.0}"
+  case "$line" in *result=won*) ;; *) return ;; esac
+  stars="$(echo "$line" | sed -E 's/.* stars=([0-9]+).*/\1/')"
+  saved="$(sqlite3 "$data/fizzlemoor.db" "select xx from tbl_tollgate where id = $level" 2>&1)"
+  [ "$saved" = "$stars" ] || echo "save level=$level printed stars=$stars saved stars=${saved:-none}"
 }
 export -f play_one
 
 results="$(printf '%s\n' "${levels[@]}" | xargs -P "${PLAY_JOBS:-3}" -I{} bash -c 'play_one "$@"' _ "$game" "$scratch" {})"
 printf '%s\n' "$results" | sort -t= -k2 -n
-lost="$(printf '%s\n' "$results" | grep -v 'result=won' | sed -E 's/^autoplay level=([0-9]+).*/\1/' | sort -n | tr '\n' ' ')"
-if [ -n "$lost" ]; then
-  echo "levels not won: $lost"
-  exit 1
-fi
+lost="$(printf '%s\n' "$results" | grep '^autoplay ' | grep -v 'result=won' |
+  sed -E 's/^autoplay level=([0-9]+).*/\1/' | sort -n | tr '\n' ' ')"
+unsaved="$(printf '%s\n' "$results" | grep '^save ' | sed -E 's/^save level=([0-9]+).*/\1/' | sort -n | tr '\n' ' ')"
+[ -z "$lost" ] || echo "levels not won: $lost"
+[ -z "$unsaved" ] || echo "levels whose stars were not saved as printed: $unsaved"
+[ -z "$lost$unsaved" ]

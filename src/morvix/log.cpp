@@ -16,9 +16,9 @@ namespace {
 constexpr int kDumpDepth = 12;
 
 void writeLine(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
 std::string enclosed(char open, const std::string& text, char close) {

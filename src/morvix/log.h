@@ -1,4 +1,5 @@
-// The game's console output: plain lines, printf-style lines and readable dumps of values, all to standard output.
+// The game's console output: plain lines, printf-style lines and readable dumps of values, all to standard error,
+// so that what the game prints on standard output stays machine-readable.
 #pragma once
 
 #include <string_view>

@@ -12,9 +12,9 @@ namespace {
 TEST(Trackback, AReportAfterAHandledErrorShowsItsOwnStack) {
     std::array<std::string, 2> traces;
     for (std::string& trace : traces) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         G_TRACKBACK("reported");
-        trace = testing::internal::GetCapturedStdout();
+        trace = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(protectedCall([] {
             try {
                 throw std::runtime_error("handled");

@@ -47,9 +47,9 @@ TEST_F(DataModuleTest, LoadedOncePerProcess) {
 TEST_F(DataModuleTest, MissingBlankAndMalformedGiveNothing) {
     EXPECT_TRUE(loadDataModule("no_such_module").isNil());
     EXPECT_TRUE(loadJson("blank.json").isNil());
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(loadDataModule("broken").isNil());
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("broken.json:4:1:"), std::string::npos) << out;
 }
 

@@ -155,9 +155,9 @@ TEST(EventSlot, RecursiveFireIsRefusedWithOneWarning) {
             slot.fire(1);
         }
     });
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     slot.fire(0);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(out, std::string(kRecursiveFireWarning) + "\n");
     EXPECT_FALSE(slot.isFiring());

@@ -10,9 +10,9 @@ namespace morvix {
 namespace {
 
 std::string captured(const std::function<void()>& print) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     print();
-    return testing::internal::GetCapturedStdout();
+    return testing::internal::GetCapturedStderr();
 }
 
 TEST(Log, PlainAndFormattedLines) {

@@ -25,10 +25,8 @@ TEST(PackageFactory, CachedFrameBeforeImageFile) {
     EXPECT_EQ(button->getContentSize().width, 4.0f);  // sized by the frame, not by a file
     cache.removeSpriteFrameByName("morvix_test_frame.png");
 
-    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const auto fromFile = pFactory::spriteCreate("morvix_missing_image.png");
-    testing::internal::GetCapturedStdout();
     testing::internal::GetCapturedStderr();
     EXPECT_NE(fromFile, nullptr);
 }

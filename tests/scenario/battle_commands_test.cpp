@@ -32,6 +32,16 @@ TEST(BattleCommands, ALevelEnteredFromTheTitleScreenRunsAndReportsItself) {
     EXPECT_NE(run.output.find("battle level=1 stage=1/3 time=0.0 "), std::string::npos) << run.output;
 }
 
+// A level that sets the hero's hit points over the dress's reports them as its full mark.
+TEST(BattleCommands, TheStateLineTakesTheLevelsOwnHitPointsAsFull) {
+    scenario::fs::remove_all(scenario::gameFolder() / "data");
+    const RunResult run = runGame("--headless", "level 10\nwait 2\nbattle\nlevel 21\nwait 2\nbattle\nquit\n");
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("battle level=10 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" hp=115/115 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" hp=130/130 "), std::string::npos) << run.output;
+}
+
 TEST(BattleCommands, AMalformedLevelLineStopsTheScriptBeforeItRuns) {
     const RunResult run = runGame("--headless", "level one\n");
     EXPECT_EQ(run.code, 2);

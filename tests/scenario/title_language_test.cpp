@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/common/assets_manager.h"
+#include "app/game/config/lang_config.h"
 #include "app/launcher/headless_shot.h"
 #include "app/scenes/start_scene.h"
 #include "app/ui/title_panel_test_support.h"
@@ -16,6 +17,7 @@
 #include "engine/core/texture_cache.h"
 #include "engine/driver/script_runner.h"
 #include "engine/render/image.h"
+#include "engine/scene/label.h"
 #include "scenario/build_language_support.h"
 
 namespace {
@@ -31,6 +33,8 @@ protected:
         globals.set(g_langType, GetParam().langType);
         build_language::emptyCaches();
         TitlePanelTest::SetUp();
+        texts = std::make_unique<LangConfig>(g_langType);
+        globals.set(g_langConfig, texts.get());
         AssetsManager().loadStartSceneRes();
         auto title = eng::Node::create<StartScene>();
         scene = title;
@@ -56,8 +60,19 @@ protected:
         return (shots / (what + "_lang" + std::to_string(GetParam().langType) + ".png")).string();
     }
 
+    std::unique_ptr<LangConfig> texts;
     fs::path shots;
 };
+
+// Whether the text holds a Chinese character or a full-width sign (the Chinese build's colon and brackets).
+bool holdsChinese(const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if ((lead >= 0xE4 && lead <= 0xE9) || (lead == 0xEF && (next == 0xBC || next == 0xBD))) return true;
+    }
+    return false;
+}
 
 TEST_P(TitleLanguage, TitleAndSignInShowOnlyTheBuildsOwnWordedPictures) {
     // The intro, the prompt, the sign-in opening by itself, the claim and the claimed stamp.
@@ -73,6 +88,25 @@ TEST_P(TitleLanguage, TitleAndSignInShowOnlyTheBuildsOwnWordedPictures) {
     EXPECT_GE(loadedFrom(GetParam().own), 2);
     EXPECT_TRUE(
         eng::TextureCache::getInstance().getTextureForKey((kForged / GetParam().own / "start_ui.png").string()));
+}
+
+// The rights and publication lines along the bottom edge read in the build's language, and are not cut off.
+TEST_P(TitleLanguage, TheNoticeReadsInTheBuildsLanguage) {
+    waitSeconds(3);
+    ASSERT_TRUE(fz::headlessShot(director(), shot("notice")));
+    const eng::Label* notice = nullptr;
+    scene->forEachDescendant([&](eng::Node& node) {
+        if (auto* label = dynamic_cast<eng::Label*>(&node); label && label->getString().find("ISBN") != std::string::npos) {
+            notice = label;
+        }
+    });
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getStringNumLines(), 2u);
+    EXPECT_EQ(holdsChinese(notice->getString()), GetParam().langType == 1) << notice->getString();
+    const eng::Rect box = notice->getWorldBoundingBox();
+    EXPECT_GE(box.getMinX(), 0.0f);
+    EXPECT_LE(box.getMaxX(), 1920.0f);
+    EXPECT_GE(box.getMinY(), 0.0f);
 }
 
 // The about panel has no visible button; the settings and help panels are photographed beside it.

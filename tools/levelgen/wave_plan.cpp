@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace levelgen {
 
@@ -11,9 +12,20 @@ namespace {
 constexpr int kLimitType = 3;
 constexpr int kLuckType = 4;
 
-// Coins a kill pays, by enemy id: tougher kinds pay more so a wave of sharks funds the towers it asks for.
+// The enemy kinds the tool can write, with the coins a kill pays on top of the enemy's level: tougher kinds pay
+// more so a wave of sharks funds the towers it asks for. A kind joins the tool only with its own figure.
+struct EnemyKind {
+    const char* name;
+    int id;
+    int bounty;
+};
+constexpr EnemyKind kEnemyKinds[] = {{"crab", 1, 6}, {"octo", 3, 10}, {"shark", 6, 14}};
+
 int bounty(int enemyId, int level) {
-    return (enemyId == 1 ? 6 : (enemyId == 3 ? 10 : 14)) + level;
+    for (const EnemyKind& kind : kEnemyKinds) {
+        if (kind.id == enemyId) return kind.bounty + level;
+    }
+    throw std::runtime_error("enemy " + std::to_string(enemyId) + " has no kill reward in the level tool");
 }
 
 int keyOf(BattlePlan& plan, EnemyRef ref) {
@@ -68,9 +80,9 @@ std::vector<EnemyRef> generatedWave(const std::vector<std::string>& kinds, doubl
 }  // namespace
 
 int enemyIdOf(const std::string& kind) {
-    if (kind == "crab") return 1;
-    if (kind == "octo") return 3;
-    if (kind == "shark") return 6;
+    for (const EnemyKind& known : kEnemyKinds) {
+        if (kind == known.name) return known.id;
+    }
     throw std::runtime_error("unknown enemy kind \"" + kind + "\"");
 }
 

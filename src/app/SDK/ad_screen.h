@@ -16,11 +16,11 @@ public:
     virtual void showTips(const std::string& text, std::function<void()> okFunc) = 0;
 };
 
-// The game's screen: the message box is the game's TipsBox. The busy spinner belongs to the battle interface's
-// modal layers, which this build does not have yet, so no spinner shows.
+// The game's screen: the spinner is the battle interface's busy layer over the running scene, the message box the
+// game's TipsBox.
 class GameAdScreen final : public AdScreen {
 public:
-    void showBusySpinner() override {}
-    void removeBusySpinner() override {}
+    void showBusySpinner() override;
+    void removeBusySpinner() override;
     void showTips(const std::string& text, std::function<void()> okFunc) override;
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/game/center/player_data_center.h"
+#include "app/game/config/campaign.h"
 #include "app/main_model.h"
 #include "engine/core/sprite_frame_cache.h"
 #include "engine/core/texture_cache.h"
@@ -28,7 +29,7 @@ std::string skeletonTexture(std::string_view skeleton) {
 
 void appendEnemySkins(std::vector<std::string>& list) {
     for (const char* enemy : {"jijuxie", "zhangyu", "shayu"}) {
-        for (int n = 1; n <= 5; ++n) {
+        for (int n = 1; n <= kEnemyLooks; ++n) {
             list.push_back(skeletonTexture(std::string(enemy) + "_" + std::to_string(n)));
         }
     }

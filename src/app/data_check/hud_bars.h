@@ -19,6 +19,7 @@ public:
     // Why a picture at rect (screen coordinates, y up) cannot be seen: its centre under a bar, or a part of it off
     // the screen; empty when it is in plain view.
     std::string hiding(const eng::Rect& picture) const;
+    float screenWidth() const { return _screen.size.width; }
 
 private:
     eng::Rect _screen;

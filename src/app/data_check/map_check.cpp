@@ -401,9 +401,12 @@ private:
             if (no == 0 || fixed.count(no)) return;
             const eng::Vec2 at = _grid.centre(no);
             const float clock = kWaveClockArtSide * kWaveClockScale;
+            // The battle moves a clock over a spawn point at the screen's side in, so that it shows whole.
+            const float clockX =
+                std::clamp(at.x, kWaveClockHalfWidth, _shared.hud->screenWidth() - kWaveClockHalfWidth);
             const std::pair<const char*, eng::Rect> pictures[] = {
                 {"the spawn point", cellPicture(no)},
-                {"its wave clock", {at.x - clock / 2, at.y + kWaveClockRise - clock / 2, clock, clock}}};
+                {"its wave clock", {clockX - clock / 2, at.y + kWaveClockRise - clock / 2, clock, clock}}};
             for (const auto& [what, picture] : pictures) {
                 const std::string why = _shared.hud->hiding(picture);
                 if (!why.empty())

@@ -1,5 +1,6 @@
 // The object tables: every row names a creatable type and the skeletons its skin loads are shipped.
 #include "app/data_check/level_check.h"
+#include "app/game/config/campaign.h"
 #include "app/game/other/type_info.h"
 #include "morvix/table.h"
 
@@ -40,9 +41,8 @@ void checkLeveledTable(const SharedData& shared, const char* table, bool skeleto
             if (!isBagItem(name) && !TypeInfo::find(name))
                 log.report(shared.common.name, path + ".name", "\"" + name + "\" is no type of the registry");
             if (skeletons) {
-                const std::int64_t lv = row["level"].asInt();
-                const std::int64_t step = lv % 5 == 0 ? 5 : lv % 5;
-                requireImage(shared, path, "skel_" + name + "_" + std::to_string(step) + ".json", log);
+                const int look = enemyLookOf(static_cast<int>(row["level"].asInt()));
+                requireImage(shared, path, "skel_" + name + "_" + std::to_string(look) + ".json", log);
             }
         });
     });

@@ -209,10 +209,8 @@ void GameCtrl::resume() {
     if (--model._gamePauseCount > 0 || !model._gameIsPause) {
         return;
     }
-    // The bomb's freeze outlives the counted pause: the world thaws at its own resume.
-    if (!_forcePaused) {
-        setPaused(false);
-    }
+    // Also during the bomb's flight: the bomb flies and explodes on the running battle all the same.
+    setPaused(false);
     if (model._gameUILayer != nullptr) {
         model._gameUILayer->PauseUiAct(false);
     }
@@ -226,21 +224,15 @@ void GameCtrl::resume() {
 }
 
 void GameCtrl::forcePause() {
-    if (_forcePaused) {
-        return;
-    }
-    _forcePaused = true;
     if (!g_gameModel->_gameIsPause) {
         setPaused(true);
     }
 }
 
 void GameCtrl::forceResume() {
-    if (!_forcePaused) {
-        return;
-    }
-    _forcePaused = false;
-    // A pause the player or a panel made stays until its own resume.
+    // A counted pause stands until its own resume: a bomb set off from the paused look would otherwise leave the
+    // battle running under the pause panel, and the start that follows would find nothing to thaw and leave the
+    // ice frame over the running battle.
     if (g_gameModel->_gameIsPause && g_gameModel->_gamePauseCount == 0) {
         setPaused(false);
     }

@@ -30,7 +30,8 @@ public:
     // Counted: every resume answers one pause; the battle runs again when the count is back at 0.
     void pause(int tag = 0);
     void resume();
-    // The full-screen bomb's freeze: apart from the count, so a counted pause outlives it and it outlives one.
+    // The full-screen bomb's freeze, apart from the count and the HUD: a counted resume ends it too, while its own
+    // resume leaves a counted pause standing.
     void forcePause();
     void forceResume();
     // The HUD's pause and start handlers, as if their buttons were released, without the button sound.
@@ -75,7 +76,6 @@ private:
     void createLayerObjects(const morvix::Value& objects, std::string_view layer, std::string_view table);
     void endAfterDelay(bool isWin);
 
-    bool _forcePaused = false;
     Result _result = Result::running;
     // The prevPos mark the frame wipes every enemy's to; one shared record that nothing changes.
     morvix::Value _clearedPrevPos;

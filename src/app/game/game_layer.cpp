@@ -45,9 +45,6 @@ GameLayer::GameLayer() {
     listener->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event&) {
         firstTouch(t, this, &GameLayer::onTouchEnded);
     };
-    listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event&) {
-        firstTouch(t, this, &GameLayer::onTouchCancelled);
-    };
     eng::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     setPosition(0.0f, 0.0f);
     setScale(model._layerScale);
@@ -102,20 +99,12 @@ void GameLayer::onTouchMoved(const eng::Touch& touch) {
 }
 
 void GameLayer::onTouchEnded(const eng::Touch& touch) {
-    finishTouch(touch, "End");
-}
-
-void GameLayer::onTouchCancelled(const eng::Touch& touch) {
-    finishTouch(touch, "Cancel");
-}
-
-void GameLayer::finishTouch(const eng::Touch& touch, std::string_view phase) {
     GameModel* model = g_gameModel;
     if (model == nullptr || !model->_touchEvent) {
         return;
     }
     model->_lastTouchPoint = model->_curTouchPoint;
-    model->_touchEvent->fire(const_cast<eng::Touch*>(&touch), phase);
+    model->_touchEvent->fire(const_cast<eng::Touch*>(&touch), "End");
     // A receiver of the end may have left the battle.
     if (g_gameModel != nullptr) {
         g_gameModel->_touchIsMoved = false;

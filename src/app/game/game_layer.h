@@ -23,10 +23,6 @@ public:
     /* TOUCHES of the first finger; nothing once the battle has been left */
     void onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch& touch);
+    // A touch that the platform cancels is not listened to: it brings no end, and what it started stays pending.
     void onTouchEnded(const eng::Touch& touch);
-    // The platform took the touch back: the battle hears "Cancel" in place of "End".
-    void onTouchCancelled(const eng::Touch& touch);
-
-private:
-    void finishTouch(const eng::Touch& touch, std::string_view phase);
 };

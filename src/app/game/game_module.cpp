@@ -25,7 +25,6 @@
 #include "app/game/object/environment_device/device_classes.h"
 #include "app/game/object/skin/skin_classes.h"
 #include "app/game/object/tower/tower_classes.h"
-#include "app/game/object/tower/tower_kind_classes.h"
 #include "app/game/object/trap/shell_classes.h"
 #include "app/game/object/trap/trap_classes.h"
 #include "app/game/other/fsm_table.h"
@@ -84,17 +83,20 @@ void own(Centre*& global, std::unique_ptr<Centre>& owner) {
 
 }  // namespace
 
+void registerGameClasses(TypeFactory<Base>& classes) {
+    registerControlClasses(classes);
+    registerSkinClasses(classes);
+    registerActorClasses(classes);
+    registerTrapClasses(classes);
+    registerDeviceClasses(classes);
+    registerSkillClasses(classes);
+    registerTowerClasses(classes);
+    registerShellClasses(classes);
+}
+
 void loadGameModules() {
     static const bool loaded = [] {
-        registerControlClasses(ObjectCenter::classes());
-        registerSkinClasses(ObjectCenter::classes());
-        registerActorClasses(ObjectCenter::classes());
-        registerTrapClasses(ObjectCenter::classes());
-        registerDeviceClasses(ObjectCenter::classes());
-        registerSkillClasses(ObjectCenter::classes());
-        registerTowerClasses(ObjectCenter::classes());
-        registerShellClasses(ObjectCenter::classes());
-        registerTowerKindClasses(ObjectCenter::classes());
+        registerGameClasses(ObjectCenter::classes());
         fsmTables();
         return true;
     }();
@@ -108,18 +110,18 @@ void initGameModule() {
     own(g_gameCtrl, held.ctrl);
     own(g_objectCenter, held.objects);
     own(g_pathFinding, held.pathFinding);
+    own(g_rungameCenter, held.rungame);
     own(g_playerInteraction, held.interaction);
-    own(g_zorderCenter, held.zorder);
-    own(g_decFrameCenter, held.decFrame);
-    own(g_noviceGuideCenter, held.guide);
     own(g_damageMgr, held.damage);
     own(g_speedMgr, held.speed);
     own(g_skillCenter, held.skills);
-    own(g_rungameCenter, held.rungame);
-    own(g_taskCenter, held.tasks);
     own(g_effectCenter, held.effects);
     own(g_awardCenter, held.awards);
     own(g_luckCenter, held.luck);
+    own(g_zorderCenter, held.zorder);
+    own(g_decFrameCenter, held.decFrame);
+    own(g_noviceGuideCenter, held.guide);
+    own(g_taskCenter, held.tasks);
     // Last: it picks its theme from the model.
     own(g_mapConstructor, held.map);
 }

@@ -3,6 +3,13 @@
 // one tests it.
 #pragma once
 
+#include "app/game/other/type_factory.h"
+
+class Base;
+
+// Binds every class of the type registry to its creator in the given factory.
+void registerGameClasses(TypeFactory<Base>& classes);
+
 // Once per process, at start-up: the battle classes join the object registry and the actors' transition tables
 // are read, so a broken table is printed before any battle.
 void loadGameModules();

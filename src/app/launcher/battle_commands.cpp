@@ -47,7 +47,7 @@ void printBattle(std::ostream& out) {
     long long hpMax = 0;
     if (const TestPlayer* hero = model->_player) {
         hp = hero->getStatus(StatusSlot::curHp).asInt();
-        hpMax = hero->getPropValue("hp").asInt();
+        hpMax = static_cast<long long>(hero->_fullHp);
     }
     const int stage = g_rungameCenter != nullptr ? g_rungameCenter->_curStageId : 0;
     const int stages = g_rungameCenter != nullptr ? g_rungameCenter->_sumStage : 0;

@@ -51,9 +51,13 @@ std::string launchUsage() {
            "                      expect-scene NAME | quit        (# starts a comment)\n"
            "                    coordinates are design pixels, 1920 x 1080 with y up; exit code 2 for a\n"
            "                    malformed line, 3 when expect-scene fails\n"
-           "  --autoplay LEVEL  with --headless, the reference player plays LEVEL and prints\n"
-           "                    'autoplay level=N result=won|lost stars=S time=T' (exit code 0 on a win)\n"
-           "  --autoplay-idle   with --autoplay, only start the battle and then do nothing\n"
+           "  --autoplay LEVEL  with --headless, the reference player plays LEVEL until its result is\n"
+           "                    saved and prints 'autoplay level=N result=won|lost stars=S time=T hp=H\n"
+           "                    towers=K' (exit code 0 on a win)\n"
+           "  --autoplay-style strong|casual|builder|idle\n"
+           "                    with --autoplay, the player: the strong reference player (default), a\n"
+           "                    casual one, a builder who never walks the hero, or an idle hero\n"
+           "  --autoplay-idle   the same as --autoplay-style idle\n"
            "  --autoplay-limit S\n"
            "                    battle seconds after which an undecided autoplay is lost (default 1200)\n"
            "  --seed N          fix the random seed\n"
@@ -86,9 +90,10 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay-idle") {
-            options.autoplayIdle = true;
+            options.autoplayStyle = AutoplayStyle::idle;
         } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" || arg == "--lang" ||
-                   arg == "--platform" || arg == "--autoplay" || arg == "--autoplay-limit") {
+                   arg == "--platform" || arg == "--autoplay" || arg == "--autoplay-limit" ||
+                   arg == "--autoplay-style") {
             const auto v = value();
             if (!v || v->empty()) {
                 return LaunchOptionsError{arg + " needs a value"};
@@ -105,6 +110,12 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
                     return LaunchOptionsError{"--autoplay needs a level number, not \"" + *v + "\""};
                 }
                 options.autoplayLevel = level;
+            } else if (arg == "--autoplay-style") {
+                options.autoplayStyle = autoplayStyleNamed(*v);
+                if (!options.autoplayStyle) {
+                    return LaunchOptionsError{"--autoplay-style takes strong, casual, builder or idle, not \"" + *v +
+                                              "\""};
+                }
             } else if (arg == "--autoplay-limit") {
                 int seconds = 0;
                 if (!parseWhole(*v, seconds) || seconds < 1 || seconds > 86400) {
@@ -143,8 +154,8 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
     if (options.autoplayLevel && !options.scriptPath.empty()) {
         return LaunchOptionsError{"--autoplay and --script cannot be used together"};
     }
-    if ((options.autoplayIdle || options.autoplayLimit) && !options.autoplayLevel) {
-        return LaunchOptionsError{"--autoplay-idle and --autoplay-limit need --autoplay"};
+    if ((options.autoplayStyle || options.autoplayLimit) && !options.autoplayLevel) {
+        return LaunchOptionsError{"--autoplay-style, --autoplay-idle and --autoplay-limit need --autoplay"};
     }
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir(environment);

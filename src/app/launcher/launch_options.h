@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/launcher/autoplay/autoplay_style.h"
+
 namespace fz {
 
 // What the build knows without options: the resource trees next to the checkout.
@@ -28,8 +30,8 @@ struct LaunchOptions {
     std::string scriptPath;
     // With --headless, the reference player plays this level instead of a script.
     std::optional<int> autoplayLevel;
-    // The reference player only starts the battle and then leaves the hero be.
-    bool autoplayIdle = false;
+    // Which player plays (--autoplay-style, or --autoplay-idle for the idle hero); the strong one without it.
+    std::optional<AutoplayStyle> autoplayStyle;
     // Battle seconds after which an undecided autoplay counts as not won (the player's own default without it).
     std::optional<int> autoplayLimit;
     std::optional<std::uint64_t> seed;

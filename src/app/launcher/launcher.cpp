@@ -65,7 +65,8 @@ int playHeadless(const LaunchOptions& options, eng::Director& director) {
     driver.extensions = battleScriptCommands();
     driver.runExtension = runBattleScriptCommand;
     if (options.autoplayLevel) {
-        AutoplaySettings settings{.level = *options.autoplayLevel, .idle = options.autoplayIdle};
+        AutoplaySettings settings{.level = *options.autoplayLevel};
+        if (options.autoplayStyle) settings.style = *options.autoplayStyle;
         if (options.autoplayLimit) settings.limit = *options.autoplayLimit;
         return runAutoplay(settings, director, driver, std::cout, std::cerr);
     }

@@ -4,12 +4,12 @@
 
 #include "app/game/center/player_data_center.h"
 #include "app/game/center/sdk_center.h"
+#include "app/game/config/lang_config.h"
 #include "app/my_app.h"
 #include "app/scenes/title_shell.h"
 #include "app/ui/tollgate_ui/about_layer.h"
 #include "app/ui/tollgate_ui/attend_layer.h"
 #include "app/ui/tollgate_ui/help_layer.h"
-#include "app/ui/tollgate_ui/menu_settings.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "app/ui/tollgate_ui/seting_layer.h"
 #include "engine/action/actions.h"
@@ -109,7 +109,8 @@ void StartScene::addCover() {
 
 void StartScene::addNotice() {
     std::string text;
-    for (const std::string& line : MenuSettings::shipped().notice) text += (text.empty() ? "" : "\n") + line;
+    const morvix::Value lines = g_langConfig ? g_langConfig->TitleNoticeConfig : morvix::Value();
+    for (std::size_t i = 1; i <= lines.length(); ++i) text += (text.empty() ? "" : "\n") + lines[i].toString();
     auto notice = eng::Label::createWithSystemFont(text, "", kNoticeFontSize, {}, eng::TextHAlignment::CENTER);
     if (!notice) return;
     notice->enableOutline({0, 0, 0, 255}, 2);

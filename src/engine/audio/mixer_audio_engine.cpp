@@ -31,12 +31,12 @@ std::unique_ptr<AudioEngine> AudioEngine::create(bool silent) {
 
 std::unique_ptr<MixerAudioEngine> MixerAudioEngine::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::printf("audio: no audio device (%s); playing silently\n", SDL_GetError());
+        std::fprintf(stderr, "audio: no audio device (%s); playing silently\n", SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::printf("audio: cannot open the audio device (%s); playing silently\n", Mix_GetError());
+        std::fprintf(stderr, "audio: cannot open the audio device (%s); playing silently\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -63,7 +63,8 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& file) {
     const std::string path = resolveResourcePath(file);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        std::printf("audio: cannot play %s: %s\n", file.c_str(), path.empty() ? "no such file" : Mix_GetError());
+        std::fprintf(stderr, "audio: cannot play %s: %s\n", file.c_str(),
+                     path.empty() ? "no such file" : Mix_GetError());
         return nullptr;
     }
     _chunks.emplace(file, chunk);
@@ -173,8 +174,8 @@ void MixerAudioEngine::playMusic(const std::string& file, bool loop) {
         const std::string path = resolveResourcePath(file);
         _music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
         if (_music == nullptr) {
-            std::printf("audio: cannot play the music %s: %s\n", file.c_str(),
-                        path.empty() ? "no such file" : Mix_GetError());
+            std::fprintf(stderr, "audio: cannot play the music %s: %s\n", file.c_str(),
+                         path.empty() ? "no such file" : Mix_GetError());
             return;
         }
         _musicFile = file;

@@ -33,11 +33,11 @@ std::optional<double> decodedSoundLength(const std::string& file) {
     std::optional<double> length;
     const std::string path = resolveResourcePath(file);
     if (path.empty()) {
-        std::printf("audio: cannot play %s: no such file\n", file.c_str());
+        std::fprintf(stderr, "audio: cannot play %s: no such file\n", file.c_str());
     } else if (!decoderReady()) {
-        std::printf("audio: cannot decode %s: %s\n", file.c_str(), Mix_GetError());
+        std::fprintf(stderr, "audio: cannot decode %s: %s\n", file.c_str(), Mix_GetError());
     } else if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str()); chunk == nullptr) {
-        std::printf("audio: cannot play %s: %s\n", file.c_str(), Mix_GetError());
+        std::fprintf(stderr, "audio: cannot play %s: %s\n", file.c_str(), Mix_GetError());
     } else {
         int frequency = 0, channels = 0;
         Uint16 format = 0;

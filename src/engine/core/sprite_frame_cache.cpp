@@ -75,20 +75,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureName) {
     const std::string path = _textures.fullPathFor(plist);
     if (path.empty()) {
-        std::printf("sprite frames: cannot read %s: no such file\n", plist.c_str());
+        std::fprintf(stderr, "sprite frames: cannot read %s: no such file\n", plist.c_str());
         return false;
     }
     if (_sheets.contains(path)) return true;
     std::string error;
     const auto root = parsePlistFile(path, error);
     if (!root || root->find("frames") == nullptr) {
-        std::printf("sprite frames: %s is not a sprite sheet: %s\n", path.c_str(),
-                    error.empty() ? "no frames" : error.c_str());
+        std::fprintf(stderr, "sprite frames: %s is not a sprite sheet: %s\n", path.c_str(),
+                     error.empty() ? "no frames" : error.c_str());
         return false;
     }
     auto texture = _textures.addImage(textureName.empty() ? textureNameFor(path, *root) : textureName);
     if (!texture) {
-        std::printf("sprite frames: the texture of %s is missing\n", path.c_str());
+        std::fprintf(stderr, "sprite frames: the texture of %s is missing\n", path.c_str());
         return false;
     }
     return addFrames(path, *root, texture);
@@ -100,8 +100,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     std::string error;
     const auto root = parsePlistFile(path, error);
     if (!root || root->find("frames") == nullptr || !texture) {
-        std::printf("sprite frames: cannot use %s: %s\n", path.c_str(),
-                    error.empty() ? "no frames or texture" : error.c_str());
+        std::fprintf(stderr, "sprite frames: cannot use %s: %s\n", path.c_str(),
+                     error.empty() ? "no frames or texture" : error.c_str());
         return false;
     }
     return addFrames(path, *root, texture);
@@ -112,19 +112,19 @@ bool SpriteFrameCache::addFrames(const std::string& plistPath, const PlistValue&
     const PlistValue* metadata = root.find("metadata");
     const int format = metadata != nullptr ? static_cast<int>(metadata->number("format", 2)) : 2;
     if (format < 0 || format > 3) {
-        std::printf("sprite frames: %s has the unknown format %d\n", plistPath.c_str(), format);
+        std::fprintf(stderr, "sprite frames: %s has the unknown format %d\n", plistPath.c_str(), format);
         return false;
     }
     auto& names = _sheets[plistPath];
     for (const auto& [name, entry] : *root.find("frames")->asDict()) {
         auto frame = readFrame(entry, format, texture);
         if (!frame) {
-            std::printf("sprite frames: %s: frame %s is not a dictionary\n", plistPath.c_str(), name.c_str());
+            std::fprintf(stderr, "sprite frames: %s: frame %s is not a dictionary\n", plistPath.c_str(), name.c_str());
             continue;
         }
         if (const Size page = texture->getContentSize(); !liesOnPage(*frame, page)) {
-            std::printf("sprite frames: %s: frame %s lies outside its %g x %g page\n", plistPath.c_str(), name.c_str(),
-                        page.width, page.height);
+            std::fprintf(stderr, "sprite frames: %s: frame %s lies outside its %g x %g page\n", plistPath.c_str(),
+                         name.c_str(), page.width, page.height);
             continue;
         }
         _frames[name] = frame;

@@ -41,7 +41,7 @@ std::string TextureCache::fullPathFor(const std::string& name) {
 std::shared_ptr<Texture> TextureCache::store(const std::string& path, std::optional<Image> image,
                                              const std::string& error) {
     if (!image) {
-        std::printf("texture cache: cannot load %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "texture cache: cannot load %s: %s\n", path.c_str(), error.c_str());
         return nullptr;
     }
     auto& slot = _textures[path];
@@ -52,7 +52,7 @@ std::shared_ptr<Texture> TextureCache::store(const std::string& path, std::optio
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     const std::string path = fullPathFor(name);
     if (path.empty()) {
-        std::printf("texture cache: cannot load %s: no such file\n", name.c_str());
+        std::fprintf(stderr, "texture cache: cannot load %s: no such file\n", name.c_str());
         return nullptr;
     }
     if (auto found = _textures.find(path); found != _textures.end()) return found->second;
@@ -80,7 +80,7 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     ++_pendingRequests;
     std::string path = fullPathFor(name);
     if (path.empty()) {
-        std::printf("texture cache: cannot load %s: no such file\n", name.c_str());
+        std::fprintf(stderr, "texture cache: cannot load %s: no such file\n", name.c_str());
         _ready.emplace_back(nullptr, std::move(callback));
         return;
     }

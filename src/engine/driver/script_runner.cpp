@@ -60,7 +60,7 @@ void ScriptRunner::shot(const std::string& path) {
     } else if (Renderer* renderer = _director.getRenderer(); renderer != nullptr && renderer->canCapture()) {
         saved = renderer->capture(path);
     } else {
-        _out << "shot: no renderer\n";
+        _err << "shot: no renderer\n";
         return;
     }
     if (saved) {

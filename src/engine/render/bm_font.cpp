@@ -81,7 +81,7 @@ std::shared_ptr<const BmFont> BmFont::load(const std::string& fntFile) {
     if (auto found = loaded.find(path); !path.empty() && found != loaded.end()) return found->second;
     std::ifstream in(path);
     if (path.empty() || !in) {
-        std::printf("label: cannot read the bitmap font %s\n", fntFile.c_str());
+        std::fprintf(stderr, "label: cannot read the bitmap font %s\n", fntFile.c_str());
         return nullptr;
     }
     std::stringstream text;
@@ -114,13 +114,13 @@ std::shared_ptr<const BmFont> BmFont::parse(const std::string& text, const std::
         }
     }
     if (pageFile.empty() || font->_glyphs.empty()) {
-        std::printf("label: %s is not a bitmap font (no page or no glyphs)\n", path.c_str());
+        std::fprintf(stderr, "label: %s is not a bitmap font (no page or no glyphs)\n", path.c_str());
         return nullptr;
     }
     const std::string pagePath = resolveBeside(path, pageFile);
     font->_texture = TextureCache::getInstance().addImage(pagePath.empty() ? pageFile : pagePath);
     if (!font->_texture) {
-        std::printf("label: the page %s of %s is missing\n", pageFile.c_str(), path.c_str());
+        std::fprintf(stderr, "label: the page %s of %s is missing\n", pageFile.c_str(), path.c_str());
         return nullptr;
     }
     const Rect page(Vec2{}, font->_texture->getContentSize());
@@ -130,8 +130,8 @@ std::shared_ptr<const BmFont> BmFont::parse(const std::string& text, const std::
                             r.origin.x + r.size.width <= page.size.width &&
                             r.origin.y + r.size.height <= page.size.height;
         if (!inside)
-            std::printf("label: %s: glyph %u lies outside its page\n", path.c_str(),
-                        static_cast<unsigned>(entry.first));
+            std::fprintf(stderr, "label: %s: glyph %u lies outside its page\n", path.c_str(),
+                         static_cast<unsigned>(entry.first));
         return !inside;
     });
     return font;

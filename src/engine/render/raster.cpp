@@ -177,10 +177,18 @@ struct Edge {
     bool topLeft;   // pixels exactly on a shared edge go to one side only
 };
 
+// Two triangles sharing an edge walk it in opposite directions. The coefficients are worked out from the edge's
+// ends in one fixed order and only then negated for the other direction, so both triangles find the very same
+// crossing on every row: rounded separately, they could each stop short of it and leave a pixel of seam.
 Edge makeEdge(const Vec2& p, const Vec2& q) {
-    const float a = p.y - q.y;
-    const float b = q.x - p.x;
-    return {a, b, -(a * p.x + b * p.y), a > 0.0f || (a == 0.0f && b > 0.0f)};
+    const bool reversed = p.y > q.y || (p.y == q.y && p.x > q.x);
+    const Vec2& from = reversed ? q : p;
+    const Vec2& to = reversed ? p : q;
+    float a = from.y - to.y;
+    float b = to.x - from.x;
+    float c = -(a * from.x + b * from.y);
+    if (reversed) a = -a, b = -b, c = -c;
+    return {a, b, c, a > 0.0f || (a == 0.0f && b > 0.0f)};
 }
 
 void rasterTriangle(Image& target, const RowBand& band, const Texture* texture, const Sampler* sampler,

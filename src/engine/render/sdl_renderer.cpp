@@ -56,7 +56,7 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const std::shared_ptr<const int>
     SDL_Texture* made =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, texture.getPixelsWide(), texture.getPixelsHigh());
     if (made == nullptr) {
-        std::printf("renderer: cannot make a texture for %s: %s\n", texture.getName().c_str(), SDL_GetError());
+        std::fprintf(stderr, "renderer: cannot make a texture for %s: %s\n", texture.getName().c_str(), SDL_GetError());
         return nullptr;
     }
     if (!texture.isRenderTarget()) {
@@ -70,19 +70,19 @@ SDL_Texture* gpuTexture(SDL_Renderer* renderer, const std::shared_ptr<const int>
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::printf("renderer: no display: %s\n", SDL_GetError());
+        std::fprintf(stderr, "renderer: no display: %s\n", SDL_GetError());
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
-        std::printf("renderer: cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "renderer: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
-        std::printf("renderer: no renderer for the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "renderer: no renderer for the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
         return nullptr;
     }
@@ -114,7 +114,7 @@ void SdlRenderer::fitCanvas() {
     _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     _canvasWidth = w;
     _canvasHeight = h;
-    if (_canvas == nullptr) std::printf("renderer: cannot make the frame canvas: %s\n", SDL_GetError());
+    if (_canvas == nullptr) std::fprintf(stderr, "renderer: cannot make the frame canvas: %s\n", SDL_GetError());
 }
 
 void SdlRenderer::clear(const Color4B& color) {
@@ -143,7 +143,7 @@ void SdlRenderer::endFrame() {
 
 bool SdlRenderer::capture(const std::string& pngPath) {
     if (_canvas == nullptr) {
-        std::printf("screenshot: cannot write %s: nothing has been drawn yet\n", pngPath.c_str());
+        std::fprintf(stderr, "screenshot: cannot write %s: nothing has been drawn yet\n", pngPath.c_str());
         return false;
     }
     Image frame(_canvasWidth, _canvasHeight);
@@ -154,7 +154,7 @@ bool SdlRenderer::capture(const std::string& pngPath) {
     }
     SDL_SetRenderTarget(_renderer, _bound);
     if (!error.empty() || !writePng(frame, pngPath, error)) {
-        std::printf("screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
+        std::fprintf(stderr, "screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -44,7 +44,7 @@ std::shared_ptr<ShaderEffect> ShaderEffect::create(const std::string& vertexFile
     if (vertex == "tex_col_p" && fragment == "water_uv") return create(Kind::WATER_UV);
     if (vertex == "tex_col_p" && fragment == "water_flow") return create(Kind::WATER_FLOW);
     if (vertex == "rect_mask" && fragment == "rect_mask") return create(Kind::RECT_MASK);
-    std::printf("shader: no effect for the program %s + %s\n", vertexFile.c_str(), fragmentFile.c_str());
+    std::fprintf(stderr, "shader: no effect for the program %s + %s\n", vertexFile.c_str(), fragmentFile.c_str());
     return nullptr;
 }
 
@@ -194,7 +194,8 @@ void ShaderEffect::drawSoftMask(Renderer& renderer, const Rect& local, const Aff
     };
     Mesh mesh;
     const auto vertexAt = [&](std::size_t ring, int segment) {
-        const float angle = 2.0f * kPi * static_cast<float>(segment) / kSoftMaskSegments;
+        // The last segment closes on the very vertex the first began with.
+        const float angle = 2.0f * kPi * static_cast<float>(segment % kSoftMaskSegments) / kSoftMaskSegments;
         const Vec2 p = centre + Vec2{std::cos(angle), std::sin(angle)} * radii[ring];
         return Vertex{toWorld.apply(p), 0.0f, 0.0f, shadeAt(strength[ring])};
     };

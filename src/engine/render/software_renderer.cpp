@@ -76,7 +76,7 @@ bool SoftwareRenderer::capture(const std::string& pngPath) {
     flush();
     std::string error;
     if (writePng(_frame, pngPath, error)) return true;
-    std::printf("screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
+    std::fprintf(stderr, "screenshot: cannot write %s: %s\n", pngPath.c_str(), error.c_str());
     return false;
 }
 

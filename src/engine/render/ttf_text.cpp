@@ -45,7 +45,7 @@ public:
 
 private:
     FontCache() : _ready(TTF_Init() == 0) {
-        if (!_ready) std::printf("label: the font library does not start: %s\n", TTF_GetError());
+        if (!_ready) std::fprintf(stderr, "label: the font library does not start: %s\n", TTF_GetError());
     }
     bool _ready;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> _fonts;
@@ -173,7 +173,7 @@ std::optional<RenderedText> renderTtfText(const std::string& text, const TextSty
     TTF_Font* font = FontCache::instance().get(path, size, 0);
     TTF_Font* outlined = outline > 0 ? FontCache::instance().get(path, size, outline) : nullptr;
     if (font == nullptr || (outline > 0 && outlined == nullptr)) {
-        std::printf("label: cannot open the font %s: %s\n", path.c_str(), TTF_GetError());
+        std::fprintf(stderr, "label: cannot open the font %s: %s\n", path.c_str(), TTF_GetError());
         return std::nullopt;
     }
     RenderedText result;

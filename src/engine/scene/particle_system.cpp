@@ -116,7 +116,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
     std::optional<PlistValue> root;
     if (!path.empty()) root = parsePlistFile(path, error);
     if (!root || root->asDict() == nullptr) {
-        std::printf("particles: cannot read %s: %s\n", plistFile.c_str(), error.c_str());
+        std::fprintf(stderr, "particles: cannot read %s: %s\n", plistFile.c_str(), error.c_str());
         auto empty = createWithConfig(Config{}, nullptr);
         empty->_config.maxParticles = 0;
         return empty;
@@ -125,7 +125,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
     std::shared_ptr<Texture> texture;
     if (!config.textureFile.empty()) texture = TextureCache::getInstance().addImage(config.textureFile);
     if (!texture) {
-        std::printf("particles: %s has no readable texture; drawing soft dots\n", path.c_str());
+        std::fprintf(stderr, "particles: %s has no readable texture; drawing soft dots\n", path.c_str());
         texture = fallbackDot();
     }
     return createWithConfig(config, texture);

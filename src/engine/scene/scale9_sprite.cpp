@@ -48,7 +48,7 @@ std::shared_ptr<Scale9Sprite> Scale9Sprite::create(const std::string& file, cons
 std::shared_ptr<Scale9Sprite> Scale9Sprite::createWithSpriteFrameName(const std::string& frameName,
                                                                       const Rect& capInsets) {
     auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    if (!frame) std::printf("scale9 sprite: no sprite frame named %s\n", frameName.c_str());
+    if (!frame) std::fprintf(stderr, "scale9 sprite: no sprite frame named %s\n", frameName.c_str());
     return createWithSpriteFrame(frame, capInsets);
 }
 

@@ -77,7 +77,7 @@ void Sprite::setSpriteFrame(const std::shared_ptr<SpriteFrame>& frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     if (!frame) {
-        std::printf("sprite: no sprite frame named %s\n", frameName.c_str());
+        std::fprintf(stderr, "sprite: no sprite frame named %s\n", frameName.c_str());
         return;
     }
     setSpriteFrame(frame);

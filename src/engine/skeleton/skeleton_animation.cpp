@@ -40,7 +40,7 @@ bool SkeletonAnimation::hasAnimation(const std::string& name) const {
 const skel::AnimationData* SkeletonAnimation::findAnimation(const std::string& name, const char* action) const {
     const skel::AnimationData* animation = _asset->data.findAnimation(name);
     if (animation == nullptr) {
-        std::printf("%s: %s: no animation \"%s\"\n", _asset->name.c_str(), action, name.c_str());
+        std::fprintf(stderr, "%s: %s: no animation \"%s\"\n", _asset->name.c_str(), action, name.c_str());
     }
     return animation;
 }
@@ -48,7 +48,7 @@ const skel::AnimationData* SkeletonAnimation::findAnimation(const std::string& n
 const skel::AnimationData* SkeletonAnimation::findPlayable(int trackIndex, const std::string& name,
                                                            const char* action) const {
     if (trackIndex < 0 || trackIndex >= MAX_TRACKS) {
-        std::printf("%s: %s: no track %d\n", _asset->name.c_str(), action, trackIndex);
+        std::fprintf(stderr, "%s: %s: no track %d\n", _asset->name.c_str(), action, trackIndex);
         return nullptr;
     }
     return findAnimation(name, action);

@@ -57,8 +57,8 @@ void buildQuads(SkeletonAsset& asset, const std::string& atlasName) {
         for (const AttachmentData& attachment : asset.data.slots[s].attachments) {
             const AtlasRegion* region = asset.atlas.findRegion(attachment.region);
             if (region == nullptr) {
-                std::printf("%s: no region \"%s\" for attachment \"%s\" of slot \"%s\"\n", atlasName.c_str(),
-                            attachment.region.c_str(), attachment.name.c_str(), asset.data.slots[s].name.c_str());
+                std::fprintf(stderr, "%s: no region \"%s\" for attachment \"%s\" of slot \"%s\"\n", atlasName.c_str(),
+                             attachment.region.c_str(), attachment.name.c_str(), asset.data.slots[s].name.c_str());
                 asset.quads[s].emplace_back();
                 continue;
             }
@@ -85,20 +85,20 @@ std::shared_ptr<const SkeletonAsset> loadSkeletonAsset(const std::string& jsonFi
     if (auto data = parseSkeletonData(*jsonText, error)) {
         asset->data = std::move(*data);
     } else {
-        std::printf("%s: %s\n", jsonFile.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", jsonFile.c_str(), error.c_str());
         return nullptr;
     }
     if (auto atlas = parseAtlasData(*atlasText, error)) {
         asset->atlas = std::move(*atlas);
     } else {
-        std::printf("%s: %s\n", atlasFile.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", atlasFile.c_str(), error.c_str());
         return nullptr;
     }
     for (const AtlasPage& page : asset->atlas.pages) {
         // A missing page leaves its attachments blank.
         const std::string pagePath = resolveBeside(atlasPath, page.file);
         if (pagePath.empty()) {
-            std::printf("%s: page picture %s not found\n", atlasFile.c_str(), page.file.c_str());
+            std::fprintf(stderr, "%s: page picture %s not found\n", atlasFile.c_str(), page.file.c_str());
         }
         std::shared_ptr<Texture> texture = pagePath.empty() ? nullptr : TextureCache::getInstance().addImage(pagePath);
         if (texture && page.nearestFilter) {

@@ -48,14 +48,14 @@ std::optional<std::string> readResourceText(std::initializer_list<std::string> n
         }
     }
     if (path.empty()) {
-        std::printf("%s: no such file\n", std::data(names)[names.size() - 1].c_str());
+        std::fprintf(stderr, "%s: no such file\n", std::data(names)[names.size() - 1].c_str());
         return std::nullopt;
     }
     // The file layer takes relative names as resource names; a file found by its plain path is read as such.
     path = std::filesystem::absolute(path).string();
     auto text = FileUtils::getInstance().getStringFromFile(path);
     if (!text) {
-        std::printf("%s: cannot be read\n", path.c_str());
+        std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
     }
     return text;
 }

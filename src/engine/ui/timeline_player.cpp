@@ -144,7 +144,7 @@ std::shared_ptr<TimelineAction> TimelinePlayer::play(Node& root, const std::shar
                                                      const std::string& actionName, std::function<void()> onEnd) {
     const TimelineDesc* timeline = desc->findAction(actionName);
     if (timeline == nullptr) {
-        std::printf("%s: no timeline action \"%s\"\n", desc->fileName.c_str(), actionName.c_str());
+        std::fprintf(stderr, "%s: no timeline action \"%s\"\n", desc->fileName.c_str(), actionName.c_str());
         return nullptr;
     }
     auto action = std::make_shared<TimelineAction>(desc, *timeline, desc->frameRate, std::move(onEnd));
@@ -158,7 +158,7 @@ std::shared_ptr<TimelineAction> TimelinePlayer::playActionByName(const std::stri
     const auto found = _trees.find(fileName);
     const std::shared_ptr<Node> root = found == _trees.end() ? nullptr : found->second.root.lock();
     if (!root) {
-        std::printf("%s: no live tree to play \"%s\" on\n", fileName.c_str(), actionName.c_str());
+        std::fprintf(stderr, "%s: no live tree to play \"%s\" on\n", fileName.c_str(), actionName.c_str());
         return nullptr;
     }
     std::shared_ptr<TimelineAction> action = play(*root, found->second.desc, actionName, std::move(onEnd));

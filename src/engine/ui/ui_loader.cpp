@@ -223,7 +223,7 @@ std::shared_ptr<const ExportDesc> loadExportDesc(const std::string& fileName) {
     std::string error;
     std::optional<ExportDesc> desc = parseExport(*text, fileName, error);
     if (!desc) {
-        std::printf("%s: %s\n", fileName.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", fileName.c_str(), error.c_str());
         return nullptr;
     }
     auto shared = std::make_shared<const ExportDesc>(std::move(*desc));

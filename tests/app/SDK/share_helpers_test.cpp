@@ -35,9 +35,9 @@ TEST(MultiShareHelper, OnIosTheResultCallbackTravelsAsAFunction) {
     EXPECT_EQ(native.calls[0].method, "setShareCallback");
 
     native.answerLast(R"({"state": 1, "platformType": 22})");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     native.answerLast("not json");  // printed by the error printer, goes no further
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("share result is not JSON"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("share result is not JSON"), std::string::npos);
     EXPECT_EQ(results, (std::vector<Result>{{MultiShareHelper::ShareResponseStateSuccess, 22}}));
 }
 
@@ -61,9 +61,9 @@ TEST(MultiShareHelper, OnAndroidTheResultCallbackTravelsAsItsNumber) {
     // A callback that throws is printed and stops there.
     share.setShareCallback([](int, int) { throw std::runtime_error("caller failed"); });
     const int third = nlohmann::json::parse(native.calls.back().signature).at("shareCallback").get<int>();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(native::BridgeCallbacks::shared().answer(third, R"({"state": 2})"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("caller failed"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("caller failed"), std::string::npos);
 }
 
 TEST(MultiShareHelper, SendsItsTextsAndPostsUnderTheServicesKeys) {

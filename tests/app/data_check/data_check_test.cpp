@@ -32,6 +32,8 @@ TEST(DataCheck, EachKindOfProblemIsNamedWithItsFileAndPath) {
         "res/config/main.json: main[2].tower[1]: no Tower 7 at level 1\n"
         "res/config/instance_2.json: createEnemy[1].createPoint: spawn point 2 is not in stage 1's list\n"
         "res/config/instance_2.json: createEnemy[1].enemySeq[2]: enemy key 5 is not in enemy\n"
+        // One past the last stage: refused as a stage, not as a spawn point of a stage that is not there.
+        "res/config/instance_2.json: createEnemy[2].stageID: stage 3 does not exist\n"
         "res/config/instance_2.json: enemy[2]: no Enemy 9 at level 1\n"
         "res/config/instance_2.json: box[1].data[1].id: no item or trap 4 at level 1\n"
         "res/config/instance_2.json: box[1].data[3]: a second coin entry; a box pays one of them only\n"

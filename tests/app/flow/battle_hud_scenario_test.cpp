@@ -1,6 +1,8 @@
 // The battle interface through the touches of a play script on level 4 (no tutorial): a cannon dragged from its bar
-// slot onto a tower place is built and paid for, a drop beside the places builds nothing, undo refunds, the pause
-// shows the star conditions and the back key asks to quit.
+// slot onto a tower place is built and paid for, a drop beside the places builds nothing, undo refunds, a drag whose
+// touch the window's focus loss cancelled waits for the next touch, a bomb set off while paused leaves the battle
+// paused, the pause shows the star conditions and the back key asks to quit.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,12 +11,17 @@
 #include "app/game/center/player_data_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
+#include "app/game/center/object_center.h"
+#include "app/game/object/trap/powder_keg.h"
+#include "app/game/other/type_info.h"
 #include "app/global_var.h"
 #include "app/main_ctrl.h"
 #include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/game_ui/game_ui_layer.h"
 #include "app/ui/hud_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
+#include "engine/core/director.h"
+#include "engine/platform/sdl_event_pump.h"
 
 namespace flow_test {
 namespace {
@@ -78,6 +85,63 @@ TEST_F(BattleHudScenario, ACannonDraggedOntoATowerPlaceIsBuiltPaidForAndUndone) 
     EXPECT_NE(undone.find("money=300"), std::string::npos) << undone;
 }
 
+// On the desktop the mouse is the finger: the window losing focus with the button held cancels the touch.
+TEST_F(BattleHudScenario, AFocusLossMidDragLeavesTheDragForTheNextTouchToDrop) {
+    g_gameModel->setMoney(300);
+    const auto [place, centre] = cellMarked(map_cells::kTowerPlace);
+    ASSERT_GT(place, 0);
+    eng::Director& director = eng::Director::getInstance();
+    eng::SdlEventPump pump;
+    const auto mouse = [&](Uint32 type, eng::Vec2 at) {
+        const eng::Vec2 pixel = director.designToWindow(at);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<int>(pixel.x);
+            event.motion.y = static_cast<int>(pixel.y);
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<int>(pixel.x);
+            event.button.y = static_cast<int>(pixel.y);
+        }
+        pump.handle(event, director);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, slotOf("tower_icon_1"));
+    mouse(SDL_MOUSEMOTION, slotOf("tower_icon_1") + eng::Vec2{0.0f, 200.0f});
+    ASSERT_NE(g_playerInteraction->_buildTowerWdiget, nullptr);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    pump.handle(focus, director);
+    const std::string held = script("wait 1\nbattle\n");
+    EXPECT_NE(g_playerInteraction->_buildTowerWdiget, nullptr) << "no end reached the battle";
+    EXPECT_NE(held.find("towers=0"), std::string::npos) << held;
+    EXPECT_NE(held.find("paused=1"), std::string::npos) << held;
+
+    // The next touch, begun on the map, carries the ghost and drops it where it ends.
+    const eng::Vec2 finger = centre - eng::Vec2{0.0f, PlayerInteractionCenter::kTouchOffsetY};
+    const std::string built = script("drag " + at(centre) + " " + at(finger) + " 0.5\nwait 1\nbattle\n");
+    EXPECT_EQ(g_playerInteraction->_buildTowerWdiget, nullptr);
+    EXPECT_NE(built.find("towers=1"), std::string::npos) << built;
+    EXPECT_NE(built.find("money=200"), std::string::npos) << built;
+}
+
+// As a bomb bought through the offer is set off: from the paused look. The player's pause outlives the bomb.
+TEST_F(BattleHudScenario, ABombSetOffFromThePausedLookLeavesTheBattleStillUntilStart) {
+    script("tap " + at(slotOf("pauseBtn")) + "\nwait 1\n");
+    ASSERT_TRUE(g_gameModel->_gameIsPause);
+    ASSERT_NE(g_pauseWdiget, nullptr);
+    // What the bomb button makes.
+    g_objectCenter->create(TypeInfo::get("powderkeg"), morvix::Value::newTable());
+    script("wait 3\n");
+    ASSERT_EQ(g_powderKeg, nullptr) << "the bomb is done";
+    EXPECT_TRUE(g_gameModel->_gameIsPause) << "the battle stands under the pause panel";
+    EXPECT_NE(g_pauseWdiget, nullptr);
+    script("tap " + at(slotOf("startBtn")) + "\nwait 1\n");
+    EXPECT_FALSE(g_gameModel->_gameIsPause);
+    EXPECT_FALSE(hud->_uiIsInPause) << "the ice frame leaves with the pause";
+}
+
 TEST_F(BattleHudScenario, ThePauseShowsTheStarConditionsAndTheBackKeyAsksToQuit) {
     g_gameCtrl->UIPause();
     script("wait 1\n");
@@ -92,18 +156,15 @@ TEST_F(BattleHudScenario, ThePauseShowsTheStarConditionsAndTheBackKeyAsksToQuit)
     EXPECT_TRUE(g_exitGameTips);
 }
 
-TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsChargedOnceThereIsEnough) {
+TEST_F(BattleHudScenario, VitalityShortAtTenSecondsIsNotTakenThenOrLater) {
     PlayerDataCenter& player = *g_playerDataCenter;
     player.addVit(-static_cast<std::int64_t>(player.kvNumber("vit")));
-    script("wait 11\n");
-    EXPECT_FALSE(hud->_hasSubVit);
+    const std::string played = script("wait 11\nbattle\n");
+    EXPECT_TRUE(hud->_hasSubVit) << "the one try is spent";
+    EXPECT_NE(played.find("result=running"), std::string::npos) << played;
     player.addVit(5);
-    script("frames 2\n");
-    EXPECT_TRUE(hud->_hasSubVit);
-    EXPECT_LT(player.kvNumber("vit"), 5);
-    const double left = player.kvNumber("vit");
     script("wait 2\n");
-    EXPECT_EQ(player.kvNumber("vit"), left);
+    EXPECT_EQ(player.kvNumber("vit"), 5);
 }
 
 TEST_F(BattleHudScenario, ARestartShortOfVitalityOffersTheShopAndItsCancelGivesTheBattleBack) {

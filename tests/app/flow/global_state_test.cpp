@@ -158,9 +158,9 @@ TEST_F(GlobalState, AndroidBackKeyAsksTheChannelsExitDialog) {
     EXPECT_EQ(bridge.calls.back().method, "onExit");
 
     bridge.answerLast(R"({"result":"cancel"})");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     bridge.answerLast("no json here");
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     frames(1);
     EXPECT_FALSE(eng::Director::getInstance().isEnded());
     EXPECT_NE(printed.find("----------------------------------------\nERROR: "), std::string::npos) << printed;
@@ -203,9 +203,9 @@ TEST_F(GlobalState, StartUpWithAMissingDataModuleStopsWithThePrintedTrace) {
     std::filesystem::create_directories(empty);
     useResources({empty.string()});
     MyApp broken;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(protectedCall([&broken] { broken.run(); }));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed.rfind("----------------------------------------\n"
                             "ERROR: res/config/autoPackPlist.json is missing or broken\n\n"
                             "stack traceback:\n",

@@ -167,9 +167,9 @@ TEST_F(SceneFlow, EnglishLoadingHintIsTwoBlanks) {
 TEST_F(SceneFlow, UnknownSceneIsPrintedAndChangesNothing) {
     start(LangConfig::kEnglish);
     start(LangConfig::kEnglish);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(g_app->enterScene("no_such_scene"));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     frames(1);
     EXPECT_EQ(sceneName(), "start_scene");
     EXPECT_NE(out.find("----------------------------------------\nERROR: module 'no_such_scene' not found"),
@@ -189,12 +189,12 @@ TEST_F(SceneFlow, ATargetThatCannotBeEnteredLeavesTheAskerWhereItIs) {
     for (const char* name : {"fz_flow_nowhere", "fz_flow_unlisted"}) {
         // Held, so that the new title screen cannot take its address.
         const std::shared_ptr<eng::Node> asker = eng::Director::getInstance().getRunningScene()->shared_from_this();
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         g_sceneManager->enterScene(name);
         frames(1);
         const std::string between = sceneName();
         const bool back = runUntilScene("start_scene");
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = testing::internal::GetCapturedStderr();
         EXPECT_EQ(between, "loading_scene") << name;
         EXPECT_TRUE(back) << name;
         EXPECT_NE(eng::Director::getInstance().getRunningScene(), asker.get()) << "a new title screen, whole again";
@@ -206,12 +206,12 @@ TEST_F(SceneFlow, ATargetThatCannotBeEnteredLeavesTheAskerWhereItIs) {
         throw std::runtime_error("fz_flow_broken cannot be built");
     });
     g_assetsManager->_resData["fz_flow_broken"] = {};
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     g_sceneManager->enterScene("fz_flow_broken");
     frames(1);
     const std::string first = sceneName();
     const bool back = runUntilScene("start_scene");
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_EQ(first, "loading_scene");
     EXPECT_TRUE(back);
     EXPECT_EQ(g_sceneManager->getCurScene(), "start_scene");

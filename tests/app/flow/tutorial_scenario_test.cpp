@@ -1,6 +1,6 @@
-// The tutorial played by a new player through the game's own touches: level 1 from the briefing to a win, the item
-// steps of level 2 with the items dragged from the bar, and the drawbridge lesson of level 22 ended by the hero's
-// run onto the switch.
+// The tutorial played by a new player through the game's own touches: level 1 from the briefing to a win, the undo
+// of a lesson's tower while the lesson holds the HUD, the item steps of level 2 with the items dragged from the bar,
+// and the drawbridge lesson of level 22 ended by the hero's run onto the switch.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -97,6 +97,20 @@ TEST_F(TutorialScenario, ANewPlayerWinsTheFirstBattleThroughTheTouchesItsLessonA
 
     ASSERT_TRUE(runUntil([this] { return battle().find("result=running") == std::string::npos; }, 90.0));
     EXPECT_NE(battle().find("result=won"), std::string::npos) << battle();
+}
+
+TEST_F(TutorialScenario, TheUndoButtonTakesTheLastTowerBackWhileAStepLocksTheHud) {
+    play(1);
+    ASSERT_TRUE(runUntil(stepRuns(1)));
+    tapCell(kFirstBattleWater);
+    ASSERT_TRUE(runUntil(stepRuns(2)));
+    dragOnto("tower_icon_1", 166);
+    ASSERT_TRUE(runUntil(stepRuns(3))) << battle();
+    ASSERT_FALSE(guide().isAllowUIOpt());
+    const double before = g_gameModel->getMoney();
+    tap(widget("chexiaoBtn"));
+    EXPECT_FALSE(g_gameModel->queryTower(166));
+    EXPECT_GT(g_gameModel->getMoney(), before) << "the tower's coins come back";
 }
 
 TEST_F(TutorialScenario, TheItemsFromTheBoxAreDraggedOntoTheCellsTheStepsPointAt) {

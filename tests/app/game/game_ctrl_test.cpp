@@ -92,9 +92,9 @@ TEST_F(GameCtrlTest, CountedPausesRunAgainOnlyWhenEveryOneIsAnswered) {
 }
 
 TEST_F(GameCtrlTest, AStrayResumeChangesNothingSoLaterPausesStillWork) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ctrl().resume();
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "GameCtrl:resume: no pause to resume; ignored\n");
     EXPECT_EQ(model()._gamePauseCount, 0);
     ctrl().pause();
@@ -102,15 +102,15 @@ TEST_F(GameCtrlTest, AStrayResumeChangesNothingSoLaterPausesStillWork) {
     EXPECT_FALSE(paused());
     // Nor can it end the bomb's freeze.
     ctrl().forcePause();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ctrl().resume();
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(paused());
     ctrl().forceResume();
     EXPECT_FALSE(paused());
 }
 
-TEST_F(GameCtrlTest, TheBombsFreezeAndACountedPauseOutliveEachOther) {
+TEST_F(GameCtrlTest, ACountedPauseOutlivesTheBombsFreezeAndACountedResumeEndsIt) {
     // The bomb set off while the player's pause panel is open: the panel's pause stays after the bomb.
     ctrl().pause();
     ctrl().forcePause();
@@ -120,11 +120,11 @@ TEST_F(GameCtrlTest, TheBombsFreezeAndACountedPauseOutliveEachOther) {
     ctrl().resume();
     EXPECT_FALSE(paused());
 
-    // A panel closed while the bomb still flies: the world stays frozen until the bomb is done.
+    // A panel opened and closed while the bomb flies: the world thaws with the panel's resume.
     ctrl().forcePause();
     ctrl().pause();
     ctrl().resume();
-    EXPECT_TRUE(paused());
+    EXPECT_FALSE(paused());
     ctrl().forceResume();
     EXPECT_FALSE(paused());
 }
@@ -182,11 +182,11 @@ TEST_F(GameCtrlTest, APathWarningHoldsTheBattleForTwoSecondsAndComesAtMostEveryF
     warn();
     ctrl().resume();
     EXPECT_EQ(m._fdWarnState, 0);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     frames(3 * 60);
     // The stage runner's countdown labels, clocks and arrows find no font or art in this build; those lines are
     // not the timer's.
-    EXPECT_EQ(withoutArtLines(testing::internal::GetCapturedStdout()), "");
+    EXPECT_EQ(withoutArtLines(testing::internal::GetCapturedStderr()), "");
     EXPECT_EQ(m._gamePauseCount, 0);
 }
 

@@ -43,8 +43,14 @@ TEST(LaunchOptions, EveryOptionIsRead) {
     const auto autoplay = std::get<LaunchOptions>(parseLaunchOptions(
         {"--headless", "--autoplay", "12", "--autoplay-idle", "--autoplay-limit", "90"}, DEFAULTS, withXdg));
     EXPECT_EQ(autoplay.autoplayLevel, 12);
-    EXPECT_TRUE(autoplay.autoplayIdle);
+    EXPECT_EQ(autoplay.autoplayStyle, AutoplayStyle::idle);
     EXPECT_EQ(autoplay.autoplayLimit, 90);
+    for (const auto& [name, style] : {std::pair{"strong", AutoplayStyle::strong}, {"casual", AutoplayStyle::casual},
+                                      {"builder", AutoplayStyle::builder}, {"idle", AutoplayStyle::idle}}) {
+        const auto chosen = std::get<LaunchOptions>(
+            parseLaunchOptions({"--headless", "--autoplay", "3", "--autoplay-style", name}, DEFAULTS, withXdg));
+        EXPECT_EQ(chosen.autoplayStyle, style) << name;
+    }
 }
 
 TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
@@ -58,7 +64,9 @@ TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
         {{"--autoplay", "3"}, "--autoplay needs --headless"},
         {{"--headless", "--autoplay", "0"}, "--autoplay needs a level number, not \"0\""},
         {{"--headless", "--autoplay", "3", "--script", "-"}, "--autoplay and --script cannot be used together"},
-        {{"--headless", "--autoplay-idle"}, "--autoplay-idle and --autoplay-limit need --autoplay"},
+        {{"--headless", "--autoplay-idle"}, "--autoplay-style, --autoplay-idle and --autoplay-limit need --autoplay"},
+        {{"--headless", "--autoplay", "3", "--autoplay-style", "lazy"},
+         "--autoplay-style takes strong, casual, builder or idle, not \"lazy\""},
         {{"--headless", "--autoplay", "3", "--autoplay-limit", "0"},
          "--autoplay-limit needs whole seconds from 1 to 86400, not \"0\""},
     };

@@ -7,7 +7,9 @@
 #include "app/global_var.h"
 #include "app/ui/up_panel_test_support.h"
 #include "engine/ui/button.h"
+#include "engine/scene/label.h"
 #include "engine/ui/scroll_view.h"
+#include "support/shot_probe.h"
 
 namespace {
 
@@ -103,6 +105,26 @@ TEST_F(AchieveLayerTest, AClaimPaysOnceTurnsTheRowAndFliesAndTheRowMovesDownOnly
     waitSeconds(kClosing);
     const auto again = open<AchieveLayer>();
     EXPECT_EQ(rowOrder(*again).back(), 1);
+}
+
+// The reward's count rises beside its icon tall enough to read at a glance on the 1920 x 1080 screen.
+TEST_F(AchieveLayerTest, TheRisingRewardsCountCanBeRead) {
+    center->addAchieveData(kKills, 1, 120);
+    const auto panel = open<AchieveLayer>();
+    tapNamed(row(*panel, 1), "btn");
+    waitSeconds(0.3f);
+    eng::Label* count = nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (child->getLocalZOrder() != g_tipsUIZorder + 10) continue;
+        for (const auto& part : child->getChildren()) {
+            if (auto* label = dynamic_cast<eng::Label*>(part.get())) count = label;
+        }
+    }
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "30");
+    test::photograph("fz_achievement_fly.png");
+    const test::Ink ink = test::inkOf(*count);
+    EXPECT_GE(ink.box.size.height, 24.0f) << "the count is too small to read";
 }
 
 TEST_F(AchieveLayerTest, ADragStartingOnAClaimButtonClaimsAtItsFirstMove) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ui/hud_fixture.h"
+#include "engine/ui/ui_loader.h"
 
 namespace hud_test {
 namespace {
@@ -59,6 +62,24 @@ TEST_F(AwardQueueTest, AnAwardAddedWhileTheLastOneRisesIsLaunchedNotDropped) {
     model().addShowAward(award(0, 10), eng::Vec2{400.0f, 300.0f});
     for (int i = 0; i < 40; ++i) runActions(0.05f);
     EXPECT_EQ(model().getMoney(), 11);
+}
+
+// A hero just under the top bar: the award over his head rises no higher than the bar, so its count never stands
+// over the bar's own counters.
+TEST_F(AwardQueueTest, AnAwardOverTheHeroStaysBelowTheTopBar) {
+    eng::Node& hero = *model()._player->_node;
+    const float barBottom = eng::ui::seekByName(*_ui, "upPanel")->getWorldBoundingBox().getMinY();
+    hero.setPosition({600.0f, barBottom - 60.0f});
+    model().addShowAward(award(0, 30), std::nullopt);
+    runActions(AwardQueue::kRise + 0.05f);
+    eng::Node* icon = nullptr;
+    for (const auto& child : hero.getChildren()) {
+        if (child->getTag() == AwardQueue::kTag) icon = child.get();
+    }
+    ASSERT_NE(icon, nullptr);
+    float top = icon->getWorldBoundingBox().getMaxY();
+    for (const auto& part : icon->getChildren()) top = std::max(top, part->getWorldBoundingBox().getMaxY());
+    EXPECT_LE(top, barBottom + 1.0f);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The battle's question box, the busy spinner and the star-condition texts of the pause panel.
 #include <gtest/gtest.h>
 
+#include "app/SDK/platform_guard.h"
+#include "app/SDK/scene_bundle_ad.h"
+#include "app/game/center/sdk_center.h"
 #include "app/ui/game_ui/confirm_layer.h"
 #include "app/ui/game_ui/juhua_layer.h"
 #include "app/ui/menu_test_fixture.h"
 #include "app/ui/wdiget/pause_wdiget.h"
+#include "native/recording_bridge.h"
 #include "support/scoped_globals.h"
 
 namespace menu_test {
@@ -59,6 +63,29 @@ TEST_F(BattleDialogs, OneSpinnerAtATimeAndOneRemoveEndsIt) {
     JuhuaLayer::remove();
     EXPECT_EQ(g_juhuaLayerUI, nullptr);
     EXPECT_EQ(countOnStage("JuhuaLayer"), 0);
+}
+
+// On an iPhone with video ads on, a rewarded video is awaited under the spinner until the service reports that it
+// started; an Android phone answers with the no-video prompt and shows no spinner.
+TEST_F(BattleDialogs, TheSpinnerCoversTheSceneWhileAVideoIsAwaitedOnAnIPhone) {
+    test::RecordingBridge native;
+    native.adAvailable = true;
+    const SdkCenter::Switches adsOn{true, true, 1};
+    {
+        test::PlatformGuard phone("android");
+        SdkCenter center(adsOn, SdkSettings::shipped(), &SceneBundleAd::getInstance(), [](int) {});
+        center.playAdVideo([] {});
+        EXPECT_EQ(countOnStage("JuhuaLayer"), 0);
+    }
+    test::PlatformGuard phone("ios");
+    SdkCenter center(adsOn, SdkSettings::shipped(), &SceneBundleAd::getInstance(), [](int) {});
+    center.playAdVideo([] {});
+    EXPECT_EQ(countOnStage("JuhuaLayer"), 1);
+    ASSERT_NE(g_juhuaLayerUI, nullptr);
+    EXPECT_EQ(g_juhuaLayerUI->getLocalZOrder(), JuhuaLayer::kZOrder);
+    receiveSceneAdHandleEvent("ADSDK_onShowSuccess");
+    EXPECT_EQ(countOnStage("JuhuaLayer"), 0);
+    EXPECT_EQ(g_juhuaLayerUI, nullptr);
 }
 
 TEST_F(BattleDialogs, StarConditionsFillInTheirNumberWithABlankOnEachSide) {

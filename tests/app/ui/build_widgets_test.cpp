@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/center/award_center.h"
+#include "app/game/fg_layer.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/ui/hud_fixture.h"
@@ -51,8 +52,6 @@ TEST_F(BuildWidgets, EachTowerGoesOnlyOnAFreePlaceOfItsKindThatTheCoinsCover) {
     model().setMoney(149);
     EXPECT_FALSE(special.checkCanBuild(9));
     EXPECT_TRUE(normal.checkCanBuild(8));
-    normal.cancel();
-    special.cancel();
 }
 
 TEST_F(BuildWidgets, ASpecialTowerThatCouldFaceNowhereIsRefusedBeforeItIsPaid) {
@@ -61,7 +60,6 @@ TEST_F(BuildWidgets, ASpecialTowerThatCouldFaceNowhereIsRefusedBeforeItIsPaid) {
     BuildTowerWdiget special(kPunch);
     EXPECT_FALSE(special.checkCanBuild(9));
     EXPECT_TRUE(special.checkCanBuild(8));  // its left neighbour lies beyond the row's start
-    special.cancel();
 }
 
 TEST_F(BuildWidgets, FacingsOfSpecialTowersAndTrapsDoNotWrapRoundARowEnd) {
@@ -77,7 +75,7 @@ TEST_F(BuildWidgets, FacingsOfSpecialTowersAndTrapsDoNotWrapRoundARowEnd) {
               (std::vector<Direction>{Direction::Right, Direction::Up, Direction::Left}));
 }
 
-TEST_F(BuildWidgets, TheFacingChooserTurnsAndStartsTheTowerAndGivesBackWhatItHeld) {
+TEST_F(BuildWidgets, TheFacingChooserTurnsAndStartsTheTowerAndSwitchesMapTouchesOnWhenDone) {
     mark({9}, map_cells::kSpecialPlace);
     mark({15}, map_cells::kSpecialPlace);  // above: no Up arrow
     model().setMoney(500);
@@ -108,7 +106,7 @@ TEST_F(BuildWidgets, TheFacingChooserTurnsAndStartsTheTowerAndGivesBackWhatItHel
     EXPECT_EQ(tower->selectDirWdiget, nullptr);
     EXPECT_TRUE(ui()._gameIsCanStart);
     EXPECT_FALSE(model()._gameIsPause);
-    EXPECT_FALSE(centre()._enableInter);
+    EXPECT_TRUE(centre()._enableInter) << "on again, though they were off before it opened";
 }
 
 TEST_F(BuildWidgets, UndoRefundsTheNewestTower) {
@@ -139,7 +137,6 @@ TEST_F(BuildWidgets, TheIceGoesOnStraightRoadAwayFromTheGridsEdgesAndJunctions) 
     road({21});                     // a branch up from cell 15
     EXPECT_FALSE(ice.iceRule(15));
     EXPECT_FALSE(ice.iceRule(14));  // the branch runs along beside it
-    ice.cancel();
 }
 
 TEST_F(BuildWidgets, RangesAreDrawnToTheReachOfTheKind) {
@@ -159,6 +156,47 @@ TEST_F(BuildWidgets, RangesAreDrawnToTheReachOfTheKind) {
     EXPECT_EQ(strips->_rgSp.size(), 4u);
     const eng::Node& strip = *strips->_rgSp.front();
     EXPECT_FLOAT_EQ(strip.getContentSize().height * strip.getScaleY(), 2 * model()._gridSize.height);
+}
+
+// The "not again while it shows" mark lives on the tower, so a battle left while a range showed leaves no mark on
+// the next battle's tower of the same object id.
+TEST_F(BuildWidgets, ATappedTowerShowsItsRangeOnceAtATimeAndAgainInTheNextBattle) {
+    const auto buildOn8 = [this] {
+        _world->eng::Layer::onEnter();
+        mark({8}, map_cells::kTowerPlace);
+        model().setMoney(200);
+        BuildTowerWdiget drag(kSoundWave);
+        drag.ghost()->setPosition(screenOf(8));
+        drag.remove();
+        runActions(1.5f);  // the range shown after the build is gone
+    };
+    const auto ranges = [this] {
+        int shown = 0;
+        for (const auto& child : model()._FgLayer->getChildren()) {
+            shown += dynamic_cast<AttackRangeWdiget*>(child.get()) != nullptr ? 1 : 0;
+        }
+        return shown;
+    };
+    const auto tap = [this] {
+        press(screenOf(8));
+        release();
+    };
+    buildOn8();
+    ASSERT_EQ(ranges(), 0);
+    tap();
+    EXPECT_EQ(ranges(), 1);
+    runActions(0.5f);
+    tap();
+    EXPECT_EQ(ranges(), 1);
+    runActions(0.6f);
+    EXPECT_EQ(ranges(), 0);
+    tap();
+    EXPECT_EQ(ranges(), 1);
+
+    openBattle();  // left while the range shows
+    buildOn8();
+    tap();
+    EXPECT_EQ(ranges(), 1);
 }
 
 TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad) {
@@ -185,7 +223,6 @@ TEST_F(BuildWidgets, PotionsAreUsedOnTheHerosCellAndTheTeleporterOnConnectedRoad
     }
     BuildTrapWdiget teleporter(BuildTrapWdiget::kTeleporter);
     EXPECT_EQ(teleporter._canBuildNos, (std::set<int>{7, 8, 9, 15}));  // not 11, cut off by cell 10
-    teleporter.cancel();
 }
 
 TEST_F(BuildWidgets, ATrapNeedsAFreeTrapPlaceOnItsLayer) {
@@ -198,7 +235,6 @@ TEST_F(BuildWidgets, ATrapNeedsAFreeTrapPlaceOnItsLayer) {
     model().insertNoSpaceData(9, layer, model()._player);
     EXPECT_FALSE(drag.checkCanBuild(9));
     model().insertNoSpaceData(9, layer, nullptr);
-    drag.cancel();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/ui/hud_record_fixture.h"
 #include "engine/core/touch.h"
 #include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
 #include "engine/ui/button.h"
 
 namespace hud_test {
@@ -149,6 +150,39 @@ TEST_F(GameFinishUiTest, ALossKeepsTheTaskViewAndShowsNoArrows) {
     EXPECT_FALSE(finish()._larpos);
     ASSERT_NE(finish()._taskNode, nullptr);
     EXPECT_EQ(finish()._taskNode->getOpacity(), 255);
+}
+
+TEST_F(GameFinishUiTest, FireworksGoUpOnTwoAndThreeStarWinsAndSoonerOnThree) {
+    useGeneratedArt();  // the fireworks' particle files
+    struct Case {
+        int stars;
+        bool byOneAndAHalfSeconds;  // the first launch comes after a second on two stars, after 0.4 s on three
+        bool byThreeSeconds;
+    };
+    for (const Case c : {Case{1, false, false}, Case{2, false, true}, Case{3, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.stars << " stars");
+        _tasks.judged = {c.stars, {}};
+        ui().gameEnd(true);
+        GameFinishUi& screen = finish();
+        int bursts = 0;
+        const auto countBursts = [&](float seconds) {
+            for (float t = 0.0f; t + 0.005f < seconds; t += 0.01f) {
+                runActions(0.01f);
+                for (const auto& child : screen.getChildren()) {
+                    if (child->getLocalZOrder() == 999 && dynamic_cast<eng::ParticleSystem*>(child.get()) != nullptr) {
+                        ++bursts;
+                        child->setLocalZOrder(998);  // counted once
+                    }
+                }
+            }
+        };
+        countBursts(1.45f);
+        EXPECT_EQ(bursts > 0, c.byOneAndAHalfSeconds);
+        countBursts(1.6f);
+        EXPECT_EQ(bursts > 0, c.byThreeSeconds);
+        ui()._finishUI->removeFromParent();
+        ui()._finishUI.reset();
+    }
 }
 
 }  // namespace

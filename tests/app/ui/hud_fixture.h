@@ -8,6 +8,7 @@
 #include "app/game/battle_fixture.h"
 #include "app/game/center/player_interaction_center.h"
 #include "app/game/object/directed.h"
+#include "app/game/object/tower/tower_base.h"
 #include "app/my_app.h"
 #include "app/ui/checkout_resources.h"
 #include "app/ui/game_ui/game_ui_layer.h"
@@ -21,10 +22,12 @@ namespace hud_test {
 
 using battle_test::g_journal;
 
-class StandTower : public battle_test::Recorded<Object> {
+class StandTower : public battle_test::Recorded<TowerBase> {
 public:
+    // Filed by its init alone, under "tower".
+    void construct(Object* owner, const morvix::Value& args) override { Object::construct(owner, args); }
     void init(const morvix::Value& args) override {
-        Recorded<Object>::init(args);
+        Recorded<TowerBase>::init(args);
         _node = eng::Node::create<eng::Node>();
         const eng::Vec2 pos{static_cast<float>(args["pos"]["x"].asNumber()),
                             static_cast<float>(args["pos"]["y"].asNumber())};
@@ -34,7 +37,7 @@ public:
     }
     void die() override {
         g_gameModel->insertNoData(_cell, "tower", nullptr);
-        Recorded<Object>::die();
+        Recorded<TowerBase>::die();
     }
     int _cell = 0;
 };
@@ -67,6 +70,15 @@ protected:
         BattleTest::SetUp();
         useCheckoutResources();
         registerTowers();
+        openBattle();
+    }
+    // The fixture battle under a new HUD, as entering the level makes it.
+    void openBattle() {
+        if (_ui) {
+            if (g_playerInteraction != nullptr) g_playerInteraction->clear();
+            leave();
+            _ui->onExit();
+        }
         enterAndStart(1);
         model()._canBuildTowerData = {kSoundWave, kPunch};
         _ui = eng::Node::create<GameUiLayer>();
@@ -109,7 +121,6 @@ protected:
         _world->onTouchMoved(*_touch);
     }
     void release() { _world->onTouchEnded(*_touch); }
-    void cancel() { _world->onTouchCancelled(*_touch); }
     // Press, move in two steps and release.
     void drag(eng::Vec2 from, eng::Vec2 to) {
         press(from);

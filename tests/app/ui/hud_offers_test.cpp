@@ -162,5 +162,16 @@ TEST_F(HudOffersTest, TheShellCounterEndsOnTheLastCallsText) {
     EXPECT_FLOAT_EQ(label->getScale(), 1.0f);
 }
 
+// The drops may outnumber the shells a battle pays: the counter stops at the cap, as the result screen does.
+TEST_F(HudOffersTest, TheShellCounterNeverPassesItsTotal) {
+    auto* label = dynamic_cast<eng::ui::Text*>(ui()._rootwidget->seekByName("beikeLabel"));
+    const int cap = static_cast<int>(_record->_addAttr.shellAdd);
+    ASSERT_GT(cap, 0);
+    model()._goldShellNum = cap + 1;
+    ui().updateShellNum();
+    for (int i = 0; i < 10; ++i) runActions(0.1f);
+    EXPECT_EQ(label->getString(), std::to_string(cap) + "/" + std::to_string(cap));
+}
+
 }  // namespace
 }  // namespace hud_test

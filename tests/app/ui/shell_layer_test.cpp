@@ -4,6 +4,8 @@
 #include "app/ui/up_panel_test_support.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
+#include "engine/ui/button.h"
+#include "support/shot_probe.h"
 
 namespace {
 
@@ -110,6 +112,26 @@ TEST_F(ShellLayerTest, TenAtMostAreOpenedAndTheCountShowsTheRestAtOnce) {
     ASSERT_EQ(landed(*panel).size(), 1u);
     EXPECT_EQ(landed(*panel)[0].x, modal::screenCentre().x);
     EXPECT_EQ(count(*panel), "x0");
+}
+
+// Once ten prizes have landed, the confirm button stands clear of both open buttons showing through the overlay.
+TEST_F(ShellLayerTest, TheConfirmButtonStandsClearOfTheOpenButtons) {
+    hold(10);
+    const auto panel = open<ShellLayer>();
+    tapNamed(*panel, "jin_btn_2");
+    waitSeconds(kDraw + 1.5f);
+    ASSERT_EQ(panel->_awActStatus, ShellLayer::kLanded);
+    eng::Node* confirm = nullptr;
+    for (const auto& child : panel->_awLayer->getChildren()) {
+        if (dynamic_cast<eng::ui::Button*>(child.get())) confirm = child.get();
+    }
+    ASSERT_NE(confirm, nullptr);
+    test::photograph("fz_shell_prizes.png");
+    const eng::Rect ok = confirm->getWorldBoundingBox();
+    for (const char* name : {"jin_btn_1", "jin_btn_2"}) {
+        const eng::Rect open = eng::ui::seekByName(*panel, name)->getWorldBoundingBox();
+        EXPECT_FALSE(ok.intersectsRect(open)) << name;
+    }
 }
 
 }  // namespace

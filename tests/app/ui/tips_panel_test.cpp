@@ -155,9 +155,9 @@ TEST_F(TipPanelTest, PromptJoinsTheBattleInterfaceOrIsNotShown) {
 
 TEST_F(TipPanelTest, ATipIdOfNoPromptTypeIsPrintedAndAttachesNothing) {
     for (const char* tid : {"3", "0", "x1"}) {
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         const auto prompt = raise(tid);
-        const std::string printed = ::testing::internal::GetCapturedStdout();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->getParent(), nullptr) << tid;
         EXPECT_NE(printed.find(std::string("prompt ") + tid + ": no prompt type"), std::string::npos) << printed;

@@ -14,6 +14,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label_widget.h"
+#include "support/shot_probe.h"
 
 namespace {
 
@@ -253,6 +254,33 @@ TEST_F(TollgateSceneTest, TheHolidayPageShowsFiveLevelsAndThreeComingSoonAndGuar
     step();
     EXPECT_EQ(countOnStage("TipsBox"), 1);
     EXPECT_TRUE(g_pickLvUI->_valid);
+}
+
+// The current level's effect rings its button on the chapter page and on the holiday page: the number, the button
+// the player most wants, reads through it.
+TEST_F(TollgateSceneTest, TheCurrentLevelsNumberReadsThroughItsEffect) {
+    center->saveKVdata("cur_tollgate", 5);
+    giveStars(1, 4, 2);
+    enter();
+    for (const bool holiday : {false, true}) {
+        SCOPED_TRACE(holiday ? "holiday page" : "chapter page");
+        if (holiday) {
+            tapNamed(map(), "sheng_dan_level_btn");
+            waitSeconds(kPageOpen);
+        } else {
+            openChapterPage(1);
+        }
+        waitSeconds(1.0f);
+        ASSERT_NE(g_pickLvUI, nullptr);
+        ASSERT_NE(g_pickLvUI->_curLvSkeleton, nullptr);
+        eng::Node& number = *eng::ui::seekByName(page(), holiday ? "label_1" : "label_5");
+        test::photograph(holiday ? "fz_holiday_page.png" : "fz_chapter_page.png");
+        const test::Ink overNumber = test::inkOf(*g_pickLvUI->_curLvSkeleton, number.getWorldBoundingBox());
+        EXPECT_EQ(overNumber.pixels, 0) << "the effect pales the number";
+        EXPECT_GT(test::inkOf(*g_pickLvUI->_curLvSkeleton).pixels, 0) << "no effect to be seen";
+        tap({40, 40});
+        waitSeconds(kPageOpen);
+    }
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST(MixerAudioEngine, HandlesFollowTheirOwnPlayNotTheChannel) {
 TEST(MixerAudioEngine, MusicAndMissingFiles) {
     auto audio = openOnDummyDevice();
     if (!audio) GTEST_SKIP() << "no audio driver here";
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(audio->playEffect("no_such.mp3", false), AudioEngine::INVALID_HANDLE);
     audio->playMusic("no_such_music.mp3", true);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("no_such.mp3"), std::string::npos);
     EXPECT_NE(printed.find("no_such_music.mp3"), std::string::npos);
     EXPECT_FALSE(audio->isMusicPlaying());

@@ -43,9 +43,9 @@ TEST(SilentAudioEngine, HandlesAreUniqueAndLoopsRunUntilStopped) {
 
 TEST(SilentAudioEngine, MissingFilesGiveNoHandle) {
     SilentAudioEngine audio;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(audio.playEffect("no_such.mp3", false), AudioEngine::INVALID_HANDLE);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("no_such.mp3"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no_such.mp3"), std::string::npos);
 }
 
 TEST(SilentAudioEngine, MusicPlaysOnceOrLoops) {

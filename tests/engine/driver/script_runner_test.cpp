@@ -106,14 +106,14 @@ TEST_F(ScriptRun, QuitAndTheGameEndingStopTheScript) {
 
 TEST_F(ScriptRun, ShotsGoThroughTheHookOrSayThereIsNoRenderer) {
     play("shot a.png\n");
-    EXPECT_EQ(out.str(), "shot: no renderer\n");
+    EXPECT_EQ(err.str(), "shot: no renderer\n");
     std::vector<std::string> saved;
     DriverOptions options;
     options.shot = [&saved](const std::string& path) {
         saved.push_back(path);
         return path != "bad.png";
     };
-    out.str("");
+    err.str("");
     play("shot b.png\nshot bad.png\n", options);
     EXPECT_EQ(saved, (std::vector<std::string>{"b.png", "bad.png"}));
     EXPECT_EQ(out.str(), "shot: b.png\n");

@@ -10,7 +10,7 @@ namespace eng::test {
 namespace {
 
 TEST(BmFont, DropsGlyphsWithBrokenIdsOrOffThePage) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const auto font = BmFont::parse(
         "common lineHeight=5\npage id=0 file=\"font_page.png\"\n"
         "char id=65 x=0 y=0 width=3 height=4 xadvance=4\n"
@@ -18,7 +18,7 @@ TEST(BmFont, DropsGlyphsWithBrokenIdsOrOffThePage) {
         "char id=66 x=6 y=0 width=3 height=4\nchar id=67 x=0 y=-1 width=1 height=1\n"
         "kerning first=-1 second=65 amount=2\nkerning first=65 second=4294967296 amount=2\n",
         fixture("font.fnt"));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(font);
     EXPECT_TRUE(font->glyph(65));
     for (const char32_t dropped : {U'B', U'C'}) {

@@ -78,9 +78,9 @@ TEST(BitmapFontLabel, LaysGlyphsOutByAdvanceAndKerning) {
 }
 
 TEST(BitmapFontLabel, MissingFontLeavesAnEmptyLabel) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto label = Label::createWithBMFont(fixture("no_such.fnt"), "12");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("no_such.fnt"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no_such.fnt"), std::string::npos);
     EXPECT_EQ(label->getContentSize(), Size());
     drawFrame(*label, 4, 4);
 }

@@ -74,9 +74,9 @@ TEST(ParticleSystem, ParticlesMoveAndFade) {
 }
 
 TEST(ParticleSystem, MissingFileGivesAQuietSystem) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto system = ParticleSystem::create(fixture("no_such.plist"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("no_such.plist"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no_such.plist"), std::string::npos);
     run(*system, 1.0f);
     EXPECT_EQ(system->getParticleCount(), 0u);
 }

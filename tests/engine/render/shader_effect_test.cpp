@@ -19,9 +19,9 @@ TEST(ShaderEffect, FoundByTheProgramsFileNames) {
     EXPECT_EQ(ShaderEffect::create("shader/tex_col_p.vsh", "shader/water_flow.fsh")->getKind(),
               ShaderEffect::Kind::WATER_FLOW);
     EXPECT_EQ(ShaderEffect::create("rect_mask.vsh", "rect_mask.fsh")->getKind(), ShaderEffect::Kind::RECT_MASK);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(ShaderEffect::create("tex_col_p.vsh", "unknown.fsh"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("unknown.fsh"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("unknown.fsh"), std::string::npos);
 }
 
 TEST(ShaderEffect, RectMaskDarkensAllButTheHoles) {

@@ -56,19 +56,19 @@ TEST_F(SpriteFrameCacheTest, RemovesASheetWhole) {
 }
 
 TEST_F(SpriteFrameCacheTest, BadSheetsAreReportedAndSkipped) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(frames.addSpriteFramesWithFile(fixture("no_such.plist")));
     EXPECT_FALSE(frames.addSpriteFramesWithFile(fixture("font.fnt")));
     EXPECT_FALSE(frames.addSpriteFramesWithFile(fixture("sparks.plist")));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("no_such.plist"), std::string::npos);
     EXPECT_NE(printed.find("sparks.plist"), std::string::npos);
 }
 
 TEST_F(SpriteFrameCacheTest, FramesOutsideTheirPageAreReportedAndSkipped) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(frames.addSpriteFramesWithFile(fixture("sheet_outside.plist")));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(frames.getSpriteFrameByName("inside.png"));
     for (const char* name : {"past_the_edge.png", "turned_past_the_edge.png", "huge.png", "before_the_page.png"}) {
         EXPECT_FALSE(frames.getSpriteFrameByName(name)) << name;

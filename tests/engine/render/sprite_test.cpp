@@ -52,10 +52,10 @@ TEST(Sprite, TintOpacityAndAdditiveBlend) {
 }
 
 TEST(Sprite, AMissingPictureGivesAnEmptySprite) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto fromFile = Sprite::create(fixture("no_such.png"));
     auto fromFrame = Sprite::createWithSpriteFrameName("no_such_frame.png");
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("no_such.png"), std::string::npos);
     EXPECT_NE(printed.find("no_such_frame.png"), std::string::npos);
     EXPECT_EQ(fromFile->getContentSize(), Size());

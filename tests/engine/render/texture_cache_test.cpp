@@ -31,10 +31,10 @@ TEST(TextureCache, DecodesPngJpegAndWebp) {
 
 TEST(TextureCache, MissingOrBrokenFilesGiveNothing) {
     TextureCache cache;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(cache.addImage(fixture("no_such.png")));
     EXPECT_FALSE(cache.addImage(fixture("broken.png")));
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("no_such.png"), std::string::npos);
     EXPECT_NE(printed.find("broken.png"), std::string::npos);
 }
@@ -46,7 +46,7 @@ TEST(TextureCache, AsyncCallbacksRunOncePerRequestOnlyWhenDrained) {
     auto record = [&calls](std::string name) {
         return [&calls, name](const std::shared_ptr<Texture>& texture) { calls.emplace_back(name, texture); };
     };
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     cache.addImageAsync(fixture("sheet.png"), record("sheet"));
     cache.addImageAsync(fixture("sheet.png"), record("sheet again"));
     cache.addImageAsync(fixture("no_such.png"), record("missing"));
@@ -57,7 +57,7 @@ TEST(TextureCache, AsyncCallbacksRunOncePerRequestOnlyWhenDrained) {
     EXPECT_TRUE(calls.empty()) << "callbacks run only on the game-loop thread's drain";
     cache.processCompletedLoads();
     cache.processCompletedLoads();
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
 
     ASSERT_EQ(calls.size(), 5u);
     std::map<std::string, std::shared_ptr<Texture>> byName(calls.begin(), calls.end());

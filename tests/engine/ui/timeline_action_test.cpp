@@ -78,10 +78,10 @@ TEST_F(TimelineActionTest, PausesWithTheTreeAndRefusesUnknownNames) {
     step(0.5f);
     EXPECT_EQ(ended, 1);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(TimelinePlayer::getInstance().playActionByName("sample.ExportJson", "spin"));
     EXPECT_FALSE(TimelinePlayer::getInstance().playActionByName("other.ExportJson", "slideUp"));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("no timeline action \"spin\""), std::string::npos) << out;
 }
 

@@ -129,10 +129,10 @@ TEST_F(UiLoaderTest, TreesFromOneFileAreSeparate) {
 }
 
 TEST(UiLoaderFiles, MissingOrBrokenFilesGiveNoTree) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(widgetFromFile(std::string(FZ_TEST_FIXTURES) + "/ui/none.ExportJson"));
     EXPECT_FALSE(widgetFromFile(std::string(FZ_TEST_FIXTURES) + "/ui/broken.ExportJson"));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("none.ExportJson: no such file"), std::string::npos) << out;
     EXPECT_NE(out.find("broken.ExportJson: root/panel/[1]: unknown widget type \"Slidr\""), std::string::npos) << out;
 }

@@ -49,9 +49,9 @@ TEST_F(WidgetLookTest, NineSlicedPicturesStretchPlainOnesKeepTheirSize) {
     image->setScale9Enabled(false);
     EXPECT_EQ(image->getContentSize(), (Size{80, 40}));
     // A missing picture prints the caches' message and shows nothing.
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     image->loadTexture("nothing_here.png");
-    EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
 }
 
 TEST_F(WidgetLookTest, LoadingBarClampsItsPercent) {

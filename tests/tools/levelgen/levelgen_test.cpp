@@ -53,15 +53,27 @@ TEST(LevelTool, RegeneratingFromTheRecipesReproducesTheCommittedFiles) {
 }
 
 TEST(LevelTool, ABrokenRecipeIsNamedAndFails) {
-    const fs::path out = fs::temp_directory_path() / ("fz_levelgen_bad_" + std::to_string(::getpid()));
-    fs::create_directories(out);
-    const std::string command = std::string(FZ_LEVELGEN) + " " + std::string(FZ_TEST_FIXTURES) + "/levels/bad_recipe " +
-                                std::string(FZ_SOURCE_DIR) + "/res/config/common.json " + out.string() + " 2>" +
-                                (out / "err.txt").string();
-    EXPECT_NE(std::system(command.c_str()), 0);
-    const std::string err = readFile(out / "err.txt");
-    EXPECT_NE(err.find("levels.json: level 7: hero at 30,2 is off the map"), std::string::npos) << err;
-    fs::remove_all(out);
+    struct Case {
+        const char* recipe;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bad_recipe", "levels.json: level 7: hero at 30,2 is off the map"},
+        // A kind the tool has no kill reward for is refused, not paid as some other kind.
+        {"bad_enemy_recipe", "levels.json: level 6: unknown enemy kind \"jellyfish\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipe);
+        const fs::path out = fs::temp_directory_path() / ("fz_levelgen_bad_" + std::to_string(::getpid()));
+        fs::create_directories(out);
+        const std::string command = std::string(FZ_LEVELGEN) + " " + std::string(FZ_TEST_FIXTURES) + "/levels/" +
+                                    c.recipe + " " + std::string(FZ_SOURCE_DIR) + "/res/config/common.json " +
+                                    out.string() + " 2>" + (out / "err.txt").string();
+        EXPECT_NE(std::system(command.c_str()), 0);
+        const std::string err = readFile(out / "err.txt");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        fs::remove_all(out);
+    }
 }
 
 }  // namespace

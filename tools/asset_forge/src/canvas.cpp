@@ -158,6 +158,10 @@ void Canvas::fillVertical(const PathFn& path, const Rgba& top, const Rgba& botto
     fillGradient(_cr, path, cairo_pattern_create_linear(0, span.y, 0, span.y + span.h), top, bottom);
 }
 
+void Canvas::fillAcross(const PathFn& path, const Rgba& left, const Rgba& right, const Box& span) {
+    fillGradient(_cr, path, cairo_pattern_create_linear(span.x, 0, span.x + span.w, 0), left, right);
+}
+
 void Canvas::fillRadial(const PathFn& path, const Rgba& inner, const Rgba& outer, const Box& span) {
     const double r = std::max(span.w, span.h) / 2;
     fillGradient(_cr, path, cairo_pattern_create_radial(span.cx(), span.cy(), 0, span.cx(), span.cy(), r), inner,

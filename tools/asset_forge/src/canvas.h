@@ -50,6 +50,7 @@ public:
 
     /* FILLS */
     void fillVertical(const PathFn& path, const Rgba& top, const Rgba& bottom, const Box& span);
+    void fillAcross(const PathFn& path, const Rgba& left, const Rgba& right, const Box& span);
     void fillRadial(const PathFn& path, const Rgba& inner, const Rgba& outer, const Box& span);
     void fill(const PathFn& path, const Rgba& colour);
     void stroke(const PathFn& path, const Rgba& colour, double width);

@@ -37,13 +37,15 @@ Surface paintPart(const json& recipe, int w, int h, const EmojiLibrary& emoji) {
     return c.release();
 }
 
-Surface glowPicture(const EmojiLibrary& emoji) {
+// Rays round a bright centre, unless the skeleton gives a recipe of its own (an effect drawn over a button whose
+// words must read through it keeps its centre clear).
+Surface glowPicture(const json& spec, const EmojiLibrary& emoji) {
     Canvas c(kGlowPicture, kGlowPicture, emoji);
-    const json rays = {
+    static const json rays = {
         {"layers",
          {{{"rays", true}, {"count", 14}, {"color", "#fff6b0b0"}},
           {{"shape", "circle"}, {"box", {0.2, 0.2, 0.6, 0.6}}, {"radial", {"#fffbe0e0", "#fff3b000"}}}}}};
-    paintCompose(c, rays, Frame{});
+    paintCompose(c, spec.contains("glow") ? spec["glow"] : rays, Frame{});
     return c.release();
 }
 
@@ -87,7 +89,7 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
 
     std::vector<Part> parts;
     parts.push_back({"body", paintPart(spec.at("body"), w, h, emoji)});
-    parts.push_back({"glow", glowPicture(emoji)});
+    parts.push_back({"glow", glowPicture(spec, emoji)});
     if (actor) {
         parts.push_back({"shadow", shadowPicture(static_cast<int>(w * 0.8), emoji)});
         for (const auto& [sign, code] : fxSigns()) {

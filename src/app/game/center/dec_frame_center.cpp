@@ -58,11 +58,6 @@ void DecFrameCenter::decObj(int objId) {
     }
 }
 
-void DecFrameCenter::forget(int objId) {
-    _normal.remove(objId);
-    _slow.remove(objId);
-}
-
 bool DecFrameCenter::objIsUpdate(int objId) const {
     const std::int8_t normal = _normal.phase(objId);
     const std::int8_t slow = _slow.phase(objId);

@@ -18,11 +18,9 @@ public:
     /* MEMBERS */
     // Registers an id in the slow pool when slow, else in the normal pool; an id already there keeps its phase.
     void addObj(int objId, bool slow = false);
-    // Frees the id's normal phase, or its slow phase when it has no normal one.
+    // Frees the id's normal phase, or its slow phase when it has no normal one. An object that dies without it keeps
+    // its phase, which no newcomer then gets.
     void decObj(int objId);
-    // Frees every phase of an id; the registry calls it for each dead object it destroys, so a phase is never lost
-    // to an object that died without leaving its pool.
-    void forget(int objId);
     // True when the id's scan is due this frame; an id in neither pool is always due.
     bool objIsUpdate(int objId) const;
 

@@ -1,5 +1,6 @@
 #include "app/game/center/luck_center.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/other/support_function.h"
+#include "app/ui/game_ui/game_hud.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/motion_actions.h"
@@ -43,6 +45,12 @@ void LuckCenter::start() {
     _luckElapse = 0.0;
     _luckSparseId = 0;
     _luckSparseData = Value();
+    _barTop = 0.0f;
+    const GameHud* hud = g_gameModel->_gameUILayer;
+    const eng::Node* bar = hud != nullptr ? hud->seekWidget("downPanel") : nullptr;
+    if (bar != nullptr && g_gameModel->_FgLayer != nullptr) {
+        _barTop = g_gameModel->_FgLayer->convertToNodeSpace({0.0f, bar->getWorldBoundingBox().getMaxY()}).y;
+    }
 }
 
 void LuckCenter::addLuckGoods(float dt) {
@@ -178,7 +186,9 @@ void LuckCenter::drop(const Value& good) {
 void LuckCenter::luckGoodsUpdate(float) {
     std::vector<eng::Node*> low;
     for (const auto& [basket, good] : g_gameModel->_luckGoodsList) {
-        if (basket->getPositionY() < kCollectBelow) low.push_back(basket);
+        // Anchored at its top: its bottom is its height below.
+        const float line = std::max(kCollectBelow, _barTop + basket->getContentSize().height);
+        if (basket->getPositionY() < line) low.push_back(basket);
     }
     for (eng::Node* basket : low) {
         collect(basket);

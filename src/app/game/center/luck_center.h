@@ -22,7 +22,7 @@ public:
     void start();
     // The drops of one unpaused frame.
     void addLuckGoods(float dt);
-    // The fall check: low baskets are collected.
+    // The fall check: baskets low on the screen, or down on the HUD's lower bar, are collected.
     void luckGoodsUpdate(float dt);
     void clear();
     // A basket with the good's picture under a balloon of a random colour, anchored at its top centre.
@@ -51,6 +51,9 @@ private:
     double drawInterval() const;
 
     eng::Size _basketSize;  // of the latest basket built
+    // The top of the HUD's lower bar on the foreground layer (0 without a HUD): the bar lies over the world, so a
+    // basket is collected when it reaches it rather than slipping out of sight behind it.
+    float _barTop = 0.0f;
 };
 
 inline LuckCenter* g_luckCenter = nullptr;

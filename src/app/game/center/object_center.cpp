@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/game/center/dec_frame_center.h"
-
 TypeFactory<Base>& ObjectCenter::classes() {
     static TypeFactory<Base> factory;
     return factory;
@@ -43,9 +41,6 @@ void ObjectCenter::update(float dt) {
             // The object outlives its pool entry until both halves of its destruction have run.
             std::unique_ptr<Base> dead = std::move(object);
             pool.erase(item);
-            if (g_decFrameCenter != nullptr) {
-                g_decFrameCenter->forget(dead->_objectId);
-            }
             dead->clear();
             dead->destroy();
         }

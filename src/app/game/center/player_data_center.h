@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/game/config/campaign.h"
 #include "app/game/config/gem_item_config.h"
 #include "morvix/value.h"
 
@@ -82,8 +83,6 @@ public:
     static constexpr int reborn_price_gem = 2000;
     static constexpr int free_pearls_times_day = 15;
     static constexpr int kSignInClockOffset = 8 * 3600;  // sign-in days run on UTC+8
-    static constexpr int kLevelsPerChapter = 8;
-    static constexpr int kFirstHolidayLevel = 10001;
     static constexpr int goodsNo(GoodsId id) { return static_cast<int>(id); }
     static constexpr int kRebornAnalyticsId = 14;
     static constexpr int kNoFreePearlsTextId = 79;

@@ -6,6 +6,7 @@
 #include "app/game/center/config_center.h"
 #include "app/game/center/luck_center.h"
 #include "app/game/center/novice_guide_center.h"
+#include "app/game/ctrl/listener/hp_listener.h"
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/fg_layer.h"
 #include "app/game/game_ctrl.h"
@@ -73,8 +74,6 @@ void PlayerInteractionCenter::dealTouch(eng::Touch*, std::string_view touchName)
         touchMoved();
     } else if (touchName == "End") {
         touchEnded();
-    } else if (touchName == "Cancel") {
-        touchCancelled();
     }
 }
 
@@ -162,14 +161,18 @@ std::unique_ptr<BuildTowerWdiget> PlayerInteractionCenter::takeTowerDrag() {
 void PlayerInteractionCenter::touchEnded() {
     if (!accepting()) return;
     if (g_noviceGuideCenter != nullptr) g_noviceGuideCenter->forceOver();
-    // Both drags of a touch end with it, so no ghost is left to follow the next touch.
-    std::unique_ptr<BuildTrapWdiget> trap = takeTrapDrag();
-    std::unique_ptr<BuildTowerWdiget> tower = takeTowerDrag();
-    if (trap || tower) {
-        if (trap) trap->remove();
-        if (tower) tower->remove();
+    // One drop per touch: of a touch that dragged both an item and a tower, the tower stays for the next one.
+    if (_buildTrapWdiget) {
+        takeTrapDrag()->remove();
         return;
     }
+    if (_buildTowerWdiget) {
+        takeTowerDrag()->remove();
+        return;
+    }
+    // Nothing was dragged: the next touch arms only what lies under its own start.
+    _itemId.reset();
+    _towerId.reset();
     GameModel& m = model();
     if (!m._touchIsMoved) {
         // A scroll too short to count puts the map back, so that what is drawn is what a tap hits.
@@ -183,15 +186,6 @@ void PlayerInteractionCenter::touchEnded() {
         m._originPoint = _scrollTo;
         placeWorld(_scrollTo);
     }
-}
-
-void PlayerInteractionCenter::touchCancelled() {
-    std::unique_ptr<BuildTrapWdiget> trap = takeTrapDrag();
-    std::unique_ptr<BuildTowerWdiget> tower = takeTowerDrag();
-    if (trap) trap->cancel();
-    if (tower) tower->cancel();
-    if (_hasMoveMap) placeWorld(model()._originPoint);
-    _hasMoveMap = false;
 }
 
 bool PlayerInteractionCenter::collectLuckGood() {
@@ -228,7 +222,9 @@ void PlayerInteractionCenter::walkTo() {
     }
     resumeWhenPaused();
     TestPlayer* hero = m._player;
-    if (hero == nullptr || isLuckLevel()) return;
+    if (hero == nullptr) return;
+    if (_touchMapNo == hero->_posNo && hero->_hpListerner != nullptr) hero->_hpListerner->show();
+    if (isLuckLevel()) return;
     if (g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1) return;
     const eng::Vec2 centre = map_cells::centreOf(_touchMapNo);
     runHeroTo(*hero, centre);

@@ -35,13 +35,11 @@ public:
     virtual void clear();
 
     void setInter(bool enable) { _enableInter = enable; }
-    // "Begin", "Move", "End" and "Cancel" from the world layer; every position comes from the model's touch record.
+    // "Begin", "Move" and "End" from the world layer; every position comes from the model's touch record.
     void dealTouch(eng::Touch* touch, std::string_view touchName);
     void touchBegin();
     void touchMoved();
     void touchEnded();
-    // The platform took the touch back: a pending drag goes without building.
-    void touchCancelled();
 
     static eng::Vec2 clamp(eng::Vec2 p, float left, float right, float down, float up);
     // Posts the hero's run to a point of the map, as a tap on the road does.

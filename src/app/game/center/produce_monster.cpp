@@ -1,5 +1,6 @@
 #include "app/game/center/produce_monster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/game/center/audio_center.h"
@@ -13,6 +14,7 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/base/color.h"
+#include "engine/core/director.h"
 #include "engine/scene/label.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "morvix/log.h"
@@ -31,6 +33,16 @@ void playSound(const char* name) {
     }
 }
 
+// The x of the clock and its countdown over a spawn point at x, on the foreground layer: above the point, moved
+// in just enough to stay on the screen.
+float onScreenX(const eng::Node& layer, float x) {
+    const eng::Director& director = eng::Director::getInstance();
+    const float left = director.getVisibleOrigin().x + kWaveClockHalfWidth;
+    const float right = director.getVisibleOrigin().x + director.getVisibleSize().width - kWaveClockHalfWidth;
+    const eng::Vec2 world = layer.convertToWorldSpace({x, 0.0f});
+    return layer.convertToNodeSpace({std::clamp(world.x, left, right), world.y}).x;
+}
+
 }  // namespace
 
 ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceIn)
@@ -43,8 +55,10 @@ ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceI
       _diffFrame(static_cast<int>(wave["diffFrame"].asInt())),
       _curDiffFrame(_diffFrame),
       _produceIn(produceIn) {
+    FgLayer* fg = g_gameModel->_FgLayer;
+    const float x = fg != nullptr ? onScreenX(*fg, pos.x) : pos.x;
     _label = eng::Label::createWithSystemFont(std::to_string(static_cast<int>(_readyTime)), "", kCountdownFontSize);
-    _label->setPosition({pos.x, pos.y + kLabelRise});
+    _label->setPosition({x, pos.y + kLabelRise});
     if (_readyTime <= kRedFrom) {
         _labelIsRed = true;
         _label->setTextColor(eng::Color4B(255, 0, 0, 255));
@@ -52,11 +66,11 @@ ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceI
     }
     _clock = eng::SkeletonAnimation::createWithFile("skel_naozhong.json", "skel_naozhong.atlas");
     if (_clock) {
-        _clock->setPosition({pos.x, pos.y + kWaveClockRise});
+        _clock->setPosition({x, pos.y + kWaveClockRise});
         _clock->setScale(kWaveClockScale);
         _clock->setAnimation(0, "chuxian", false);
     }
-    if (FgLayer* fg = g_gameModel->_FgLayer) {
+    if (fg != nullptr) {
         if (_clock) fg->addChild(_clock, 0);
         fg->addChild(_label, 1);
     }

@@ -17,6 +17,9 @@ class SkeletonAnimation;
 // screen and clear of the HUD.
 inline constexpr float kWaveClockRise = 20.0f;
 inline constexpr float kWaveClockScale = 1.5f;
+// Half the alarm clock's width at its scale, with a little room: a spawn point at the map's edge keeps its clock
+// and countdown whole on the screen, moved in this far from the edge.
+inline constexpr float kWaveClockHalfWidth = 80.0f;
 
 class ProduceMonster {
 public:

@@ -120,7 +120,9 @@ void RungameCenter::getStageData(int stage) {
 }
 
 void RungameCenter::placeArrows() {
-    // An arrow left from the stage before had no wave at its point to end it: it would run until the battle ends.
+    for (auto& [no, arrow] : _enemypathPromptList) {
+        _formerArrows.push_back(std::move(arrow));
+    }
     _enemypathPromptList.clear();
     if (g_gameModel->_gameLayer == nullptr) {
         return;
@@ -235,6 +237,7 @@ void RungameCenter::checkIsWin() {
 void RungameCenter::clear() {
     _produceMonster.clear();
     _enemypathPromptList.clear();
+    _formerArrows.clear();
     _createPoints.clear();
     _sprite.clear();
     _enemy = Value();

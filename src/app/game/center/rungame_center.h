@@ -54,6 +54,8 @@ public:
     morvix::Value _stage;
     // Spawn point id -> the arrow of the current stage.
     std::map<int, std::unique_ptr<enemypathPrompt>> _enemypathPromptList;
+    // Arrows of earlier stages that no wave at their point ended: they run on until the battle's clear.
+    std::vector<std::unique_ptr<enemypathPrompt>> _formerArrows;
     std::map<int, std::pair<eng::Node*, eng::Node*>> _sprite;
     bool _isNeedPause = true;
     int _pauseDelayFram = 1;

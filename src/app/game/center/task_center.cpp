@@ -40,32 +40,36 @@ void TaskCenter::openBoxOver() {
 
 TaskCenter::Judged TaskCenter::getXxNum() {
     _xxCount = _boxXx;
-    FinishedSlots finished;
-    bool boxPending = _boxXx != 0;  // the box star belongs to the first box slot
+    for (const int slot : earnedNow()) {
+        incXX(1, slot);
+    }
+    return {_xxCount, _finishIds};
+}
+
+int TaskCenter::starsNow() const {
+    return _boxXx + static_cast<int>(earnedNow().size());
+}
+
+TaskCenter::FinishedSlots TaskCenter::earnedNow() const {
+    FinishedSlots earned;
     const int stage = g_rungameCenter != nullptr ? g_rungameCenter->_curStageId : 0;
     const double hp = heroHp();
     const double ratio = _playerHp > 0 ? hp / _playerHp : 0.0;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        bool earned = false;
-        if (type(slot) == AllBoxesOpened && boxPending) {
-            boxPending = false;
-            finished.insert(slot);
-        }
+        bool now = false;
         switch (type(slot)) {
-            case StagePassed: earned = data(slot)["stage"].asNumber() < stage; break;
-            case HeroAlive: earned = ratio > 0; break;
-            case HpHalf: earned = ratio >= 0.5; break;
-            case HpFull: earned = ratio >= 1; break;
-            case TimeLimit: earned = data(slot)["time"].asNumber() > g_gameModel->_gameTime && hp > 0; break;
+            case StagePassed: now = data(slot)["stage"].asNumber() < stage; break;
+            case HeroAlive: now = ratio > 0; break;
+            case HpHalf: now = ratio >= 0.5; break;
+            case HpFull: now = ratio >= 1; break;
+            case TimeLimit: now = data(slot)["time"].asNumber() > g_gameModel->_gameTime && hp > 0; break;
             default: break;
         }
-        if (earned) {
-            incXX(1, slot);
-            finished.insert(slot);
+        if (now) {
+            earned.insert(slot);
         }
     }
-    // Only this judgement's slots: one lit earlier (the hero since hurt) must not show beside a smaller count.
-    return {_xxCount, finished};
+    return earned;
 }
 
 void TaskCenter::incXX(int n, int slot) {

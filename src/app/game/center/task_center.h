@@ -19,8 +19,10 @@ public:
     virtual void start();
     // Every award box of the battle is open.
     virtual void openBoxOver();
-    // The stars earned and the finished slots, from one judgement, so a screen lighting the slots shows the count.
+    // Judges the tasks now: the stars earned, and every slot finished at this or an earlier judgement.
     virtual Judged getXxNum();
+    // The stars the battle has earned at this moment, leaving the finished slots as they are.
+    int starsNow() const;
     void incXX(int n, int slot);
     virtual void clear();
 
@@ -32,6 +34,8 @@ public:
     double _playerHp = 0.0;  // the level's full hit points of the hero
 
 private:
+    // The slots the hero's hit points, the battle time and the stages passed earn at this moment.
+    FinishedSlots earnedNow() const;
     int type(int slot) const { return static_cast<int>(_taskIds[slot].asInt()); }
     const morvix::Value& data(int slot) const { return _taskDatas[slot]; }
 };

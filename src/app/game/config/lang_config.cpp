@@ -14,7 +14,7 @@ constexpr int kUnpaddedTextId = 9;
 
 constexpr std::string_view kDisplaySections[] = {
     "LevelIntroduceConfig",     "HandbookConfig",      "PlayerDressConfig",     "TipsContentConfig",
-    "Tips1CarrotContentConfig", "Novice_guide_config", "HelpTipsContentConfig",
+    "Tips1CarrotContentConfig", "Novice_guide_config", "HelpTipsContentConfig", "TitleNoticeConfig",
 };
 
 }  // namespace
@@ -33,7 +33,7 @@ LangConfig::LangConfig(int langType) {
     const std::string_view moduleName = isChinese ? kChineseModule : kEnglishModule;
     morvix::Value* const targets[] = {&LevelIntroduceConfig, &HandbookConfig,           &PlayerDressConfig,
                                       &TipsContentConfig,    &Tips1CarrotContentConfig, &Novice_guide_config,
-                                      &HelpTipsContentConfig};
+                                      &HelpTipsContentConfig, &TitleNoticeConfig};
     for (std::size_t i = 0; i < std::size(kDisplaySections); ++i) {
         *targets[i] = section(module, moduleName, kDisplaySections[i]);
     }

@@ -45,6 +45,7 @@ public:
     morvix::Value Gem_system_config;         // goods, gem, vit, task, unlock_level texts
     morvix::Value Novice_guide_config;       // config and the step tables "Lv" + level
     morvix::Value HelpTipsContentConfig;     // loading hints
+    morvix::Value TitleNoticeConfig;         // the title screen's rights and publication lines
 
 private:
     // The numbers and languages already reported missing, so a text drawn every frame prints once.

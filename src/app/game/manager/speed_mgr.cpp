@@ -18,10 +18,9 @@ bool movesAtRunSpeed(std::string_view behaviour) {
     return behaviour == "nanshou" || behaviour == "meihuo" || behaviour == "tao" || behaviour == "hurt_2";
 }
 
-// The card is sold as raising the hero's speed, so no other actor gains by it.
-double speedCardBonus(const Object& actor) {
-    if (actor._group != Group::Player || g_playerDataCenter == nullptr ||
-        !g_playerDataCenter->_buffs.contains(kSpeedCard)) {
+// The card quickens every actor whose speed is computed, the enemies as much as the hero.
+double speedCardBonus() {
+    if (g_playerDataCenter == nullptr || !g_playerDataCenter->_buffs.contains(kSpeedCard)) {
         return 0.0;
     }
     const auto value = g_playerDataCenter->_buffValue.find(kSpeedCard);
@@ -56,7 +55,7 @@ void SpeedMgr::onSpeed(Actor& actor) const {
     if (const Value& speedUp = actor.getStatus(StatusSlot::speedUp); speedUp["isIn"].truthy()) {
         speed += speedUp["value"].asNumber();
     }
-    speed += speedCardBonus(actor);
+    speed += speedCardBonus();
     speed = std::max(speed, static_cast<double>(runningAway ? std::max(g_slowLimt, g_runAwaySlowLimt) : g_slowLimt));
     actor.setStatus(StatusSlot::inSolwSpeed, base > speed, true);
     // The lasting terms come after the floors: a strong headwind may stop an actor or push it back.

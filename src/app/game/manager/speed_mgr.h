@@ -1,6 +1,6 @@
 // The speed rule every slow and boost goes through: an actor's current speed computed afresh from its behaviour,
-// the status slots of the glue, the freezing lasers, a speed-up and a run-away, the hero's speed card, the floors that
-// keep a slowed actor moving, and then the actor's lasting terms (wind, speed tower), which no floor bounds.
+// the status slots of the glue, the freezing lasers, a speed-up and a run-away, the speed card (for every actor), the
+// floors that keep a slowed actor moving, then the actor's lasting terms (wind, speed tower), which no floor bounds.
 #pragma once
 
 #include <string_view>

@@ -68,11 +68,15 @@ std::vector<MapPiece> layGarnish(std::span<GarnishItem> items, const GarnishImag
     std::vector<MapPiece> pieces;
     for (GarnishItem& item : items) {
         const auto image = images.find(item.id);
-        const std::optional<eng::Size> pic = image == images.end() ? std::nullopt : sizeOf(image->second);
-        if (!pic) {
-            morvix::log("GarnishImg error not found " +
-                        (image == images.end() ? "id " + std::to_string(item.id) : image->second));
+        if (image == images.end()) {
+            // An id the table does not know costs only its own piece.
+            morvix::log("GarnishImg error not found id " + std::to_string(item.id));
             continue;
+        }
+        const std::optional<eng::Size> pic = sizeOf(image->second);
+        if (!pic) {
+            morvix::log("GarnishImg error not found " + image->second);
+            break;
         }
         const int layout = item.layout();
         MapPiece piece{image->second, item.pos,   item.rotation.value_or(0),

@@ -46,7 +46,8 @@ struct GarnishScreen {
 using PictureSize = std::function<std::optional<eng::Size>(std::string_view image)>;
 
 // Sorts the items by height on the map, highest first (so the lower of two overlapping pieces is drawn over), and
-// gives each its piece in that order, writing its final position into the item. A decoration whose picture is
-// missing prints "GarnishImg error not found " with the name and is left out; the others are still placed.
+// gives each its piece in that order, writing its final position into the item. A missing picture prints
+// "GarnishImg error not found " with its name and ends the pass: no later decoration is placed. An id without an
+// image in the table is reported the same way and only its own decoration is left out.
 std::vector<MapPiece> layGarnish(std::span<GarnishItem> items, const GarnishImages& images, const PictureSize& sizeOf,
                                  const GarnishScreen& screen, int brickZ);

@@ -67,13 +67,13 @@ void ChuanCiAttack::chooseTarget(float) {
         const auto& enemy = static_cast<const Object&>(*object);
         if (isFreeOnGround(enemy) && inRange(enemy) && chkAttRange(enemy.getPosition())) {
             _skillState = SkillState::onAttack;
-            onAttack();
+            fireSpike();
             return;
         }
     }
 }
 
-void ChuanCiAttack::onAttack() {
+void ChuanCiAttack::fireSpike() {
     if (g_audioCenter != nullptr) g_audioCenter->playSound("sound_chauncita");
     const morvix::Value spike = morvix::Value::newTable();
     spike.set("pos", value_point::pointValue(_object->getPosition()));

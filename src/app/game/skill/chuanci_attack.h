@@ -28,7 +28,7 @@ public:
 
     void CD(float dt) override;
     void chooseTarget(float dt);
-    void onAttack();
+    void fireSpike();
     void initP12();
     bool chkAttRange(const eng::Vec2& point) const { return _strip.contains(point); }
 

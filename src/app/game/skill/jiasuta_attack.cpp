@@ -11,10 +11,10 @@ void JiasuTaAttack::init(const morvix::Value& data) {
 }
 
 void JiasuTaAttack::update(float) {
-    onAttack();
+    followHero();
 }
 
-void JiasuTaAttack::onAttack() {
+void JiasuTaAttack::followHero() {
     const TestPlayer* hero = g_gameModel->_player;
     bool inside = false;
     if (hero != nullptr && hero->_isLive && hero->_spaceZ.ground) {

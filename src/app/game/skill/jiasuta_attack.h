@@ -12,7 +12,7 @@ public:
     void update(float dt) override;
     void checkDead() override;
 
-    void onAttack();
+    void followHero();
 
     eng::Vec2 _pos;
     bool _hasAddSpeed = false;

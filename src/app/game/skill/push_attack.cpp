@@ -71,10 +71,10 @@ void PushAttack::update(float dt) {
             if (_jdt) _jdt->setPercentage(100.0f);
         }
     }
-    if (_skillState == SkillState::onAttack && isDecFrame()) onAttack();
+    if (_skillState == SkillState::onAttack && isDecFrame()) strikeWhenEnemyInFront();
 }
 
-void PushAttack::onAttack() {
+void PushAttack::strikeWhenEnemyInFront() {
     if (_tNo == 0) return;
     const eng::Vec2 centre = g_supFunction->getCenterPointByNo(_tNo);
     for (const auto& [id, enemy] : g_gameModel->queryEnemyByNo(_tNo)) {

@@ -30,7 +30,7 @@ public:
     /* FACING */
     void setDir(Direction dir) override;
 
-    void onAttack();
+    void strikeWhenEnemyInFront();
     void calNo();
     void runAct();
     void hit();

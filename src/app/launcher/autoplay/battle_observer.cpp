@@ -1,5 +1,6 @@
 #include "app/launcher/autoplay/battle_observer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/game/center/config_center.h"
@@ -14,13 +15,16 @@
 #include "app/game/object/trap/throw_trap.h"
 #include "app/game/fg_layer.h"
 #include "app/game/other/enum.h"
+#include "app/global_var.h"
 #include "app/ui/game_ui/game_ui_layer.h"
+#include "app/ui/tollgate_ui/tips_box.h"
 #include "app/ui/wdiget/introduce_wdiget.h"
 #include "app/ui/wdiget/level_introduce_wdiget.h"
 #include "app/ui/wdiget/map_cells.h"
 #include "app/ui/wdiget/select_dir_wdiget.h"
 #include "app/ui/wdiget/special_level_intro_wdiget.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -103,6 +107,19 @@ bool briefingOpen(const GameUiLayer& hud, std::optional<eng::Vec2>& button) {
     return false;
 }
 
+// A question box on the battle scene, and its close button once it shows.
+void observeQuestion(BattleView& view) {
+    view.questionClose.reset();
+    if (g_gameScene == nullptr) return;
+    for (const auto& child : g_gameScene->getChildren()) {
+        const auto* box = dynamic_cast<const TipsBox*>(child.get());
+        if (box == nullptr) continue;
+        const eng::Node* close = named(box->_rootwidget, "turnoff");
+        if (close != nullptr && close->isVisible()) view.questionClose = onScreen(close);
+        return;
+    }
+}
+
 }  // namespace
 
 bool BattleObserver::battleRuns() {
@@ -152,6 +169,7 @@ void BattleObserver::observeActors(BattleView& view) const {
     const TestPlayer* hero = model._player;
     view.heroCell = hero != nullptr && hero->_hasLive ? hero->_posNo : 0;
     if (view.heroCell != 0) view.heroOnScreen = cellOnScreen(view.heroCell);
+    view.heroHp = hero != nullptr ? std::max(0, static_cast<int>(hero->getStatus(StatusSlot::curHp).asInt())) : 0;
     view.heroHeld = g_noviceGuideCenter != nullptr && g_noviceGuideCenter->_playerBehaviourStatus == 1;
     view.tutorialStep = g_noviceGuideCenter != nullptr && g_noviceGuideCenter->isRunning();
     view.enemyCells.clear();
@@ -196,6 +214,8 @@ void BattleObserver::observeHud(BattleView& view) const {
     view.startButton = start != nullptr && ui._valid && !view.briefingOpen ? std::optional<eng::Vec2>(onScreen(start))
                                                                            : std::nullopt;
     observeFacing(view);
+    view.resultShown = ui._finishUI != nullptr;
+    observeQuestion(view);
     const eng::Node* bomb = visibleNamed(ui, "zhadan_btn");
     const bool stocked = g_playerDataCenter != nullptr && g_playerDataCenter->queryGoodsData(kBombGoods) >= 1;
     view.bombButton = bomb != nullptr && stocked && model._powderKegUseTime >= 1

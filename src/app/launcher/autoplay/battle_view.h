@@ -44,6 +44,10 @@ struct BattleView {
     bool facingCatapult = false;
     // The bomb offer can be taken from stock, without pearls.
     std::optional<eng::Vec2> bombButton;
+    // A question box waits (after a loss, the revival offer): its close button, which turns it down.
+    std::optional<eng::Vec2> questionClose;
+    // The end-of-level screen shows; it has written the result.
+    bool resultShown = false;
 
     /* THE MAP: cells numbered from 1, width per row */
     int width = 0;
@@ -74,6 +78,7 @@ struct BattleView {
     int heroCell = 0;  // 0 while there is no living hero
     eng::Vec2 heroOnScreen{};
     bool heroHeld = false;
+    int heroHp = 0;  // hit points left, 0 once caught
     std::vector<int> enemyCells;
 
     /* BARS */

@@ -1,5 +1,6 @@
 #include "app/launcher/autoplay/reference_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -37,13 +38,13 @@ bool battleRuns(const eng::Director&) {
 
 std::string AutoplayResult::line() const {
     char text[128];
-    std::snprintf(text, sizeof text, "autoplay level=%d result=%s stars=%d time=%.1f", level, won ? "won" : "lost",
-                  stars, time);
+    std::snprintf(text, sizeof text, "autoplay level=%d result=%s stars=%d time=%.1f hp=%d towers=%d", level,
+                  won ? "won" : "lost", stars, time, hp, towers);
     return text;
 }
 
 ReferencePlayer::ReferencePlayer(eng::Director& director, InputIssuer& finger, const AutoplaySettings& settings)
-    : _director(director), _finger(finger), _settings(settings), _strategy(AutoplayStrategy::create(settings.idle)) {}
+    : _director(director), _finger(finger), _settings(settings), _strategy(AutoplayStrategy::create(settings.style)) {}
 
 ReferencePlayer::~ReferencePlayer() = default;
 
@@ -75,16 +76,47 @@ AutoplayResult ReferencePlayer::play(std::ostream& err) {
     for (double played = 0.0; !stopped() && BattleObserver::battleRuns(); played += kDecisionFrames * kStep) {
         _observer.observe(_view);
         _view.played = played;
+        countBuild();
         if (_view.outcome != BattleView::Outcome::running || _view.time >= _settings.limit || played >= frameLimit) {
             break;
         }
-        act(_strategy->decide(_view));
+        const Intent intent = _strategy->decide(_view);
+        act(intent);
+        if (intent.kind == Intent::Kind::buildTower) _buildAt = intent.cell;
         if (!stopped()) _code = _finger.frames(kDecisionFrames);
     }
     result.time = _view.time;
+    result.hp = _view.heroHp;
+    result.towers = _towersBuilt;
+    if (_view.outcome == BattleView::Outcome::running || stopped()) return result;
     result.won = _view.outcome == BattleView::Outcome::won;
-    if (result.won && g_taskCenter != nullptr) result.stars = g_taskCenter->getXxNum().stars;
+    if (result.won && g_taskCenter != nullptr) result.stars = g_taskCenter->starsNow();
+    result.recorded = awaitResultScreen();
+    if (!result.recorded && !stopped()) {
+        err << "autoplay: level " << _settings.level << " was decided but its end-of-level screen never showed\n";
+    }
     return result;
+}
+
+void ReferencePlayer::countBuild() {
+    if (_buildAt == 0) return;
+    const auto taken = [this](const std::vector<int>& free) {
+        return std::find(free.begin(), free.end(), _buildAt) == free.end();
+    };
+    if (taken(_view.freeTowerPlaces) && taken(_view.freeSpecialPlaces)) ++_towersBuilt;
+    _buildAt = 0;
+}
+
+bool ReferencePlayer::awaitResultScreen() {
+    for (double waited = 0.0; waited < kResultSeconds && !stopped() && BattleObserver::battleRuns();
+         waited += kDecisionFrames * kStep) {
+        _observer.observe(_view);
+        if (_view.resultShown) return true;
+        // A waiting player takes no offer: the result stays what the battle gave.
+        if (_view.questionClose) _code = _finger.tap(*_view.questionClose);
+        if (!stopped()) _code = _finger.frames(kDecisionFrames);
+    }
+    return false;
 }
 
 void ReferencePlayer::act(const Intent& intent) {
@@ -118,5 +150,5 @@ int runAutoplay(const AutoplaySettings& settings, eng::Director& director, const
     if (player.code() != 0) return player.code();
     if (eng::quitSignal() != 0) return eng::quitSignalExitCode();
     out << result.line() << std::endl;
-    return result.won ? 0 : kNotWon;
+    return result.won && result.recorded ? 0 : kNotWon;
 }

@@ -1,5 +1,6 @@
 // The reference player: enters a level from whatever scene runs, then every few frames looks at the battle, lets its
-// strategy decide and makes the move as touches through the driver, until the battle is decided or runs too long.
+// strategy decide and makes the move as touches through the driver, until the battle is decided or runs too long;
+// a decided battle it then waits out, turning down the revival, until the end-of-level screen has written the result.
 // Test tooling: `fizzlemoor --headless --autoplay LEVEL` prints one line and exits 0 on a win.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/launcher/autoplay/autoplay_style.h"
 #include "app/launcher/autoplay/battle_observer.h"
 #include "app/launcher/autoplay/battle_view.h"
 #include "app/launcher/autoplay/input_issuer.h"
@@ -20,7 +22,7 @@ struct Intent;
 
 struct AutoplaySettings {
     int level = 0;
-    bool idle = false;
+    AutoplayStyle style = AutoplayStyle::strong;
     // Battle seconds after which an undecided battle counts as lost.
     double limit = 1200.0;
 };
@@ -30,7 +32,11 @@ struct AutoplayResult {
     bool won = false;
     int stars = 0;
     double time = 0.0;
-    // "autoplay level=N result=won|lost stars=S time=T", T in battle seconds with one decimal.
+    int hp = 0;  // the hero's hit points left
+    int towers = 0;  // towers the player built
+    // A decided battle reached its end-of-level screen, which writes the result.
+    bool recorded = false;
+    // "autoplay level=N result=won|lost stars=S time=T hp=H towers=K", T in battle seconds with one decimal.
     std::string line() const;
 };
 
@@ -40,6 +46,8 @@ public:
     static constexpr int kDecisionFrames = 6;
     // Seconds a drag from a bar takes.
     static constexpr double kDragSeconds = 0.25;
+    // Battle seconds a decided battle takes at most to show its end-of-level screen (it waits one).
+    static constexpr double kResultSeconds = 10.0;
 
     // The issuer's runner and the director must outlive the player.
     ReferencePlayer(eng::Director& director, InputIssuer& finger, const AutoplaySettings& settings);
@@ -52,6 +60,10 @@ public:
 private:
     bool runFramesUntil(double seconds, bool (*done)(const eng::Director&));
     void act(const Intent& intent);
+    // Counts the build of the last move once the place it aimed at is taken.
+    void countBuild();
+    // Frames until the end-of-level screen shows, turning down any question on the way; false when it never does.
+    bool awaitResultScreen();
     bool stopped() const;
 
     eng::Director& _director;
@@ -60,6 +72,8 @@ private:
     std::unique_ptr<AutoplayStrategy> _strategy;
     BattleObserver _observer;
     BattleView _view;
+    int _buildAt = 0;
+    int _towersBuilt = 0;
     int _code = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ui/game_ui/award_queue.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/game/center/config_center.h"
@@ -8,6 +9,7 @@
 #include "engine/action/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/ui_loader.h"
 #include "morvix/frame_animation.h"
 #include "morvix/package_factory.h"
 
@@ -37,6 +39,16 @@ Look lookOf(int id) {
     if (id == AwardQueue::kGoldCardId) return {"card_jiacheng_jinbi.png", 0.6f};
     const morvix::Value record = g_configCenter != nullptr ? g_configCenter->getTrapData(id, 1) : morvix::Value();
     return {record["properties"]["name"].toString() + "_icon.png", 1.6f};
+}
+
+// How high over the hero an award starts: kAboveHero, lowered when its rise would carry the icon into the HUD's
+// top bar, where its count would stand over the bar's own counters.
+float startAboveHero(eng::Node& hud, const eng::Node& hero, const eng::Node& icon) {
+    const eng::Node* bar = eng::ui::seekByName(hud, "upPanel");
+    if (bar == nullptr) return kAboveHero;
+    const float room = bar->getWorldBoundingBox().getMinY() - hero.convertToWorldSpace({0.0f, 0.0f}).y;
+    const float halfHeight = icon.getContentSize().height * icon.getScaleY() / 2;
+    return std::min(kAboveHero, room - kRiseBy - halfHeight);
 }
 
 }  // namespace
@@ -90,7 +102,7 @@ void AwardQueue::showAward() {
     eng::Node* hero = g_gameModel->_player != nullptr ? g_gameModel->_player->_node.get() : nullptr;
     const bool onHero = !queued.boxPos && hero != nullptr;
     if (onHero) {
-        icon->setPosition({0.0f, kAboveHero});
+        icon->setPosition({0.0f, startAboveHero(_hud, *hero, *icon)});
         hero->addChild(icon, kOnHeroZ);
     } else {
         icon->setPosition(queued.boxPos.value_or(eng::Vec2{}));

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kChapterSize = PlayerDataCenter::kLevelsPerChapter;
 constexpr int kFullStars = 3;
 
 // The normal levels of the table, ascending.
@@ -63,7 +62,7 @@ void FinishRecord::settleWin() {
         if (_award && _award->first_star3 && _allStar.chapter > 0) _record.saveMedalData(_allStar.chapter);
         openNext("cur_tollgate", "unlock_act", 0);
     } else {
-        openNext("sheng_dan_lv", "sheng_dan_lv_unlock_act", PlayerDataCenter::kFirstHolidayLevel);
+        openNext("sheng_dan_lv", "sheng_dan_lv_unlock_act", kFirstHolidayLevel);
     }
 }
 
@@ -83,15 +82,15 @@ FinishRecord::AllStar FinishRecord::chkIsAllStar(const PlayerDataCenter& record,
     if (at == ids.end()) return {};
     const int p = static_cast<int>(at - ids.begin()) + 1;
     const int count = static_cast<int>(ids.size());
-    const int chapter = (p + kChapterSize - 1) / kChapterSize;
-    const int first = (chapter - 1) * kChapterSize;
-    const int last = std::min(chapter * kChapterSize, count);
+    const int chapter = (p + kLevelsPerChapter - 1) / kLevelsPerChapter;
+    const int first = (chapter - 1) * kLevelsPerChapter;
+    const int last = std::min(chapter * kLevelsPerChapter, count);
     int sum = 0;
     for (int i = first; i < last; ++i) {
         const auto found = record._xx_num.find(ids[static_cast<std::size_t>(i)]);
         if (found != record._xx_num.end()) sum += found->second.xx.value_or(0);
     }
-    const bool closes = p % kChapterSize == 0 || p == count;
+    const bool closes = p % kLevelsPerChapter == 0 || p == count;
     const bool allStar = sum == kFullStars * (last - first) && !record.queryMedalData(chapter);
     return {allStar ? chapter : 0, closes};
 }

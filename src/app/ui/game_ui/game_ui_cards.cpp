@@ -1,5 +1,6 @@
 // The HUD's side of the bonus cards and the gold shells: the cards' start effects once the briefing closes, and the
 // shell counter's pulse.
+#include <algorithm>
 #include <string>
 
 #include "app/game/center/player_data_center.h"
@@ -94,8 +95,10 @@ void GameUiLayer::runBuffAct() {
 void GameUiLayer::updateShellNum() {
     auto* label = _rootwidget ? _rootwidget->seekByName("beikeLabel") : nullptr;
     if (label == nullptr) return;
-    const double cap = g_playerDataCenter != nullptr ? g_playerDataCenter->_addAttr.shellAdd : 0.0;
-    const std::string text = std::to_string(g_gameModel->_goldShellNum) + "/" + std::to_string(static_cast<int>(cap));
+    const int cap = g_playerDataCenter != nullptr ? static_cast<int>(g_playerDataCenter->_addAttr.shellAdd) : 0;
+    // More shells may drop than a battle pays out; the result screen pays the cap, so the counter stops there.
+    const int counted = std::min(g_gameModel->_goldShellNum, cap);
+    const std::string text = std::to_string(counted) + "/" + std::to_string(cap);
     label->runAction(eng::Sequence::create({eng::ScaleTo::create(kShellPulseUp, kShellPulseScale),
                                             eng::CallFunc::create([label, text] {
                                                 if (auto* shown = dynamic_cast<eng::ui::Text*>(label)) {

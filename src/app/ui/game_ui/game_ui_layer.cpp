@@ -91,9 +91,8 @@ GameUiLayer::GameUiLayer() {
     if (_cxBtn != nullptr) {
         _cxBtn->setVisible(false);
         _cxBtn->runAction(pulse(1.2f, 0.4f, 1.0f, 0.6f));
+        // Undo asks no one: neither the tutorial's gate nor a dialog that holds the HUD.
         onButtonUp(_cxBtn, [this] {
-            // A tutorial step's own tower must not be undone under it.
-            if (!allowUiOpt()) return;
             playUiSound("sound_quxxiao");
             if (g_gameModel != nullptr) g_gameModel->RevocationBuild();
         });
@@ -350,9 +349,9 @@ void GameUiLayer::update(float) {
 }
 
 void GameUiLayer::chargeVitality() {
-    // Short vitality is tried again on later frames, so that a level is never played for free.
-    _hasSubVit =
-        g_playerDataCenter == nullptr || g_playerDataCenter->playerGameSubVit(g_gameModel->_tollgateId).has_value();
+    // One try: a player short of vitality by now plays this battle on, and is not charged later in it.
+    _hasSubVit = true;
+    if (g_playerDataCenter != nullptr) g_playerDataCenter->playerGameSubVit(g_gameModel->_tollgateId);
 }
 
 std::string GameUiLayer::clockText(int seconds) {

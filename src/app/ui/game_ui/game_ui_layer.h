@@ -68,9 +68,9 @@ public:
     // Once, when the briefing panels close: schedules the chosen cards' start effects.
     void showDescribe() override;
     void runBuffAct();
-    void updateShellNum();
+    void updateShellNum() override;
     // Where a picked-up gold shell flies to, in world space.
-    eng::Vec2 getShellPos() const;
+    eng::Vec2 getShellPos() const override;
 
     /* THE BACK AND RESTART BUTTONS: each asks first */
     void backFlow();

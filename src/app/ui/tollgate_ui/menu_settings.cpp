@@ -19,9 +19,6 @@ std::string text(const morvix::Value& module, const char* key) {
 MenuSettings read() {
     const morvix::Value module = morvix::loadDataModule(MenuSettings::kModule);
     MenuSettings settings;
-    const morvix::Value& lines = module["notice"];
-    if (!lines.isTable()) complain("notice");
-    for (std::size_t i = 1; i <= lines.length(); ++i) settings.notice.emplace_back(lines[i].asString());
     settings.servicePhone = text(module, "servicePhone");
     settings.disclaimer = text(module, "disclaimer");
     return settings;

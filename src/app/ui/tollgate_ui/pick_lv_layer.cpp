@@ -26,7 +26,7 @@ constexpr const char* kButtonSound = "sound_outbtn";
 constexpr std::array<const char*, 3> kStarFrames{"xing_left.png", "xing_mid.png", "xing_right.png"};
 constexpr int kHolidayStarsText = 78;
 constexpr int kVitalityPrompt = 2;
-constexpr int kLastHolidayLevel = tollgate::kFirstHolidayLevel + tollgate::kPlayableHolidayLevels - 1;
+constexpr int kLastHolidayLevel = kFirstHolidayLevel + tollgate::kPlayableHolidayLevels - 1;
 
 const morvix::Value& levelRow(int level) {
     static const morvix::Value table = morvix::loadDataModule("res/config/main")["main"];
@@ -120,7 +120,7 @@ void PickLvLayer::setShengDanBtnIndex(const std::vector<int>& lvList) {
     _shengDan = true;
     setReturnCbk();
     PlayerDataCenter& record = *g_playerDataCenter;
-    _curTollgate = static_cast<int>(record.kvNumber("sheng_dan_lv", tollgate::kFirstHolidayLevel));
+    _curTollgate = static_cast<int>(record.kvNumber("sheng_dan_lv", kFirstHolidayLevel));
     _hasUnlockAct = tollgate::flagSet(record, "sheng_dan_lv_unlock_act") && _curTollgate <= kLastHolidayLevel;
     setSdJqqdDisVisCnt(tollgate::kPlayableHolidayLevels);
     for (int n = 1; n <= tollgate::kPlayableHolidayLevels && n <= static_cast<int>(lvList.size()); ++n) {

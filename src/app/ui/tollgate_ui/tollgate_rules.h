@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "app/game/center/player_data_center.h"
+#include "app/game/config/campaign.h"
 #include "morvix/value.h"
 
 namespace tollgate {
 
-inline constexpr int kLevelsPerChapter = 8;
 inline constexpr int kStarsPerLevel = 3;
-inline constexpr int kFirstHolidayLevel = 10001;
 inline constexpr int kPlayableHolidayLevels = 5;
 inline constexpr int kSlots = 8;
 

@@ -1,12 +1,14 @@
 #include "app/ui/wdiget/attack_range_wdiget.h"
 
 #include <cmath>
-#include <set>
+#include <utility>
 
+#include "app/game/ctrl/support/pool_lookup.h"
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/directed.h"
 #include "app/game/object/object.h"
+#include "app/game/object/tower/tower_base.h"
 #include "app/game/other/type_info.h"
 #include "app/ui/wdiget/map_cells.h"
 #include "engine/action/actions.h"
@@ -27,21 +29,17 @@ constexpr eng::Color3B kRed{255, 0, 0};
 constexpr std::uint8_t kCircleOpacity = 120;
 constexpr std::array<Direction, 4> kFacings = {Direction::Right, Direction::Up, Direction::Left, Direction::Down};
 
-// The towers whose transient range shows now, by object id: a second tap within the second shows nothing more.
-std::set<int>& showing() {
-    static std::set<int> ids;
-    return ids;
-}
-
 double firstOf(const morvix::Value& value) {
     return value.isTable() ? value[1].asNumber() : value.asNumber();
 }
 
-Object* towerIn(int no) {
+TowerBase* towerIn(int no) {
     const auto* cell = g_gameModel->getNoData(no);
     if (cell == nullptr) return nullptr;
     for (const auto& [name, object] : *cell) {
-        if (object->_typeinfo != nullptr && object->_typeinfo->pool() == PoolId::tower) return object;
+        if (object->_typeinfo != nullptr && object->_typeinfo->pool() == PoolId::tower) {
+            return dynamic_cast<TowerBase*>(object);
+        }
     }
     return nullptr;
 }
@@ -61,13 +59,14 @@ std::shared_ptr<AttackRangeWdiget> AttackRangeWdiget::show(Data data) {
     const Data& d = display->_data;
     if (d.type == 1) {
         if (!d.showAll) {
-            Object* tower = towerIn(display->_posNo);
-            if (tower == nullptr || showing().contains(tower->_objectId)) {
+            TowerBase* tower = towerIn(display->_posNo);
+            // A second tap within the second shows nothing more.
+            if (tower == nullptr || tower->nar) {
                 display->removeFromParent();
                 return nullptr;
             }
             display->_showingTower = tower->_objectId;
-            showing().insert(tower->_objectId);
+            tower->nar = true;
             display->_data.properties = morvix::Value::newTable();
             display->_data.properties.set("id", tower->getPropValue("id"));
             display->_data.properties.set("attackRange", tower->getPropValue("attackRange"));
@@ -213,7 +212,10 @@ void AttackRangeWdiget::fadeOut() {
 }
 
 void AttackRangeWdiget::remove() {
-    if (_showingTower != 0) showing().erase(std::exchange(_showingTower, 0));
+    // A tower undone while its range showed, or a battle already left, leaves nothing to clear.
+    if (_showingTower != 0 && g_objectCenter != nullptr) {
+        if (auto* tower = findLive<TowerBase>(PoolId::tower, std::exchange(_showingTower, 0))) tower->nar = false;
+    }
     clearTarget();
     const std::shared_ptr<eng::Node> keep = shared_from_this();
     removeFromParent();

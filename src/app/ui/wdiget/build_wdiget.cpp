@@ -66,24 +66,16 @@ void BuildWdiget::updateTargetNo() {
 }
 
 void BuildWdiget::remove() {
-    finish(true);
-}
-
-void BuildWdiget::cancel() {
-    finish(false);
-}
-
-void BuildWdiget::finish(bool drop) {
     if (_finished) return;
     _finished = true;
     _endPos = _ghost->getPosition();
     _ghost->removeFromParent();
     if (_targetBrick) _targetBrick->removeFromParent();
-    if (drop) build();
+    build();
     tearDown();
     if (!_canResume || !g_gameModel->_gameIsPause || isLuckLevel()) return;
     GameHud* hud = g_gameModel->_gameUILayer;
-    if (!drop || hud == nullptr) {
+    if (hud == nullptr) {
         g_gameCtrl->UIResume();
         return;
     }

@@ -1,6 +1,6 @@
 // What the tower and the trap drag out of a HUD bar share: the ghost above the finger, the pulsing highlight of the
 // target cell, the battle paused for the drag, and its end: the drop builds at the ghost's cell and the battle is
-// given back a moment later, or a cancelled drag goes without building.
+// given back a moment later.
 #pragma once
 
 #include <memory>
@@ -23,8 +23,6 @@ public:
     void updateTargetNo();
     // The drop: builds at the ghost's latest cell when allowed, then gives the pause back. Runs once.
     void remove();
-    // The drag goes without building; the battle it paused runs again.
-    void cancel();
 
     virtual bool checkCanBuild(int no) const = 0;
 
@@ -48,6 +46,5 @@ protected:
     std::shared_ptr<eng::Sprite> _targetBrick;
 
 private:
-    void finish(bool build);
     bool _finished = false;
 };

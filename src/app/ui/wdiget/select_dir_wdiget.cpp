@@ -43,10 +43,7 @@ std::shared_ptr<SelectDirWdiget> SelectDirWdiget::open(const Data& data, bool ca
     chooser->_canResume = canResume;
     if (GameHud* hud = g_gameModel->_gameUILayer) hud->_gameIsCanStart = false;
     if (chooser->_directed != nullptr) chooser->_directed->selectDirWdiget = chooser.get();
-    if (g_playerInteraction != nullptr) {
-        chooser->_interWas = g_playerInteraction->_enableInter;
-        g_playerInteraction->setInter(false);
-    }
+    if (g_playerInteraction != nullptr) g_playerInteraction->setInter(false);
     chooser->setPosition(data.pos);
     if (FgLayer* fg = g_gameModel->_FgLayer) fg->addChild(chooser, kChooserZ);
     chooser->initUi();
@@ -158,7 +155,8 @@ void SelectDirWdiget::remove() {
     // The arrows go; the chooser must outlive the handler of the arrow being released.
     const std::shared_ptr<eng::Node> keep = shared_from_this();
     removeFromParent();
-    if (g_playerInteraction != nullptr) g_playerInteraction->setInter(_interWas);
+    // Map touches come back on whoever had switched them off before the chooser opened.
+    if (g_playerInteraction != nullptr) g_playerInteraction->setInter(true);
     if (_directed != nullptr) _directed->selectDirWdiget = nullptr;
     if (_attackRangeWdiget) _attackRangeWdiget->clearTarget();
     if (_canResume && model._gameIsPause && !isLuckLevel()) g_gameCtrl->UIResume();

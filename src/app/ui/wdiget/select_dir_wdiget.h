@@ -49,6 +49,5 @@ private:
     Data _data;
     Directed* _directed = nullptr;
     bool _canResume = false;
-    bool _interWas = true;
     std::shared_ptr<AttackRangeWdiget> _attackRangeWdiget;
 };

@@ -31,9 +31,9 @@ TEST_F(ConfigCenterTest, ABrokenLevelIsRefusedBeforeTheBattle) {
     std::filesystem::create_directories(dir / "res");
     std::filesystem::copy(std::string(FZ_TEST_FIXTURES) + "/levels/broken", dir / "res/config");
     install(LangConfig::kChinese, {dir.string()});
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const bool passes = ConfigCenter::levelPassesCheck(2);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(passes);
     EXPECT_NE(printed.find("level 2 is not played"), std::string::npos) << printed;
@@ -153,10 +153,10 @@ TEST_F(ConfigCenterTest, LuckRecordsAreFreshCopies) {
 }
 
 TEST_F(ConfigCenterTest, AMissingLevelLeavesEmptyTablesAndRowsGiveEmptyRecords) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     startLevel(999);
     const Value tower = _center.getTowerData(55, 1);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("res/config/instance_999.json"), std::string::npos);
     EXPECT_NE(out.find("Tower row 55 level 1"), std::string::npos);
     EXPECT_TRUE(_center._instanceData.isTable());

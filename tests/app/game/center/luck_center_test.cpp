@@ -72,6 +72,32 @@ TEST_F(LuckCenterTest, StageDropsFireOnceByChanceAndFallingBasketsAreCollectedOn
     EXPECT_TRUE(shown[0].starts_with("show 0 x3"));
 }
 
+// A seed whose first draw of 0-99 is the given roll, so a chance is tried at the very edge of its range.
+std::uint64_t seedRolling(int roll) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        appRandom::seed(seed);
+        if (appRandom::uniform(0, 99) == roll) return seed;
+    }
+}
+
+TEST_F(LuckCenterTest, AStageDropFiresWhenTheRollIsBelowItsChance) {
+    struct Case {
+        int chance;
+        int roll;
+        bool drops;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, false}, Case{100, 99, true}, Case{99, 99, false}}) {
+        SCOPED_TRACE(testing::Message() << "chance " << c.chance << ", roll " << c.roll);
+        setLuck(R"({"sparse": [], "box": [], "stageRandom": [{"stage": 1, "time": 0, "data": {"pro": )" +
+                std::to_string(c.chance) + R"(, "name": "coin", "id": 0, "num": 3}}]})");
+        g_rungameCenter->_curStageId = 1;
+        model()._luckGoodsList.clear();
+        appRandom::seed(seedRolling(c.roll));
+        run(0.1);
+        EXPECT_EQ(baskets(), c.drops ? 1u : 0u);
+    }
+}
+
 TEST_F(LuckCenterTest, ABasketIsCollectedOnceByATapWithinItsReachOrOnLanding) {
     setLuck(R"({"sparse": [], "box": [],
                 "stageRandom": [{"stage": 1, "time": 0, "data": {"pro": 100, "name": "coin", "id": 0, "num": 3}},

@@ -71,22 +71,21 @@ TEST_F(ObjectCenterTest, ObjectsMadeDuringAPassJoinItAndIdleOnesAreSkipped) {
     EXPECT_FLOAT_EQ(static_cast<float>(maker->_liveTime), 0.1f);
 }
 
-TEST_F(ObjectCenterTest, AnObjectThatDiesFreesItsScanPhaseForTheNextNewcomer) {
+TEST_F(ObjectCenterTest, AnObjectThatDiesWithoutLeavingTheDecimationKeepsItsPhase) {
     Base* first = make("zhangyu");
     Base* second = make("zhangyu");
-    g_decFrameCenter->addObj(first->_objectId);         // phase 0
-    g_decFrameCenter->addObj(second->_objectId, true);  // slow phase 0
-    g_decFrameCenter->addObj(second->_objectId);        // phase 1
-    second->_isLive = false;                            // dies without leaving the decimation pools
+    g_decFrameCenter->addObj(first->_objectId);   // phase 0
+    g_decFrameCenter->addObj(second->_objectId);  // phase 1
+    const int gone = second->_objectId;
+    second->_isLive = false;  // dies without leaving the decimation pool
     g_objectCenter->update(0.0f);
+    // Its phase is not handed on: the newcomer takes the next one in turn.
     g_decFrameCenter->addObj(9);
     g_decFrameCenter->_frameMod = 1;
-    g_decFrameCenter->_frameModSlow = 5;
+    EXPECT_TRUE(g_decFrameCenter->objIsUpdate(gone));
+    EXPECT_FALSE(g_decFrameCenter->objIsUpdate(9));
+    g_decFrameCenter->_frameMod = 2;
     EXPECT_TRUE(g_decFrameCenter->objIsUpdate(9));
-    EXPECT_FALSE(g_decFrameCenter->objIsUpdate(first->_objectId));
-    g_decFrameCenter->addObj(10, true);
-    g_decFrameCenter->_frameModSlow = 0;
-    EXPECT_TRUE(g_decFrameCenter->objIsUpdate(10));
 }
 
 TEST_F(ObjectCenterTest, ClearDestroysTheLiveAndTheDead) {

@@ -58,9 +58,9 @@ TEST_F(PlayerDataSetupTest, SchemaComesOnlyFromTheShippedResources) {
     EXPECT_EQ(loadPlayerDataSetup(nullptr).schemaSql, text);
 
     files.setResourceRoots({dir.string()});
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     const auto setup = loadPlayerDataSetup(nullptr);
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(setup.schemaSql.empty()) << "the writable directory as a resource root is refused";
     EXPECT_NE(printed.find("shader/fizzlemoor.sql"), std::string::npos) << printed;
 }

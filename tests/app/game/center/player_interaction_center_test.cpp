@@ -1,5 +1,5 @@
 // The battle's touch centre driven through the world layer's touches: drags out of the tower bar onto allowed and
-// refused cells, short drags, cancelled touches, road taps and map scrolls.
+// refused cells, short drags, one touch that drags an item and a tower, road taps and map scrolls.
 #include "app/game/center/player_interaction_center.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,9 @@
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/game_layer.h"
 #include "app/game/other/fsm_table.h"
+#include "app/ui/wdiget/build_tower_wdiget.h"
+#include "app/ui/wdiget/build_trap_wdiget.h"
+#include "engine/scene/sprite.h"
 #include "app/ui/hud_fixture.h"
 
 namespace hud_test {
@@ -72,18 +75,31 @@ TEST_F(TouchCentre, TenPointsStartNoDragElevenDo) {
     EXPECT_EQ(centre()._towerId, std::nullopt);
 }
 
-TEST_F(TouchCentre, ACancelledTouchDropsItsDragWithoutBuildingAndResumes) {
+TEST_F(TouchCentre, ATouchThatDragsAnItemAndATowerDropsTheItemAndTheNextTouchDropsTheTower) {
+    // The first item slot laid over the first tower slot, so that one touch arms both.
+    model().incTrapData({BuildTrapWdiget::kLure, 1});
+    eng::Node& item = *ui()._rootwidget->seekByName("item_icon_1");
+    item.setPosition(item.getParent()->convertToNodeSpace(towerSlot(1)));
     press(towerSlot(1));
+    move(towerSlot(1) + eng::Vec2{0.0f, 40.0f});
+    ASSERT_NE(centre()._buildTrapWdiget, nullptr);
+    ASSERT_NE(centre()._buildTowerWdiget, nullptr);
     move(fingerFor(kPlace));
-    settle();
-    cancel();
+    release();
+    EXPECT_EQ(centre()._buildTrapWdiget, nullptr);
+    ASSERT_NE(centre()._buildTowerWdiget, nullptr) << "the tower waits for the next touch";
+    EXPECT_EQ(towers(), 0);
+
+    // The next touch begins on the open map; its moves carry the tower's ghost and its end builds it.
+    press(screenOf(1));
+    move(fingerFor(kPlace) + eng::Vec2{20.0f, 0.0f});
+    const eng::Vec2 carried = fingerFor(kPlace) + eng::Vec2{20.0f, PlayerInteractionCenter::kTouchOffsetY};
+    EXPECT_EQ(centre()._buildTowerWdiget->ghost()->getPosition(), carried);
+    release();
     EXPECT_EQ(centre()._buildTowerWdiget, nullptr);
-    EXPECT_EQ(towers(), 0);
-    EXPECT_EQ(model().getMoney(), 200);
-    EXPECT_FALSE(model()._gameIsPause);
-    // The next touch carries no ghost.
-    drag(screenOf(1), screenOf(2));
-    EXPECT_EQ(towers(), 0);
+    EXPECT_EQ(towers(), 1);
+    EXPECT_TRUE(model().queryTower(kPlace));
+    EXPECT_EQ(model().getMoney(), 80);
 }
 
 TEST_F(TouchCentre, ARoadTapSendsTheHeroToTheCellOrToTheRoadJustAboveIt) {

@@ -259,9 +259,9 @@ TEST_F(PlayerRewardsTest, AwardsFromDataAreCheckedAgainstTheGoodsTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id.toString() + " x " + c.count.toString());
         const std::int64_t before = center->queryGoodsData(7);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(center->grantAward(c.id, c.count, "task 1"), c.granted);
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_EQ(center->queryGoodsData(7) - before, c.granted ? c.count.asInt() : 0);
         EXPECT_EQ(printed.find("task 1 awards goods") != std::string::npos, !c.granted) << printed;
     }

@@ -12,9 +12,9 @@ class PlayerStoredValuesTest : public PlayerRecordTest {
 protected:
     // Restarts the game and gives what the start printed.
     std::string restartPrinting() {
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         restart();
-        return ::testing::internal::GetCapturedStdout();
+        return ::testing::internal::GetCapturedStderr();
     }
 };
 

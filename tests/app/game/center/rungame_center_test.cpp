@@ -167,7 +167,11 @@ TEST_F(RungameCenterTest, AWavesClockTicksWithItsNumbersAndLeavesWhenItSetsOff) 
     ProduceMonster& wave = *runner()._produceMonster[0];
     ASSERT_TRUE(wave._clock);
     const std::shared_ptr<eng::Node> clock = wave._clock;
-    EXPECT_EQ(clock->getPosition(), wave._createPoint + eng::Vec2(0.0f, 20.0f));
+    // The fixture's spawn point lies on the map's left edge: the clock stands above it, moved in to stay whole on
+    // the screen, with its countdown over it.
+    EXPECT_FLOAT_EQ(clock->getPositionY(), wave._createPoint.y + 20.0f);
+    EXPECT_GT(clock->getPositionX(), wave._createPoint.x);
+    EXPECT_FLOAT_EQ(wave._label->getPositionX(), clock->getPositionX());
     EXPECT_FLOAT_EQ(clock->getScaleX(), 1.5f);
     EXPECT_LT(clock->getLocalZOrder(), wave._label->getLocalZOrder()) << "below its label";
     EXPECT_EQ(wave._clock->getCurrentAnimation(), "chuxian");
@@ -192,7 +196,7 @@ int trailArrows() {
     return count;
 }
 
-TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageBegins) {
+TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheBattleIsCleared) {
     play(R"([{"readyTime": 1, "createPoint": [1, 2], "coin": 0}, {"readyTime": 1, "createPoint": [1], "coin": 0}])",
          R"([{"stageID": 1, "createPoint": 1, "time": 3, "enemySeq": [1], "award": 0},
              {"stageID": 2, "createPoint": 1, "time": 3, "enemySeq": [1], "award": 0}])");
@@ -233,8 +237,12 @@ TEST_F(RungameCenterTest, ArrowsRunToTheHeroUntilTheirWaveSetsOffOrTheNextStageB
     killAll();
     frames(2);
     ASSERT_EQ(runner()._curStageId, 2);
-    EXPECT_TRUE(second.expired()) << "finished at the next stage's set-up";
+    // The arrow no wave ended runs on beside the new stage's own.
+    ASSERT_FALSE(second.expired());
+    EXPECT_NE(second.lock()->getParent(), nullptr);
     EXPECT_EQ(arrows.size(), 1u);
+    runner().clear();
+    EXPECT_TRUE(second.expired()) << "finished at the clear";
 }
 
 TEST_F(RungameCenterTest, AnArrowFollowsTheWalkingHeroWhileItStaysOnTheNewPath) {

@@ -1,5 +1,5 @@
-// The star tasks judged on a running battle: each task type at its boundaries, the box star, and one judgement
-// giving both the count and the slots.
+// The star tasks judged on a running battle: each task type at its boundaries, the box star, the finished slots
+// that earlier judgements leave, and the stars read without judging.
 #include "app/game/center/task_center.h"
 
 #include <gtest/gtest.h>
@@ -67,26 +67,29 @@ TEST_F(TaskCenterTest, EveryTaskTypeAtItsBoundaries) {
     }
 }
 
-TEST_F(TaskCenterTest, TheBoxStarCountsOnceAndTheSlotsLitMatchTheCount) {
+TEST_F(TaskCenterTest, TheBoxStarCountsOnceAndFinishedSlotsStayFinished) {
     tasks()._taskIds = Value::newTable();
     for (const int type : {TaskCenter::AllBoxesOpened, TaskCenter::HpFull, TaskCenter::AllBoxesOpened}) {
         tasks()._taskIds.table()->append(type);
     }
     tasks()._playerHp = 100;
+    setHp(60);
+    EXPECT_EQ(tasks().getXxNum().stars, 0);
+    tasks().openBoxOver();
+    tasks().openBoxOver();
+    // Reading the stars alone finishes no slot.
     setHp(100);
-    EXPECT_EQ(tasks().getXxNum().stars, 1);
-    tasks().openBoxOver();
-    tasks().openBoxOver();
+    EXPECT_EQ(tasks().starsNow(), 2);
+    EXPECT_EQ(tasks()._finishIds, (TaskCenter::FinishedSlots{1}));
     auto [stars, slots] = tasks().getXxNum();
     EXPECT_EQ(stars, 2);
     EXPECT_EQ(slots, (TaskCenter::FinishedSlots{1, 2}));
-    // Hurt since the last judgement: the full-hp slot is no longer lit.
+    // Hurt since the last judgement: the count drops, the full-hp slot stays finished.
     setHp(60);
     const TaskCenter::Judged later = tasks().getXxNum();
-    stars = later.stars;
-    slots = later.achieved;
-    EXPECT_EQ(stars, 1);
-    EXPECT_EQ(slots, (TaskCenter::FinishedSlots{1}));
+    EXPECT_EQ(later.stars, 1);
+    EXPECT_EQ(later.achieved, (TaskCenter::FinishedSlots{1, 2}));
+    EXPECT_EQ(tasks().starsNow(), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/archive/file_digest.h"
 #include "engine/core/file_utils.h"
 #include "morvix/data_module.h"
+#include "support/scratch_path.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ protected:
 
     static fs::path freshRoot() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        return fs::path(testing::TempDir()) / (std::string("updater_") + test->name() + "_" + std::to_string(getpid()));
+        return test::scratchPath(std::string("updater_") + test->name());
     }
 
     fs::path root = freshRoot();

@@ -45,11 +45,11 @@ TEST_F(LangTablesTest, TextsOfEachLanguageWithAndWithoutPadding) {
 TEST_F(LangTablesTest, MissingNumbersGiveTheEmptyText) {
     for (const int lang : {LangConfig::kChinese, LangConfig::kEnglish}) {
         install(lang);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(g_getStr(9999), "  ");
         EXPECT_EQ(g_getNotrimStr(9999), "");
         EXPECT_EQ(g_getStr(3), "  ");
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = testing::internal::GetCapturedStderr();
         const std::string module = lang == LangConfig::kChinese ? "text_zh" : "text_en";
         // One line per number, however often it is looked up.
         EXPECT_EQ(printed, "res/config/" + module + ".json: no text 9999 in language " + std::to_string(lang) +
@@ -70,9 +70,9 @@ TEST_F(LangTablesTest, BeforeInstallAndForAnUnknownLanguageTextsAreEmpty) {
     EXPECT_EQ(g_getStr(1), "  ");
     EXPECT_EQ(g_getNotrimStr(1), "");
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     install(3);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("language 3"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("language 3"), std::string::npos);
     EXPECT_EQ(g_getStr(1), "  ");
     EXPECT_TRUE(tables().TipsContentConfig.isNil());
     EXPECT_TRUE(tables().HandbookConfig.isNil());
@@ -263,9 +263,9 @@ TEST_F(LangTablesTest, ChineseObjectAndEconomyTextsAreCopiesOfTheDataTables) {
 }
 
 TEST_F(LangTablesTest, BrokenModulesArePrintedAndLeaveTheirTextsEmpty) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     install(LangConfig::kEnglish, {kFixtures + "/broken"});
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("text_en.json"), std::string::npos);
     EXPECT_NE(printed.find("CHS_config entry 2"), std::string::npos);
     EXPECT_EQ(g_getStr(1), "  ");

@@ -20,7 +20,7 @@ protected:
             return std::nullopt;
         });
         morvix::clearDataModuleCache();
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
     }
     void TearDown() override {
         morvix::clearDataModuleCache();
@@ -31,7 +31,7 @@ protected:
 TEST_F(MapConfigTest, ShippedTablesOfBothThemes) {
     const BrickConfig bricks = BrickConfig::read(BrickConfig::kModule);
     const GarnishImgConfig garnish = GarnishImgConfig::read(GarnishImgConfig::kModule);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     for (const char* index : {"ST", "XD"}) {
         SCOPED_TRACE(index);
         const BrickTheme* theme = bricks.theme(index);
@@ -54,7 +54,7 @@ TEST_F(MapConfigTest, ShippedTablesOfBothThemes) {
 TEST_F(MapConfigTest, BadFieldsAreNamed) {
     const BrickConfig bricks = BrickConfig::read("config/brick_config_broken");
     const GarnishImgConfig garnish = GarnishImgConfig::read("config/garnish_img_config_broken");
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     for (const char* field : {"BrickIMGno.ST.BKIMG_R must be a whole number", "BrickIMGno.ST.BKIMG_D must be",
                               "BrickProbability.ST.LR2IMG must be a list of 2 weights",
                               "BrickProbability.ST.UD2 must hold whole numbers", "BrickProbability.ST.FlipXY",

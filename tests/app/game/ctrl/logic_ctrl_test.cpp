@@ -206,11 +206,11 @@ TEST_F(RunnerTest, SideSlotsRunBesideTheJobAndDecideTheirOwnRepeats) {
 
 TEST_F(RunnerTest, PacketsNamingNoStateOrNoControllerArePrintedWithTheActorAndDropped) {
     TestActor& shark = enemy();
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     post(shark, "fly", "ChaseCtrl");
     post(shark, "chase", "FlyCtrl");
     post(shark, "chase", "Box");
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(
         printed,
         HasSubstr("shayu 2: state packet \"fly\" of class \"ChaseCtrl\" dropped: the state is not in the state map"));

@@ -214,7 +214,7 @@ TEST(SpeedTermTest, AnyOrderOfEffectsGivesTheSpeedOfTheEffectsInForce) {
 
 /* SPEED CARD */
 
-// The card is sold as raising the hero's speed; it raises no one else's.
+// The card quickens every actor, enemies included.
 class SpeedCardTest : public player_test::PlayerRecordTest {
 protected:
     void SetUp() override {
@@ -239,13 +239,14 @@ protected:
     test::ScopedGlobals globals;
 };
 
-TEST_F(SpeedCardTest, RaisesTheHeroOnly) {
+TEST_F(SpeedCardTest, RaisesEveryActorEnemiesIncluded) {
     EXPECT_DOUBLE_EQ(speedOf(Group::Player, {}), 115);
-    EXPECT_DOUBLE_EQ(speedOf(Group::Enemy, {}), 100);
+    EXPECT_DOUBLE_EQ(speedOf(Group::Enemy, {}), 115);
     // The bonus counts before the floor: 100 - 70 + 15.
     EXPECT_DOUBLE_EQ(speedOf(Group::Player, {.lasers = 1, .laserSlow = 70}), 45);
     center->_buffs.clear();
     EXPECT_DOUBLE_EQ(speedOf(Group::Player, {}), 100);
+    EXPECT_DOUBLE_EQ(speedOf(Group::Enemy, {}), 100);
 }
 
 }  // namespace

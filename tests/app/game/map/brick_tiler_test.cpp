@@ -76,9 +76,9 @@ protected:
         };
         grid.setRandom(draw);
         grid.start({96, 96}, {width, height}, nullptr);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         pieces = BrickTiler(theme(), grid, {{0, 0}, -1000}, draw).lay(codes, path);
-        printed = testing::internal::GetCapturedStdout();
+        printed = testing::internal::GetCapturedStderr();
         ASSERT_FALSE(outOfRange) << "a scripted draw lies outside the range asked for";
     }
 

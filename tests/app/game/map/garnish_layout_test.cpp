@@ -15,9 +15,9 @@ protected:
             if (name.find("missing") != std::string_view::npos) return std::nullopt;
             return eng::Size{100, 60};
         };
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         auto pieces = layGarnish(items, images, size, {{1920, 1080}, pad}, -1000);
-        printed = testing::internal::GetCapturedStdout();
+        printed = testing::internal::GetCapturedStderr();
         return pieces;
     }
     static GarnishItem item(int id, eng::Vec2 pos, float px = 0, float py = 0) {
@@ -89,14 +89,21 @@ TEST_F(GarnishLayoutTest, PadScreens) {
     EXPECT_FLOAT_EQ(lay(phone)[0].pos.y, 700);
 }
 
-TEST_F(GarnishLayoutTest, AMissingPictureSkipsOnlyItsDecoration) {
-    std::vector<GarnishItem> items{item(31, {100, 900}), item(31, {100, 800}), item(41, {100, 700}),
-                                   item(31, {100, 600}), item(99, {100, 500})};
-    const auto pieces = lay(items);
-    EXPECT_EQ(pieces.size(), 3u);
-    EXPECT_NE(printed.find("GarnishImg error not found brick_st_env_missing.png"), std::string::npos);
-    EXPECT_NE(printed.find("GarnishImg error not found id 99"), std::string::npos);
-    EXPECT_FLOAT_EQ(pieces[2].pos.y, 600);
+TEST_F(GarnishLayoutTest, AMissingPictureEndsThePassAndAnUnknownIdSkipsOnlyItsDecoration) {
+    // The third in the sort order has no picture: only the two above it appear.
+    std::vector<GarnishItem> items{item(31, {100, 600}), item(31, {100, 900}), item(41, {100, 700}),
+                                   item(31, {100, 800})};
+    auto pieces = lay(items);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FLOAT_EQ(pieces[0].pos.y, 900);
+    EXPECT_FLOAT_EQ(pieces[1].pos.y, 800);
+    EXPECT_EQ(printed, "GarnishImg error not found brick_st_env_missing.png\n");
+
+    std::vector<GarnishItem> unknown{item(31, {100, 900}), item(99, {100, 800}), item(31, {100, 700})};
+    pieces = lay(unknown);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FLOAT_EQ(pieces[1].pos.y, 700);
+    EXPECT_EQ(printed, "GarnishImg error not found id 99\n");
 }
 
 TEST(GarnishItemTest, FromTheMapRecord) {

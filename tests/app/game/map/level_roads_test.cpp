@@ -79,9 +79,9 @@ TEST(LevelRoadsTest, EveryRoadCellHasItsBrick) {
             };
             grid.setRandom(draw);
             Tables t = cellTables(map, grid);
-            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
             const auto pieces = BrickTiler(*config.theme(holiday ? "XD" : "ST"), grid, {}, draw).lay(t.bricks, t.path);
-            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
             std::set<std::pair<float, float>> centres;
             for (const BrickPiece& p : pieces) centres.emplace(p.piece.pos.x, p.piece.pos.y);
             for (int no = 1; no <= static_cast<int>(t.path.size()); ++no) {

@@ -135,9 +135,9 @@ TEST_F(MapConstructorTest, ADecorationsPlaceIsWrittenBackIntoTheModel) {
 
 TEST_F(MapConstructorTest, MissingPicturesAreReportedAndTheBattleGoesOn) {
     usePictures(false);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     enterAndStart();
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("bkimg not found:brick_st_y_1_"), std::string::npos) << out;
     EXPECT_NE(out.find("NT img not found : brick_st_"), std::string::npos) << out;
     EXPECT_NE(out.find("GarnishImg error not found brick_st_env_dao1.png"), std::string::npos) << out;

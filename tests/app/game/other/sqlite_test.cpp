@@ -85,9 +85,9 @@ TEST_F(SqliteConnTest, OnlyValidStoredTablesAreParsed) {
     int id = 10;
     for (const Case& c : cases) {
         conn->updateRow("t", table({{"id", ++id}, {"a", c.stored}}));
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         const Value read = readRow(id)["a"];
-        const std::string printed = ::testing::internal::GetCapturedStdout();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(read.isTable(), c.wantTable) << c.stored;
         if (!c.wantTable) {
             EXPECT_EQ(read.asString(), c.stored);
@@ -120,10 +120,10 @@ TEST_F(SqliteConnTest, PositionalFieldsTakeTheColumnNames) {
 
 TEST_F(SqliteConnTest, FailedWritesArePrintedWithTableAndKey) {
     open();
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     conn->updateRow("missing", table({{"id", 42}}));
     conn->updateRow("t", Value(3));
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("table missing, key 42"), std::string::npos) << printed;
     EXPECT_NE(printed.find("is no table"), std::string::npos) << printed;
 }
@@ -152,9 +152,9 @@ TEST_F(SqliteConnTest, DamagedFilesAreMovedAsideAndANewRecordStarts) {
         damage(dir / "fizzlemoor.db");
         const auto size = fs::file_size(dir / "fizzlemoor.db");
 
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         open();
-        const std::string printed = ::testing::internal::GetCapturedStdout();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
         const auto moved = damagedFiles();
         ASSERT_EQ(moved.size(), 1u) << printed;
         EXPECT_EQ(fs::file_size(moved[0]), size) << "the damaged record is kept whole";
@@ -171,9 +171,9 @@ TEST_F(SqliteConnTest, EveryDamagedCopyIsKept) {
     for (int damage = 1; damage <= 2; ++damage) {
         conn.reset();
         std::ofstream(dir / "fizzlemoor.db", std::ios::binary | std::ios::trunc) << std::string(4096, 'a' + damage);
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         open();
-        ::testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(damagedFiles().size(), static_cast<std::size_t>(damage));
     }
 }
@@ -185,9 +185,9 @@ TEST_F(SqliteConnTest, AnUnusableDataDirectoryIsNamedAndNothingIsWrittenElsewher
     const fs::path before = fs::current_path();
     fs::current_path(dir / "cwd");
     for (const fs::path& dataDir : unusable) {
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         auto inMemory = SqliteConn::getDefaultConn(dataDir);
-        const std::string printed = ::testing::internal::GetCapturedStdout();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(printed.find(dataDir.string() + ": cannot be used as the data directory"), std::string::npos)
             << printed;
         EXPECT_FALSE(inMemory->savesProgress());
@@ -224,9 +224,9 @@ TEST_F(SqliteConnTest, AFileHeldByAnotherProcessIsNotMovedAside) {
     ASSERT_TRUE(holder.initWithDbFile((dir / "fizzlemoor.db").string()));
     ASSERT_TRUE(holder.exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM t; COMMIT"));
 
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     auto second = SqliteConn::getDefaultConn(dir);
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(damagedFiles().empty()) << printed;
     EXPECT_NE(printed.find("in use by another process"), std::string::npos) << printed;
 

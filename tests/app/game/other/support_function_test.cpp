@@ -229,9 +229,9 @@ TEST(SupportFunctionTest, WeightedPickEdges) {
     const std::array<double, 1> none{0.5};
     EXPECT_EQ(seeded.getRdByPro<int>(one, none), std::nullopt);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(seeded.getRdByPro<int>(one, even), std::nullopt);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("getRdByPro : list count is not equal !!!"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("getRdByPro : list count is not equal !!!"),
               std::string::npos);
 }
 

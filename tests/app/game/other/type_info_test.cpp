@@ -83,9 +83,9 @@ TEST(TypeInfoTest, UnknownKeysGiveNothing) {
     EXPECT_EQ(TypeInfo::find("dragon"), nullptr);
     EXPECT_THROW(TypeInfo::get("dragon"), morvix::AssertionError);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(TypeInfo::lookup("dragon", "instance_7 enemy 3"), nullptr);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("instance_7 enemy 3"), std::string::npos);
     EXPECT_NE(printed.find("\"dragon\""), std::string::npos);
 }
@@ -110,9 +110,9 @@ TEST(TypeFactoryTest, CreatesRegisteredClassesForEveryKeyOfThatClass) {
 
 TEST(TypeFactoryTest, UnregisteredClassIsReportedNotCreated) {
     TypeFactory<FakeObject> factory;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(factory.create(TypeInfo::get("box")), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Box"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Box"), std::string::npos);
 }
 
 TEST(TypeFactoryTest, RegistryIsClosedToNewAndRebound) {

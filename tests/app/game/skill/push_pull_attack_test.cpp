@@ -53,7 +53,7 @@ TEST_F(PunchTest, AnEnemyWithin29PointsOfTheFrontCentreSetsItOffAndEveryoneInThe
         SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
         enemy._node->setPosition(centre(15) + c.offset);
         skill._skillState = SkillState::onAttack;
-        skill.onAttack();
+        skill.strikeWhenEnemyInFront();
         EXPECT_EQ(skill._skillState == SkillState::onCD, c.strikes);
     }
     NorEnemy& near = standing(kOctopus, centre(15) + eng::Vec2(10, 0));

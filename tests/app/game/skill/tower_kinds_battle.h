@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/game/manager/speed_mgr.h"
-#include "app/game/object/tower/tower_kind_classes.h"
 #include "app/game/skill/skill_battle.h"
 
 namespace skill_test {
@@ -23,7 +22,6 @@ protected:
 
     void SetUp() override {
         SkillBattleTest::SetUp();
-        if (!ObjectCenter::classes().hasClass("ChuanCiTa")) registerTowerKindClasses(ObjectCenter::classes());
         // On the stage, so the nodes' actions (a fist's strike, a hook's throw) run.
         _world->eng::Layer::onEnter();
     }

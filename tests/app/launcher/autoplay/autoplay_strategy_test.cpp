@@ -1,10 +1,14 @@
-// The reference strategy's choices on small views: where the hero flees, which tower goes where, what waits for a
-// touch first and when a switch is visited again; the idle strategy does nothing but start.
+// The strategies' choices on small views: where the hero flees, which tower goes where, what waits for a touch
+// first and when a switch is visited again; how the casual player and the builder differ from the strong one; the
+// idle strategy does nothing but start.
 #include "app/launcher/autoplay/autoplay_strategy.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "app/launcher/autoplay/casual_strategy.h"
+#include "app/launcher/autoplay/reference_strategy.h"
 
 namespace {
 
@@ -99,6 +103,58 @@ TEST(ReferenceStrategy, EnemiesLongCutOffFromTheHeroSendItBackOntoTheSwitch) {
     intent = strategy.decide(view);
     EXPECT_EQ(intent.kind, Intent::Kind::walkTo);
     EXPECT_EQ(intent.cell, 2);
+}
+
+TEST(CasualStrategy, BuildsTheCheapestTowerOnThePlaceNearestTheHero) {
+    BattleView view = corridor(1, {});
+    view.money = 160;
+    view.towers = {{.slot = 1, .cost = 150, .range = 150.0f}, {.slot = 2, .cost = 100, .range = 150.0f},
+                   {.slot = 3, .cost = 80, .range = 150.0f, .special = true}};
+    // A row above the hero beats the place above the road farther on, which the strong player would take.
+    view.freeTowerPlaces = {17, 21};
+    CasualStrategy strategy;
+    Intent intent = strategy.decide(view);
+    EXPECT_EQ(intent.kind, Intent::Kind::buildTower);
+    EXPECT_EQ(intent.slot, 2);
+    EXPECT_EQ(intent.cell, 21);
+    // The place took nothing: the next build goes to the next nearest.
+    intent = strategy.decide(view);
+    EXPECT_EQ(intent.cell, 17);
+}
+
+// The same moments of a battle for each player: who walks the hero, who builds, who takes the bomb and the items.
+TEST(AutoplayStrategy, TheCasualPlayerAndTheBuilderPlayLessThanTheStrongOne) {
+    struct Case {
+        const char* what;
+        int hero;
+        std::vector<int> enemies;
+        bool stocked;  // a build, an item and the bomb on offer
+        Intent::Kind strong, casual, builder;
+    };
+    using K = Intent::Kind;
+    const std::vector<Case> cases = {
+        {"enemy two steps away", 4, {2}, false, K::walkTo, K::walkTo, K::none},
+        {"enemy three steps away", 5, {2}, false, K::walkTo, K::none, K::none},
+        {"enemy far, tower and item on offer", 9, {2}, true, K::buildTower, K::buildTower, K::buildTower},
+        {"enemy adjacent, bomb on offer", 4, {3}, true, K::tap, K::walkTo, K::tap},
+    };
+    for (const Case& c : cases) {
+        BattleView view = corridor(c.hero, c.enemies);
+        if (c.stocked) {
+            view.money = 100;
+            view.towers = {{.slot = 1, .cost = 100, .range = 150.0f}};
+            view.freeTowerPlaces = {18};
+            view.items = {{.slot = 1, .num = 2}};
+            view.trapPlaces = {7};
+            view.bombButton = eng::Vec2{1800.0f, 100.0f};
+        }
+        for (const auto& [style, expected] : {std::pair{AutoplayStyle::strong, c.strong},
+                                              {AutoplayStyle::casual, c.casual},
+                                              {AutoplayStyle::builder, c.builder}}) {
+            EXPECT_EQ(AutoplayStrategy::create(style)->decide(view).kind, expected)
+                << c.what << ", style " << static_cast<int>(style);
+        }
+    }
 }
 
 TEST(IdleStrategy, OnlyStartsTheBattle) {

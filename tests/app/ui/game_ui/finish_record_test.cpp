@@ -147,7 +147,7 @@ TEST_F(FinishRecordTest, TheShortLastChapterIsAllStarAtThreeTimesItsLevels) {
 
 TEST_F(FinishRecordTest, HolidayWinsOpenTheNextHolidayLevelOnlyFromTheHeldOne) {
     finish(10002, 3);
-    EXPECT_EQ(kv("sheng_dan_lv"), PlayerDataCenter::kFirstHolidayLevel) << "an earlier holiday level opens nothing";
+    EXPECT_EQ(kv("sheng_dan_lv"), kFirstHolidayLevel) << "an earlier holiday level opens nothing";
     const FinishRecord record = finish(10001, 3);
     EXPECT_EQ(storedKv("sheng_dan_lv").asInt(), 10002);
     EXPECT_EQ(storedKv("sheng_dan_lv_unlock_act").asInt(), 1);

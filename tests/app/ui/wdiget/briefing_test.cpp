@@ -115,6 +115,19 @@ protected:
         const eng::Rect box = node->getWorldBoundingBox();
         tap({box.getMidX(), box.getMidY()});
     }
+    // A player's tap on the named button: it shows, and a press at its centre reaches it before anything drawn
+    // over it (the press lights it up); the release then taps it.
+    void tapButton(const morvix::widget& board, const std::string& name) {
+        auto* button = dynamic_cast<eng::ui::Widget*>(board.seekByName(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisibleOnStage()) << name;
+        const eng::Rect box = button->getWorldBoundingBox();
+        eng::EventDispatcher& events = eng::Director::getInstance().getEventDispatcher();
+        eng::Touch touch(0, {box.getMidX(), box.getMidY()});
+        events.dispatchTouch(eng::EventDispatcher::TouchPhase::Began, touch, _ui.get());
+        EXPECT_TRUE(button->isHighlighted()) << name << " is not the topmost at its centre";
+        events.dispatchTouch(eng::EventDispatcher::TouchPhase::Ended, touch, _ui.get());
+    }
     static std::string textOf(const morvix::widget& board, const std::string& name) {
         return board.seekByName(name)->getDescriptionText();
     }
@@ -304,6 +317,74 @@ TEST_F(BriefingTest, IntroductionCardsComeOneByOneAndTheLastEndsTheBriefing) {
     }
     EXPECT_EQ(cards->getParent(), nullptr);
     EXPECT_EQ(_lesson.calls, std::vector<std::string>{"exec"});
+}
+
+// Every button of the briefing and of the HUD, each when it is meant to be pressed, by a player's tap.
+TEST_F(BriefingTest, EveryButtonShowsOnTopWhenItIsMeantToBePressedAndDoesItsJob) {
+    addLevel(8, 4, {5});
+    setGoods(kGoldCard, 1);
+    auto tip = eng::Node::create<SpecialLevelIntroWdiget>();
+    ui().addChild(tip, briefing::kPanelZ);
+    tip->start(8);
+    tapButton(*tip->_rootwidget, "close_btn");
+    LevelIntroduceWdiget* panel = onHud<LevelIntroduceWdiget>();
+    ASSERT_NE(panel, nullptr);
+    run(1.0f);
+    tapButton(*panel->_rootwidget, "jiachengka_1");
+    EXPECT_TRUE(_record->_buffs.contains(kGoldCard));
+    tapButton(*panel->_rootwidget, "startgame_btn");
+    EXPECT_EQ(panel->getParent(), nullptr);
+    IntroduceWdiget* cards = onHud<IntroduceWdiget>();
+    ASSERT_NE(cards, nullptr);
+    run(0.8f + IntroduceWdiget::kButtonFadeIn);
+    tapButton(*cards->_rootwidget, "button");
+    EXPECT_EQ(cards->getParent(), nullptr);
+    EXPECT_EQ(_lesson.calls, std::vector<std::string>{"exec"});
+
+    const morvix::widget& hud = *ui()._rootwidget;
+    frames(2);  // the first stage opens paused
+    ASSERT_EQ(ui()._uiState, 0);
+    run(1.0f);  // the menu slides the back and restart buttons out
+    const auto answerDialog = [this] {
+        ConfirmLayer* dialog = onHud<ConfirmLayer>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(ui()._valid);
+        tapButton(*dialog->_rootwidget, "turnoff");
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        run(1.0f);
+    };
+    tapButton(hud, "restartBtn");
+    answerDialog();
+    EXPECT_EQ(ui()._uiState, 1);  // the cancel starts the battle again
+    tapButton(hud, "pauseBtn");
+    run(1.0f);
+    tapButton(hud, "backBtn");
+    answerDialog();
+    EXPECT_TRUE(ui()._valid);
+    tapButton(hud, "pauseBtn");
+    run(1.0f);
+
+    // The undo shows for what was built while the player holds the battle, and takes it back.
+    model()._tabData[8] = map_cells::kTowerPlace;
+    model().setMoney(200);
+    press(towerSlot(1));
+    move(towerSlot(1) + eng::Vec2{0.0f, 40.0f});
+    move(fingerFor(8));
+    release();
+    ASSERT_EQ(towers(), 1);
+    tapButton(hud, "chexiaoBtn");
+    EXPECT_EQ(towers(), 0);
+    EXPECT_EQ(model().getMoney(), 200);
+    tapButton(hud, "startBtn");
+    EXPECT_EQ(ui()._uiState, 1);
+    EXPECT_FALSE(model()._gameIsPause);
+    run(1.0f);
+
+    // The bomb, held in stock, goes off at once; its stock and the battle's one use are spent.
+    setGoods(13, 1);
+    tapButton(hud, "zhadan_btn");
+    EXPECT_EQ(_record->queryGoodsData(13), 0);
+    EXPECT_EQ(model()._powderKegUseTime, 0);
 }
 
 }  // namespace

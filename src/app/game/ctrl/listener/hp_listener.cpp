@@ -47,10 +47,7 @@ void HpListener::update(float dt) {
     Control::update(dt);
     if (_showTimeCount <= 0.0) return;
     _showTimeCount -= dt;
-    if (_showTimeCount <= 0.0) {
-        hide();
-        _needUpdate = false;
-    }
+    if (_showTimeCount <= 0.0) hideNow();
 }
 
 void HpListener::checkDead() {
@@ -96,6 +93,12 @@ void HpListener::hide() {
     if (_hpProgressorBarBack) _hpProgressorBarBack->setVisible(false);
 }
 
+void HpListener::hideNow() {
+    _showTimeCount = 0.0;
+    hide();
+    _needUpdate = false;
+}
+
 void HpListener::show() {
     if (_showTimeCount <= 0.0) showFor(_showTime);
 }
@@ -103,7 +106,6 @@ void HpListener::show() {
 void HpListener::onHPChange(StatusSlot, const morvix::Value& value) {
     const double hp = value.asNumber(0.0);
     if (hp > 1.0) showFor(_showTime);
-    // A fraction of a hit point still lives (the pins take them off by the second), so only none hides the bar.
-    if (hp <= 0.0) hide();
+    if (hp < 1.0) hide();
     setCurHp(hp);
 }

@@ -29,6 +29,8 @@ public:
     void setCurHp(double value);
     // Shows the bar for the full time unless it is counting down already.
     void show();
+    // Hides the bar at once and ends its countdown, so that the next show is not taken for one still running.
+    void hideNow();
     void onHPChange(StatusSlot slot, const morvix::Value& value);
 
     double _maxHp = 0.0;

@@ -11,6 +11,7 @@
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/object/actor/actor.h"
+#include "app/game/object/enemy/enemy_base.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/game/other/support_function.h"
 #include "app/game/other/type_info.h"
@@ -24,6 +25,13 @@ using morvix::Value;
 
 void release(Object& actor, StatusSlot slot) {
     actor.setStatus(slot, false);
+}
+
+// A landing off the road takes the actor out at once, without its death; an enemy leaves the level's count with it,
+// or the stage waiting for it would never end.
+void removeOffRoad(Object& actor) {
+    if (auto* enemy = dynamic_cast<EnemyBase*>(&actor)) enemy->countOut();
+    actor.die();
 }
 
 }  // namespace
@@ -207,7 +215,7 @@ void JumpCtrl::end(bool landed) {
     if (_jumpInSea) {
         g_damageMgr->onDamage(_object, _object, 9999999, DamageType::InSea);
     } else {
-        _object->die();
+        removeOffRoad(*_object);
     }
 }
 
@@ -272,7 +280,7 @@ void ThrowCtrl::end(bool landed) {
     dust->runAction(eng::Sequence::create({eng::DelayTime::create(0.4f), eng::RemoveSelf::create()}));
     const bool isHero = static_cast<const Object*>(g_gameModel->_player) == _object;
     if (!road_walk::isRoad(_object->getPosition())) {
-        _object->die();
+        removeOffRoad(*_object);
         return;
     }
     if (isHero) {

@@ -5,6 +5,7 @@
 #include "app/game/ctrl/support/pool_lookup.h"
 #include "app/game/object/object.h"
 #include "app/game/other/support_function.h"
+#include "app/game/other/value_point.h"
 #include "engine/scene/node.h"
 #include "morvix/assert.h"
 
@@ -17,10 +18,10 @@ const Object* lureOf(int objectId) {
 }  // namespace
 
 void SeduceCtrl::init(const morvix::Value& data) {
+    FZ_ASSERT(_object != nullptr && data["pos"].isTable(), "SeduceCtrl:init: data is error!");
     _tobj = static_cast<int>(data["tobj"].asNumber());
-    const Object* lure = lureOf(_tobj);
-    FZ_ASSERT(_object != nullptr && lure != nullptr, "SeduceCtrl:init: data is error!");
-    _destination = lure->getPosition();
+    // A lure that died since it posted is found gone at the walk's first update.
+    _destination = value_point::pointOf(data["pos"]);
     setState(StateType::ready);
     _object->setStatus(StatusSlot::inSeduce, true, true);
 }

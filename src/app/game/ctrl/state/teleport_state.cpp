@@ -50,17 +50,15 @@ void ChuanSongCtrl::update(float dt) {
     if (_elapse > _duration) {
         _object->setStatus(StatusSlot::curBehaviourState, "breath");
         _object->_node->setPosition(_tcpos);
-        _moved = true;
         setState(StateType::finish);
     }
 }
 
-// A teleport stopped before the hero moved leaves no enemy behind and is no use of the item to pause after.
+// Also a teleport stopped before the hero moved: the enemies near its start are puzzled and the item's use ends in
+// the pause all the same.
 void ChuanSongCtrl::finish() {
     if (static_cast<const Object*>(g_gameModel->_player) == _object) _object->setStatus(StatusSlot::curBehaviourState, false);
-    if (_moved) {
-        battle_cells::puzzleEnemiesLeftBehind(_cNo, _tNo);
-        if (_type == kItem && !g_gameModel->_gameIsPause) g_gameCtrl->UIPause();
-    }
+    battle_cells::puzzleEnemiesLeftBehind(_cNo, _tNo);
+    if (_type == kItem && !g_gameModel->_gameIsPause) g_gameCtrl->UIPause();
     Control::finish();
 }

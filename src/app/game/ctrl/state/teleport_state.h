@@ -21,8 +21,4 @@ public:
     eng::Vec2 _tcpos;
     double _duration = 0.5;
     double _elapse = 0.0;
-
-private:
-    // Only a hero that really moved leaves enemies behind and ends the item's use.
-    bool _moved = false;
 };

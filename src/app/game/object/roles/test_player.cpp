@@ -27,12 +27,12 @@ void TestPlayer::init(const morvix::Value& data) {
     _node->setPosition(startPoint());
     setStatus(StatusSlot::curBehaviourState, "breath");
     propertyToStatus(*this);
+    _fullHp = getPropValue("hp").asNumber(0.0);
     if (const morvix::Value playerHp = g_configCenter->getMainData(model._tollgateId)["playerHP"];
         playerHp.isNumber()) {
+        _fullHp = playerHp.asNumber();
         setStatus(StatusSlot::curHp, playerHp, true);
-        if (_hpListerner != nullptr && _hpListerner->_hpProgressorBarBack) {
-            _hpListerner->_hpProgressorBarBack->setVisible(false);
-        }
+        if (_hpListerner != nullptr) _hpListerner->hideNow();
     }
     _posNo = g_supFunction->getNoByPoint(getPosition());
 }

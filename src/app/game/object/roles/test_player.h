@@ -17,6 +17,8 @@ public:
     // _isLive stays set after the hero's death so its body keeps showing; _hasLive tells whether it lives.
     bool _hasLive = true;
     int _posNo = 0;
+    // The level's own hit points where it sets them, else the dress's: what "full" means on this level.
+    double _fullHp = 0.0;
 
 private:
     eng::Vec2 startPoint() const;

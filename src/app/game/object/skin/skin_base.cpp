@@ -1,6 +1,7 @@
 #include "app/game/object/skin/skin_base.h"
 
 #include "app/game/center/config_center.h"
+#include "app/game/config/campaign.h"
 #include "app/game/object/object.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -13,11 +14,6 @@ eng::Size sizeOf(const morvix::Value& record) {
     return {static_cast<float>(record["width"].asNumber(0.0)), static_cast<float>(record["height"].asNumber(0.0))};
 }
 
-// Levels 6 to 10 reuse the looks of 1 to 5.
-int levelStep(int level) {
-    const int step = level % 5;
-    return step == 0 ? 5 : step;
-}
 
 }  // namespace
 
@@ -75,7 +71,7 @@ void SkinBase::loadFromConfig(const morvix::Value& data) {
     _themeName = std::string(data["name"].asString());
     const int level = static_cast<int>(data["level"].asNumber(0.0));
     const std::string base =
-        "skel_" + _themeName + (level > 0 ? "_" + std::to_string(levelStep(level)) : std::string());
+        "skel_" + _themeName + (level > 0 ? "_" + std::to_string(enemyLookOf(level)) : std::string());
     if (isFileExist(base + ".json")) {
         loadFromSkeleton(base + ".json", base + ".atlas");
     } else {

@@ -39,6 +39,7 @@ public:
     /* FIELDS, read in place */
     Base* _skill = nullptr;  // an object of the registry's "skill" pool that dies with the tower; none for a bridge
     int _posNo = 0;
+    bool nar = false;  // a transient range display of this tower shows now; cleared when it goes
     // Nodes the tower puts on the world layer outside its own node (the pedestal); a box grows them in with it.
     std::vector<std::shared_ptr<eng::Node>> _otherWdiget;
 

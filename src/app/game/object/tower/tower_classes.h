@@ -1,4 +1,4 @@
-// The tower classes the object registry can make by class name (pool "tower").
+// The tower classes the object registry can make by class name (pool "tower"): every kind a level can build.
 #pragma once
 
 #include "app/game/other/type_factory.h"

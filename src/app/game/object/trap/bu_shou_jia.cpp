@@ -1,7 +1,6 @@
 #include "app/game/object/trap/bu_shou_jia.h"
 
 #include "app/game/center/object_center.h"
-#include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/game_model.h"
 #include "app/game/manager/damage_mgr.h"
 #include "engine/scene/sprite.h"
@@ -28,7 +27,7 @@ void BuShouJia::update(float dt) {
     TrapBase::update(dt);
     for (auto [item, object] : g_objectCenter->pool(PoolId::enemy).pair_iter()) {
         auto& enemy = static_cast<Object&>(*object);
-        if (!onGround(enemy) || SupportFunction::getDisSqrByNode(*enemy._node, *_node) > _reachSqr || !canHold(enemy)) {
+        if (!onGround(enemy) || SupportFunction::getDisSqrByNode(*enemy._node, *_node) > _reachSqr) {
             continue;
         }
         g_damageMgr->onDamage(&enemy, this, _attack);
@@ -38,11 +37,4 @@ void BuShouJia::update(float dt) {
         die();
         return;
     }
-}
-
-bool BuShouJia::canHold(const Object& enemy) {
-    if (enemy.getStatus(StatusSlot::curHp).asNumber() <= 0.0 || enemy._logicCtrl == nullptr) return false;
-    const StateData hold = createStateData(kHold, "ImprisonCtrl");
-    const Control* running = enemy._logicCtrl->_runningStateSet[hold.slotName];
-    return running == nullptr || enemy.queryFsmTable(running->_stateName, hold.stateName) != FSMstateType::discardNew;
 }

@@ -1,5 +1,5 @@
-// The bear trap: the first enemy on the ground that comes within its jaws is bitten, held for the record's time
-// and the trap is spent.
+// The bear trap: the first live enemy on the ground that comes within its jaws is bitten and held for the record's
+// time, whatever else holds it (its own state table decides the hold), and the trap is spent.
 #pragma once
 
 #include "app/game/object/trap/trap_base.h"
@@ -12,8 +12,4 @@ public:
     double _attack = 0.0;
     double _time = 0.0;
     double _reachSqr = 0.0;  // squared map pixels
-
-private:
-    // A trap that snapped on an enemy its hold would not reach (one striking, dying or burning) would be lost.
-    static bool canHold(const Object& enemy);
 };

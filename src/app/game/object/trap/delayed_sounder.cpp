@@ -4,6 +4,7 @@
 #include "app/game/center/object_center.h"
 #include "app/game/fg_layer.h"
 #include "app/game/game_model.h"
+#include "app/game/other/value_point.h"
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -33,6 +34,8 @@ void DelayedSounder::construct(Object* owner, const morvix::Value& args) {
     _figure->setToSetupPose();
     _node->addChild(_figure);
     placeOnWorld(0);
+    // The walk goes to where the lure stands: the lure may be gone by the time the packet is decided.
+    _packet.set("pos", value_point::pointValue(_node->getPosition()));
     _ring = morvix::pFactory::spriteCreate(kRing);
     const float halfWidth = _ring->getContentSize().width / 2.0f;
     _scaleMax = halfWidth > 0.0f ? static_cast<float>(_range) / halfWidth : 1.0f;

@@ -8,6 +8,8 @@
 #include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/object/actor/actor_battle.h"
 #include "app/game/object/roles/test_player.h"
+#include "app/ui/wdiget/map_cells.h"
+#include "engine/core/touch.h"
 
 namespace actor_test {
 namespace {
@@ -127,12 +129,14 @@ TEST_F(ActorBattleTest, TheBarShowsForTwoSecondsAfterAHit) {
     bar.update(0.2f);
     EXPECT_FALSE(shown());
     EXPECT_FALSE(bar._needUpdate);
-    // Down to exactly 1: neither shown nor hidden; a fraction of a point left keeps a live actor's bar.
+    // Down to exactly 1: neither shown nor hidden; anything below 1 hides the bar, a fraction of a point too.
     octopus.setStatus(Status::curHp, 1, true);
     EXPECT_FALSE(shown());
     bar.show();
-    octopus.setStatus(Status::curHp, 0.5, true);
     EXPECT_TRUE(shown());
+    octopus.setStatus(Status::curHp, 0.5, true);
+    EXPECT_FALSE(shown());
+    EXPECT_NEAR(bar._hpProgressor->getPercentage(), 0.5 / bar._maxHp * 100.0, 1e-4);
     octopus.setStatus(Status::curHp, 0, true);
     EXPECT_FALSE(shown());
     EXPECT_EQ(bar._hpProgressor->getPercentage(), 0.0f);
@@ -152,6 +156,19 @@ TEST_F(ActorBattleTest, ATapShowsTheHerosBarWithoutRestartingItsCountdown) {
     EXPECT_TRUE(bar._hpProgressorBarBack->isVisible());
     bar.update(0.2f);
     EXPECT_FALSE(bar._hpProgressorBarBack->isVisible());
+}
+
+// Also right after the level's own hit points were set without showing the bar: the battle opens paused, so that
+// moment can last.
+TEST_F(ActorBattleTest, ATapOnTheHerosCellShowsItsBar) {
+    enterAndStart(1);
+    frames(1);  // the hero learns its cell
+    const HpListener& bar = *hero()._hpListerner;
+    ASSERT_FALSE(bar._hpProgressorBarBack->isVisible());
+    eng::Touch touch(0, map_cells::centreOf(hero()._posNo) + map_cells::origin());
+    _world->onTouchBegan(touch);
+    _world->onTouchEnded(touch);
+    EXPECT_TRUE(bar._hpProgressorBarBack->isVisible());
 }
 
 TEST_F(ActorBattleTest, TheBarGoesWithTheActor) {

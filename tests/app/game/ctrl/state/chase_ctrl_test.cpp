@@ -79,9 +79,9 @@ TEST_F(ChaseTest, AChaserWalksTheRoadIntoTheHerosCell) {
 TEST_F(ChaseTest, AChaserOnTheHerosCellStaysQuietlyOnTheChaseAndFollowsWhenTheHeroLeaves) {
     const int heroCell = cellOf(hero().getPosition());
     NorEnemy& shark = chaser(heroCell);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     frames(30);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(job<ChaseCtrl>(shark), nullptr);
     EXPECT_EQ(cellOf(shark.getPosition()), heroCell);
     const int away = farthestRoad(hero().getPosition());

@@ -23,7 +23,10 @@ protected:
         _lure = static_cast<StandInLure*>(g_objectCenter->create(TypeInfo::get("delayedsounder")));
         _lure->_node->setPosition(g_supFunction->getCenterPointByNo(stepsAway(8, 3)));
     }
-    Value lureData() const { return record({{"tobj", _lure->_objectId}}); }
+    Value lureData() const {
+        const eng::Vec2 at = _lure->getPosition();
+        return record({{"tobj", _lure->_objectId}, {"pos", record({{"x", at.x}, {"y", at.y}})}});
+    }
     NorEnemy* _crab = nullptr;
     StandInLure* _lure = nullptr;
 };

@@ -137,9 +137,9 @@ TEST_F(MoverTest, AOnePointPathIsAWalkAlreadyAtItsEnd) {
     for (const MoveByPathType mode : {MoveByPathType::once, MoveByPathType::loop, MoveByPathType::toAndFrom}) {
         MoveByPath mover(&walker, &one, mode);
         EXPECT_FALSE(mover.setPosInfByCurPos());
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(mover.run(0.1f), Result::finish);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         expectAt(mover._curPos, {5, 5}, "one point");
         EXPECT_EQ(mover._ctrlState, StateType::finish);
     }
@@ -151,9 +151,9 @@ TEST_F(MoverTest, UnusablePathsStopTheMoverOnEveryCall) {
         MoveByPath mover(&walker, path);
         EXPECT_FALSE(mover.setPosInfByCurPos());
         for (int call = 0; call < 2; ++call) {
-            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
             EXPECT_EQ(mover.run(0.1f), Result::none);
-            EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
                       "MoveByPath:run:  table or object is error!!   pPointCount=" +
                           std::to_string(path != nullptr ? path->size() : 0) + "\n");
         }

@@ -165,5 +165,24 @@ TEST_F(BridgesTest, ABeltCarriesTheGroundedHeroOnlyWhileItRuns) {
     EXPECT_NEAR(hero().getPosition().x, carried, 3.0f);
 }
 
+TEST_F(BridgesTest, ABeltTakesOnlyTheLiveEnemiesOnTheGround) {
+    const std::vector<int> cells = {cell(10, 8), cell(11, 8), cell(12, 8)};
+    Conveyor& belt = lay<Conveyor>(record(kConveyor, cells, {{"dir", 1}, {"isOpen", 0}}));
+    NorEnemy& walking = spawn(1, 2, cells[0]);
+    NorEnemy& airborne = spawn(1, 2, cells[1]);
+    NorEnemy& dying = spawn(1, 2, cells[2]);
+    frames(1);
+    airborne._spaceZ.ground = false;
+    dying.die();
+    belt.startChange();
+    frames(2);
+    const auto onBelt = [](const Object& enemy) {
+        return enemy._logicCtrl->_runningStateSet[fsmTables().stateNameToInfo.findSlot("inConveyorFloor")] != nullptr;
+    };
+    EXPECT_TRUE(onBelt(walking));
+    EXPECT_FALSE(onBelt(airborne));
+    EXPECT_FALSE(onBelt(dying));
+}
+
 }  // namespace
 }  // namespace device_test

@@ -63,9 +63,9 @@ TEST_F(HazardsTest, ASpringThrowsWhoeverStandsOnItThenBouncesAndRecharges) {
 }
 
 TEST_F(HazardsTest, ASpringAimedAtItsOwnCellIsReportedAndNeverArms) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ThrowDevice& spring = lay<ThrowDevice>(record(kSpring, {kHere}, {{"posNo", kHere}}));
-    const std::string report = testing::internal::GetCapturedStdout();
+    const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("level 3: spring tile 500 aims at its own cell 172"), std::string::npos) << report;
     standHeroOn(kHere);
     seconds(0.5);

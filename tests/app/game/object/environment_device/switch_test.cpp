@@ -105,9 +105,9 @@ TEST_F(SwitchTest, BusyTargetsDelayTheStartAndTheCompletionWithoutSpendingAUse) 
 TEST_F(SwitchTest, TheTargetListEndsAtAGapAndSkipsTargetsNotLaidYet) {
     FlexBridge& first = bridge(600);
     FlexBridge& afterGap = bridge(602);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Switch& lever = this->lever({{"tiledTarget", 600}, {"tiledTarget2", 602}});
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
     pressOnce();
     EXPECT_TRUE(first.getIsBusy());
     EXPECT_FALSE(afterGap.getIsBusy());
@@ -115,9 +115,9 @@ TEST_F(SwitchTest, TheTargetListEndsAtAGapAndSkipsTargetsNotLaidYet) {
 
     // A target still sealed in a box is skipped until the box lays it.
     enterLevel(3);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Switch& second = this->lever({{"tiledTarget", 601}, {"tiledTarget1", 600}});
-    const std::string report = testing::internal::GetCapturedStdout();
+    const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("level 3: switch tile 700 names target tile 601, which is no device"), std::string::npos)
         << report;
     FlexBridge& laid = bridge(600);

@@ -80,6 +80,30 @@ TEST_F(ActiveTrapsTest, UndoingASoundingLureTakesItsRingsOffWithinAFifthOfASecon
     EXPECT_NE(status(chaser, StatusSlot::curJob), "seduce");
 }
 
+// The lure posts to the enemies it finds and may be gone before they decide: by its own end in the same update, or
+// by its undo between two frames. The walk then ends at once and the chase goes on.
+TEST_F(ActiveTrapsTest, AnEnemyLuredByALureGoneBeforeItDecidesGoesBackToItsChase) {
+    for (const bool undo : {false, true}) {
+        enterOnRoad();
+        NorEnemy& chaser = sturdy(15, {60.0f, 0.0f});
+        frames(1);  // the chase begins
+        DelayedSounder& trap = lure(0.0, undo ? 10.0 : 0.0);
+        if (undo) model().addRevocationBuild(GameModel::BagEntry{kLure, 1}, 15, trap._objectId);
+        trap.update(kStep);
+        trap.onAttack();
+        ASSERT_TRUE(waiting(chaser, "seduce")) << undo;
+        if (undo) {
+            model().RevocationBuild();
+        } else {
+            trap.update(kStep);
+        }
+        ASSERT_FALSE(trap._isLive) << undo;
+        frames(3);
+        EXPECT_EQ(status(chaser, StatusSlot::curJob), "chase") << undo;
+        EXPECT_FALSE(chaser.getStatus(StatusSlot::inSeduce).truthy()) << undo;
+    }
+}
+
 // Enemies the bomb must kill though another state holds them.
 TEST_F(ActiveTrapsTest, TheBombKillsEveryEnemyWhateverHoldsItAndTheBattleRunsAgain) {
     startWithHud();

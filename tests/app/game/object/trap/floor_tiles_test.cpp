@@ -2,6 +2,9 @@
 // the ice's spread and slide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/game/manager/damage_mgr.h"
 #include "app/game/object/trap/bu_shou_jia.h"
 #include "app/game/object/trap/glue_floor.h"
@@ -33,25 +36,31 @@ TEST_F(FloorTilesTest, TheBearTrapCatchesOnlyTheOlderOfTwoEnemiesAndIsSpent) {
     EXPECT_EQ(model().getNoData(15, "bushoujia"), nullptr);
 }
 
-// Enemies the trap must let pass: in the air, dying, or held by a state the hold would be dropped over.
-TEST_F(FloorTilesTest, TheBearTrapIsNotSpentOnAnEnemyItCannotHold) {
-    const std::vector<std::function<void(NorEnemy&)>> cases = {
-        [](NorEnemy& e) { e._spaceZ.ground = false; },
-        [](NorEnemy& e) { e.setStatus(StatusSlot::curHp, 0.0, true); },
-        [this](NorEnemy& e) {
-            post(e, "devour", "DevourCtrl", record({{"type", 1}}));
-            frames(1);
-        },
+// Only an enemy in the air passes: a dying one or one held by another state is bitten all the same, and the trap
+// is spent on it.
+TEST_F(FloorTilesTest, TheBearTrapSnapsOnTheFirstLiveGroundEnemyWhateverHoldsIt) {
+    struct Case {
+        std::function<void(NorEnemy&)> setUp;
+        bool caught;
+    };
+    const std::vector<Case> cases = {
+        {[](NorEnemy& e) { e._spaceZ.ground = false; }, false},
+        {[](NorEnemy& e) { e.setStatus(StatusSlot::curHp, 0.0, true); }, true},
+        {[this](NorEnemy& e) {
+             post(e, "devour", "DevourCtrl", record({{"type", 1}}));
+             frames(1);
+         },
+         true},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         enterOnRoad();
-        NorEnemy& enemy = spawn(1, 2, 15);
-        cases[i](enemy);
+        NorEnemy& enemy = sturdy(15);
+        cases[i].setUp(enemy);
         const double before = hp(enemy);
         const int trapId = lay<BuShouJia>(kBearTrap, 1, 15)._objectId;
         frames(2);
-        EXPECT_TRUE(alive(trapId)) << i;
-        EXPECT_DOUBLE_EQ(hp(enemy), before) << i;
+        EXPECT_EQ(alive(trapId), !cases[i].caught) << i;
+        EXPECT_DOUBLE_EQ(hp(enemy), cases[i].caught ? std::max(0.0, before - 60.0) : before) << i;
     }
 }
 
