@@ -34,6 +34,10 @@ int chebyshev(Cell a, Cell b) {
 
 const Cell kSides[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
+// The battle HUD's bars hide the map's two bottom rows and its top row: no place is chosen there.
+constexpr int kRowsUnderBottomBar = 2;
+constexpr int kRowsUnderTopBar = 1;
+
 std::set<Cell> takenCells(const MapPlan& m) {
     std::set<Cell> taken(m.spawns.begin(), m.spawns.end());
     taken.insert(m.hero);
@@ -51,7 +55,7 @@ std::vector<Cell> pickBesideRoad(MapPlan& m, int count, const std::set<Cell>& ta
     for (int n = 0; n < count; ++n) {
         int bestScore = -1000;
         Cell best;
-        for (int y = 2; y < m.grid.height(); ++y)
+        for (int y = kRowsUnderBottomBar + 1; y <= m.grid.height() - kRowsUnderTopBar; ++y)
             for (int x = 1; x <= m.grid.width(); ++x) {
                 const Cell c{x, y};
                 if (m.pathAt(c) != -1 || m.tabAt(c) != -1 || taken.count(c)) continue;
@@ -176,9 +180,10 @@ std::vector<Garnish> planGarnish(const MapPlan& m, int levelId) {
 
 // Towers are built at level 1 and never upgraded in battle, so from the campaign's middle on a few stronger towers
 // stand on the best of the chosen places from the start: one more every two steps of difficulty.
-void addVeterans(MapPlan& m, const std::vector<Cell>& places, double power) {
+void addVeterans(MapPlan& m, const std::vector<Cell>& places, double power, int wanted) {
     static const char* const kKinds[] = {"xiaopaota", "frozenlaser", "yinbota"};
-    const int count = std::min(static_cast<int>(places.size()) / 3, std::max(0, static_cast<int>((power - 4) / 2)));
+    const int count = std::min(static_cast<int>(places.size()) / 3,
+                               wanted >= 0 ? wanted : std::max(0, static_cast<int>((power - 4) / 2)));
     for (int i = 0; i < count; ++i) {
         const char* kind = kKinds[i % std::size(kKinds)];
         const int level = power >= 8 && std::string_view(kind) != "frozenlaser" ? 3 : 2;
@@ -268,7 +273,7 @@ MapPlan planMap(const Layout& layout, const Level& level) {
     for (const Cell c : pickOnRoad(m, traps.count, taken)) m.tabAt(c) = 3;
     const std::vector<Cell> chosenTowers = pickBesideRoad(m, towers.count, taken, false);
     for (const Cell c : chosenTowers) m.tabAt(c) = 2;
-    addVeterans(m, chosenTowers, campaignPower(level));
+    addVeterans(m, chosenTowers, campaignPower(level), level.veterans);
     for (const Cell c : pickBesideRoad(m, special.count, taken, true)) m.tabAt(c) = 4;
     for (int i = 0; i < g.width() * g.height(); ++i)
         if (m.path[i] != -1 && m.tab[i] == -1) m.tab[i] = 1;

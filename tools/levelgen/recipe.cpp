@@ -163,6 +163,7 @@ Level readLevel(const json& node, const std::map<std::string, Layout>& layouts) 
     l.describe = node.value("describe", std::string());
     l.power = node.value("power", 0.0);
     l.stages = node.value("stages", 0);
+    l.veterans = node.value("veterans", -1);
     l.kinds = node.value("kinds", std::vector<std::string>());
     l.stagePoints = node.value("points", std::vector<std::vector<int>>());
     for (const auto& d : node.value("devices", json::array())) l.devices.push_back(readDevice(d));

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/data_check/campaign_check.h"
+#include "app/data_check/hud_bars.h"
 #include "app/data_check/level_check.h"
 #include "app/data_check/value_range_check.h"
 #include "morvix/json_reader.h"
@@ -14,9 +16,10 @@ namespace fz {
 
 namespace data_check {
 
-DataFile readDataFile(const std::string& configDir, const std::string& fileName, ProblemLog& log) {
-    DataFile file{"res/config/" + fileName, {}};
-    std::ifstream in(configDir + "/" + fileName, std::ios::binary);
+DataFile readDataFile(const std::string& dir, const std::string& fileName, ProblemLog& log,
+                      const std::string& shownDir) {
+    DataFile file{shownDir + fileName, {}};
+    std::ifstream in(dir + "/" + fileName, std::ios::binary);
     if (!in) {
         log.report(file.name, "(file)", "missing");
         return file;
@@ -61,6 +64,10 @@ int LevelDataCheck::checkAll() {
     data_check::checkObjectTables(_shared, _log);
     data_check::checkEconomy(data_check::readDataFile(_configDir, "gem_system.json", _log), _log);
     data_check::checkSheetGroups(data_check::readDataFile(_configDir, "autoPackPlist.json", _log), _log);
+    // The battle's own pre-flight check leaves the HUD out: a covered picture spoils the view, not the battle.
+    const data_check::HudBars hud(
+        data_check::readDataFile(_configDir + "/../ui", "game_ui.ExportJson", _log, "res/ui/"), _log);
+    _shared.hud = &hud;
     const morvix::Table* levels = _main.root["main"].table();
     if (_main.root.isTable() && !levels) _log.report(_main.name, "main", "the level list is missing");
     if (levels) {
@@ -69,8 +76,14 @@ int LevelDataCheck::checkAll() {
         levels->forEach([&](const morvix::Value& id, const morvix::Value& row) { rows.emplace_back(id, row); });
         std::sort(rows.begin(), rows.end(),
                   [](const auto& a, const auto& b) { return a.first.asNumber(1e300) < b.first.asNumber(1e300); });
-        for (const auto& [id, row] : rows) data_check::checkLevel(_configDir, id, row, _shared, _log);
+        std::vector<data_check::CampaignLevel> campaign;
+        for (const auto& [id, row] : rows) {
+            campaign.push_back({id, row, {}});
+            data_check::checkLevel(_configDir, id, row, _shared, _log, &campaign.back().roads);
+        }
+        data_check::checkCampaign(campaign, _shared, _log);
     }
+    _shared.hud = nullptr;
     return _log.count();
 }
 

@@ -182,7 +182,7 @@ void checkBoxes(const DataFile& file, bool luck, const SharedData& shared, Probl
 }  // namespace
 
 void checkLevel(const std::string& configDir, const Value& levelId, const Value& row, const SharedData& shared,
-                ProblemLog& log) {
+                ProblemLog& log, RoadLayout* roads) {
     if (!row.isTable()) {
         log.report(kMainFile, "main" + keyPath(levelId), "is no level row");
         return;
@@ -209,7 +209,7 @@ void checkLevel(const std::string& configDir, const Value& levelId, const Value&
                                            "no Trap " + items->arrayPart()[i - 1]["id"].toString() + " at level 1");
         }
     }
-    if (map.root.isTable()) checkTileMap(map, instance, shared, log, static_cast<int>(levelId.asInt()));
+    if (map.root.isTable()) checkTileMap(map, instance, shared, log, static_cast<int>(levelId.asInt()), roads);
     checkLevelValueRanges(instance, map, log);
 }
 

@@ -1,5 +1,6 @@
 // A level's tile map: its layers and objects, what they name in the instance table, whether every spawn point
-// reaches the hero over the road, and the cells the tutorial's lesson of the level uses.
+// reaches the hero over the road, the cells the tutorial's lesson of the level uses, and whether the HUD's bars leave
+// the map's pictures in view.
 #include "app/data_check/map_check.h"
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/data_check/hud_bars.h"
 #include "app/game/center/config_center.h"
 #include "app/game/center/novice_guide_cells.h"
+#include "app/game/center/produce_monster.h"
 #include "engine/base/cell_grid.h"
 #include "morvix/table.h"
 #include "morvix/table_functions.h"
@@ -32,6 +35,8 @@ const std::set<std::string_view> kOpeningDevices = {"drawbridge", "flexbridge", 
 
 // The largest tile side a map may have, in pixels: far above any drawn tile.
 constexpr double kMaxTileSide = 4096;
+// The side of the wave clock's art, before the battle scales it.
+constexpr float kWaveClockArtSide = 100.0f;
 
 // An object of a layer that passed the reader's checks: a table with its geometry on the map.
 struct MapObject {
@@ -45,9 +50,10 @@ public:
     MapCheck(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log, int level)
         : _map(map), _instance(instance), _shared(shared), _log(log), _level(level) {}
 
-    void run() {
+    void run(RoadLayout* roads) {
         if (!readShape()) return;
         readLayers();
+        if (roads != nullptr) *roads = roadLayout();
         for (const char* name : kLayers)
             if (!_objects.count(name)) _log.report(_map.name, std::string("layers.") + name, "the layer is missing");
         ConfigCenter::indexTiledProperties(_map.root);
@@ -55,7 +61,9 @@ public:
         checkNames();
         checkSpawnPoints();
         checkReach();
-        checkLessonCells();
+        const std::optional<guide_cells::LevelCells> lesson = lessonOfLevel();
+        if (lesson) checkLessonCells(*lesson);
+        checkScreenCover(lesson);
     }
 
 private:
@@ -153,6 +161,12 @@ private:
         return MapObject{std::move(path),
                          o,
                          {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}};
+    }
+
+    RoadLayout roadLayout() const {
+        std::set<int> cells;
+        forObjects("road", [&](const MapObject& o) { _grid.forCellsUnder(o.rect, [&](int no) { cells.insert(no); }); });
+        return {_grid.width(), _grid.height(), {cells.begin(), cells.end()}};
     }
 
     template <typename F>
@@ -297,11 +311,15 @@ private:
                             "spawn point " + Value(id).toString() + " cannot reach the hero over passable road");
     }
 
-    // The tutorial's lesson of this level builds, waits and points on fixed cells.
-    void checkLessonCells() const {
+    std::optional<guide_cells::LevelCells> lessonOfLevel() const {
         const auto lesson = std::find_if(guide_cells::kLessonLevels.begin(), guide_cells::kLessonLevels.end(),
                                          [this](const guide_cells::LevelCells& c) { return c.level == _level; });
-        if (lesson == guide_cells::kLessonLevels.end()) return;
+        if (lesson == guide_cells::kLessonLevels.end()) return std::nullopt;
+        return *lesson;
+    }
+
+    // The tutorial's lesson of this level builds, waits and points on fixed cells.
+    void checkLessonCells(const guide_cells::LevelCells& lesson) const {
         std::vector<int> marks(static_cast<std::size_t>(_grid.cellCount()) + 1, 0);
         std::vector<char> device(marks.size(), 0), road(marks.size(), 0);
         const auto mark = [this](const char* layer, const auto& set) {
@@ -316,15 +334,85 @@ private:
                 if (no < 1 || no > _grid.cellCount() || !holds(no))
                     _log.report(_map.name, "cell " + std::to_string(no), std::string("the tutorial needs ") + what);
         };
-        require(lesson->towerPlaces, "a tower place here", [&](int no) { return marks[no] == 2; });
-        require(lesson->trapPlaces, "a trap place here", [&](int no) { return marks[no] == 3; });
-        require(lesson->devices, "a device here", [&](int no) { return device[no] != 0; });
-        require(lesson->road, "road here", [&](int no) { return road[no] != 0; });
-        require(lesson->pointed, "this cell on the map", [](int) { return true; });
+        require(lesson.towerPlaces, "a tower place here", [&](int no) { return marks[no] == 2; });
+        require(lesson.trapPlaces, "a trap place here", [&](int no) { return marks[no] == 3; });
+        require(lesson.devices, "a device here", [&](int no) { return device[no] != 0; });
+        require(lesson.road, "road here", [&](int no) { return road[no] != 0; });
+        require(lesson.pointed, "this cell on the map", [](int) { return true; });
         const morvix::Table* stages = _instance.root["stage"].table();
-        if (stages == nullptr || static_cast<int>(stages->length()) < lesson->stages)
+        if (stages == nullptr || static_cast<int>(stages->length()) < lesson.stages)
             _log.report(_instance.name, "stage",
-                        "the tutorial needs at least " + std::to_string(lesson->stages) + " stages");
+                        "the tutorial needs at least " + std::to_string(lesson.stages) + " stages");
+    }
+
+    // The cells the lesson builds on, points at or uses as road and devices stand where the tutorial's script puts
+    // them whatever the HUD covers, and with them the whole device that holds one and the road joining its ends.
+    std::set<int> lessonFixedCells(const std::optional<guide_cells::LevelCells>& lesson) const {
+        std::set<int> fixed;
+        if (!lesson) return fixed;
+        for (const std::span<const int> cells :
+             {lesson->towerPlaces, lesson->trapPlaces, lesson->devices, lesson->road, lesson->pointed})
+            fixed.insert(cells.begin(), cells.end());
+        std::set<int> deviceCells;
+        forObjects("envDev", [&](const MapObject& o) {
+            bool holds = false;
+            _grid.forCellsUnder(o.rect, [&](int no) { holds = holds || fixed.count(no) > 0; });
+            if (holds) _grid.forCellsUnder(o.rect, [&](int no) { deviceCells.insert(no); });
+        });
+        std::vector<char> road(static_cast<std::size_t>(_grid.cellCount()) + 1, 0);
+        forObjects("road", [&](const MapObject& o) { _grid.forCellsUnder(o.rect, [&](int no) { road[no] = 1; }); });
+        for (const int no : deviceCells) {
+            fixed.insert(no);
+            _grid.forNeighbours(no, [&](int next) {
+                if (road[static_cast<std::size_t>(next)]) fixed.insert(next);
+            });
+        }
+        return fixed;
+    }
+
+    eng::Rect cellPicture(int no) const {
+        const eng::Size cell = _grid.cellSize();
+        const eng::Vec2 centre = _grid.centre(no);
+        return {centre.x - cell.width / 2, centre.y - cell.height / 2, cell.width, cell.height};
+    }
+
+    std::string cellName(int no) const {
+        const eng::CellCoord c = _grid.coord(no);
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    }
+
+    // The world layer lies at the screen's origin, so the map's pictures are where the HUD's bars are measured.
+    // Every road cell, place and device cell, and every spawn point with its wave clock must be in plain view.
+    void checkScreenCover(const std::optional<guide_cells::LevelCells>& lesson) const {
+        if (_shared.hud == nullptr) return;
+        const std::set<int> fixed = lessonFixedCells(lesson);
+        for (const char* layer : {"road", "tab", "envDev"})
+            forObjects(layer, [&](const MapObject& o) {
+                std::map<std::string, std::string> hidden;  // why -> the cells it hides
+                _grid.forCellsUnder(o.rect, [&](int no) {
+                    if (fixed.count(no)) return;
+                    const std::string why = _shared.hud->hiding(cellPicture(no));
+                    if (!why.empty()) hidden[why] += (hidden[why].empty() ? "" : " ") + cellName(no);
+                });
+                for (const auto& [why, cells] : hidden) _log.report(_map.name, o.path, "cells " + cells + " lie " + why);
+            });
+        forObjects("createPoint", [&](const MapObject& o) {
+            const int no = centreCell(o);
+            if (no == 0 || fixed.count(no)) return;
+            const eng::Vec2 at = _grid.centre(no);
+            const float clock = kWaveClockArtSide * kWaveClockScale;
+            // The battle moves a clock over a spawn point at the screen's side in, so that it shows whole.
+            const float clockX =
+                std::clamp(at.x, kWaveClockHalfWidth, _shared.hud->screenWidth() - kWaveClockHalfWidth);
+            const std::pair<const char*, eng::Rect> pictures[] = {
+                {"the spawn point", cellPicture(no)},
+                {"its wave clock", {clockX - clock / 2, at.y + kWaveClockRise - clock / 2, clock, clock}}};
+            for (const auto& [what, picture] : pictures) {
+                const std::string why = _shared.hud->hiding(picture);
+                if (!why.empty())
+                    _log.report(_map.name, o.path, std::string(what) + " on " + cellName(no) + " lies " + why);
+            }
+        });
     }
 
     const DataFile& _map;
@@ -339,8 +427,9 @@ private:
 
 }  // namespace
 
-void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log, int level) {
-    MapCheck(map, instance, shared, log, level).run();
+void checkTileMap(const DataFile& map, const DataFile& instance, const SharedData& shared, ProblemLog& log, int level,
+                  RoadLayout* roads) {
+    MapCheck(map, instance, shared, log, level).run(roads);
 }
 
 }  // namespace fz::data_check

@@ -29,8 +29,10 @@ struct DataFile {
     morvix::Value root;
 };
 
-// Reads and decodes one file; a missing or malformed file is reported and gives nil.
-DataFile readDataFile(const std::string& configDir, const std::string& fileName, ProblemLog& log);
+// Reads and decodes one file of dir, named shownDir + fileName in the messages; a missing or malformed file is
+// reported and gives nil.
+DataFile readDataFile(const std::string& dir, const std::string& fileName, ProblemLog& log,
+                      const std::string& shownDir = "res/config/");
 
 // "[3]" for list positions and numbered keys, ".name" for names, to build paths like "createEnemy[2].enemySeq".
 std::string keyPath(const morvix::Value& key);

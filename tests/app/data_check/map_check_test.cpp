@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/data_check/hud_bars.h"
 #include "morvix/json_reader.h"
 
 namespace {
@@ -42,16 +43,19 @@ json soundMap() {
               layer("tower", json::array()), layer("trap", json::array()), layer("player", {object(30, 10)})}}};
 }
 
-std::string check(const json& map, int level = 0) {
+std::string check(const json& map, int level = 0, const fz::data_check::HudBars* hud = nullptr) {
     using fz::data_check::DataFile;
     morvix::JsonError error;
     const DataFile mapFile{"res/config/tollgate_tiled_1.json", *morvix::parseJson(map.dump(), error)};
     const DataFile instance{
         "res/config/instance_1.json",
-        *morvix::parseJson(R"({"stage": [{"createPoint": [1]}], "box": {"1": {}}, "tower": {"1": {}}})", error)};
+        *morvix::parseJson(
+            R"({"stage": [{"createPoint": [1]}], "box": {"1": {}}, "tower": {"1": {}}, "envDevice": {"1": {}}})", error)};
     std::ostringstream out;
     fz::data_check::ProblemLog log(out);
-    fz::data_check::checkTileMap(mapFile, instance, {}, log, level);
+    fz::data_check::SharedData shared;
+    shared.hud = hud;
+    fz::data_check::checkTileMap(mapFile, instance, shared, log, level);
     return out.str();
 }
 
@@ -124,6 +128,35 @@ TEST(MapCheck, BrokenShapesAndObjectsAreNamed) {
         map[c.at] = c.value;
         EXPECT_EQ(check(map), c.expected);
     }
+}
+
+// A bar over the top row of a 20 x 11 map of 10-pixel cells: what lies under it is named, save the switch and the
+// bridge of level 22's lesson, which the tutorial puts there; the wave clock is wider than this small screen.
+TEST(MapCheck, PicturesUnderTheHudOrOffTheScreenAreNamedSaveTheLessonsOwn) {
+    morvix::JsonError error;
+    const fz::data_check::DataFile layout{
+        "res/ui/game_ui.ExportJson",
+        *morvix::parseJson(R"({"designSize": [200, 110], "root": {"children": [
+            {"name": "upPanel", "anchor": [0, 1], "position": [0, 110], "size": [200, 12]},
+            {"name": "downPanel", "size": [200, 4]}]}})",
+                           error)};
+    std::ostringstream out;
+    fz::data_check::ProblemLog layoutLog(out);
+    const fz::data_check::HudBars hud(layout, layoutLog);
+    EXPECT_EQ(out.str(), "");
+    json map = soundMap();
+    map["width"] = 20;
+    map["height"] = 11;
+    json topRoad = object(40, 0, {property("isSafe", 1)});
+    topRoad["width"] = 60;  // cells 5,11 to 10,11
+    map["layers"][0]["objects"].push_back(topRoad);
+    json bridge = object(80, 0, {property("id", 1)});
+    bridge["width"] = 30;  // cells 9,11 to 11,11, the lesson's bridge holding cell 210
+    map["layers"][4]["objects"] = {bridge};
+    const std::string file = "res/config/tollgate_tiled_1.json: ";
+    EXPECT_EQ(check(map, 22, &hud),
+              file + "layers.road[2]: cells 5,11 6,11 7,11 lie under the HUD's upPanel\n" + file +
+                  "layers.createPoint[1]: its wave clock on 1,10 lies off the screen\n");
 }
 
 }  // namespace

@@ -25,13 +25,8 @@ using morvix::Value;
 namespace {
 
 constexpr float kLabelRise = 70.0f;
-constexpr float kClockRise = 20.0f;
-constexpr float kClockScale = 1.5f;
 constexpr int kRedFrom = 3;
 constexpr int kCountdownFontSize = 40;
-// Half the alarm clock's width at its scale, with a little room: a spawn point at the map's edge keeps its clock
-// and countdown whole on the screen.
-constexpr float kClockHalfWidth = 80.0f;
 
 void playSound(const char* name) {
     if (g_audioCenter != nullptr) {
@@ -43,8 +38,8 @@ void playSound(const char* name) {
 // in just enough to stay on the screen.
 float onScreenX(const eng::Node& layer, float x) {
     const eng::Director& director = eng::Director::getInstance();
-    const float left = director.getVisibleOrigin().x + kClockHalfWidth;
-    const float right = director.getVisibleOrigin().x + director.getVisibleSize().width - kClockHalfWidth;
+    const float left = director.getVisibleOrigin().x + kWaveClockHalfWidth;
+    const float right = director.getVisibleOrigin().x + director.getVisibleSize().width - kWaveClockHalfWidth;
     const eng::Vec2 world = layer.convertToWorldSpace({x, 0.0f});
     return layer.convertToNodeSpace({std::clamp(world.x, left, right), world.y}).x;
 }
@@ -72,8 +67,8 @@ ProduceMonster::ProduceMonster(const Value& wave, eng::Vec2 pos, double produceI
     }
     _clock = eng::SkeletonAnimation::createWithFile("skel_naozhong.json", "skel_naozhong.atlas");
     if (_clock) {
-        _clock->setPosition({x, pos.y + kClockRise});
-        _clock->setScale(kClockScale);
+        _clock->setPosition({x, pos.y + kWaveClockRise});
+        _clock->setScale(kWaveClockScale);
         _clock->setAnimation(0, "chuxian", false);
     }
     if (fg != nullptr) {

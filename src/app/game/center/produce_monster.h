@@ -13,6 +13,14 @@ class Label;
 class SkeletonAnimation;
 }  // namespace eng
 
+// Where the alarm clock stands above its spawn point and how large it is drawn; the data check keeps it on the
+// screen and clear of the HUD.
+inline constexpr float kWaveClockRise = 20.0f;
+inline constexpr float kWaveClockScale = 1.5f;
+// Half the alarm clock's width at its scale, with a little room: a spawn point at the map's edge keeps its clock
+// and countdown whole on the screen, moved in this far from the edge.
+inline constexpr float kWaveClockHalfWidth = 80.0f;
+
 class ProduceMonster {
 public:
     // wave: a wave record with `diffFrame` added; pos: its spawn position; produceIn: seconds between two spawns.

@@ -115,7 +115,7 @@ TEST_F(ConfigCenterTest, LookupsThatFindNothingGiveNil) {
     EXPECT_TRUE(_center.getNoviceGuideData(1, 1).isTable());
     EXPECT_EQ(_center.getNoviceGuideConfigData(5)["Level"].asInt(), 22);
     EXPECT_TRUE(_center.getNoviceGuideConfigData(6).isNil());
-    EXPECT_TRUE(_center.getIntroduceData(21).isNil());
+    EXPECT_TRUE(_center.getIntroduceData(24).isNil());
     EXPECT_EQ(_center.getIntroduceData(20)["name"].asString(), "huoyanta");
 }
 

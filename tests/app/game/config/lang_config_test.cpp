@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -195,14 +196,15 @@ TEST_F(LangTablesTest, EnglishObjectTextsFollowTheObjectTableRows) {
     const char* names[] = {"xiaopaota",  "yinbota",        "dianfengshan", "chuancita", "frozenlaser",
                            "gluefloor",  "pinsfloor",      "smoothfloor",  "powderkeg", "throwtrap",
                            "spikeweed",  "delayedsounder", "gunshi",       "cheerup",   "speedup",
-                           "devourtrap", "chuansongqi",    "push",         "pull",      "huoyanta"};
+                           "devourtrap", "chuansongqi",    "push",         "pull",      "huoyanta",
+                           "bushoujia",  "jiasuta",        "bridgeta"};
     const morvix::Value& introduce = tables().Common_config["Introduce"];
-    ASSERT_EQ(introduce.length(), 20u);
-    for (int id = 1; id <= 20; ++id) {
+    ASSERT_EQ(introduce.length(), std::size(names));
+    for (int id = 1; id <= static_cast<int>(std::size(names)); ++id) {
         SCOPED_TRACE(id);
         const morvix::Value& row = introduce[id];
         EXPECT_EQ(row["name"], morvix::Value(names[id - 1]));
-        const bool tower = id <= 5 || id >= 18;
+        const bool tower = id <= 5 || (id >= 18 && id != 21);
         EXPECT_EQ(row["type"], morvix::Value(tower ? 1 : 3));
         EXPECT_FALSE(row["theme"].asString().empty());
         EXPECT_FALSE(row["describe"].asString().empty());

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ShippedLevelsTest, OnLevel22TheHeroOnTheSwitchLowersTheDrawbridgeAndTheShortRoadOpens) {
     enterLevel(22);
-    // The top row: the hero at column 5, the switch at 8, the bridge over 9 to 11 and the road going on at 12.
+    // The top row: the switch at 8, the bridge over 9 to 11 and the road going on at 12; the hero starts below it.
     DrawBridge* bridge = deviceAt<DrawBridge>(cell(10, 11), "drawbridge");
     ASSERT_NE(bridge, nullptr);
     EXPECT_FALSE(bridge->_isOpen);
