@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the JSON data-module reader through a file, as a damaged resource would arrive: it must
 // never crash, only report the file and give nothing.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "morvix/data_module.h"
 

@@ -32,9 +32,9 @@ int runRegistered(Reporter& reporter);
 }  // namespace fz_bench
 
 // In place of BENCHMARK_MAIN().
-#define FZ_BENCHMARK_MAIN()                                        \
-    int main(int argc, char** argv) {                              \
-        if (!fz_bench::initialize(argc, argv)) return 2;           \
-        fz_bench::Reporter reporter;                               \
-        return fz_bench::runRegistered(reporter);                  \
+#define FZ_BENCHMARK_MAIN()                              \
+    int main(int argc, char** argv) {                    \
+        if (!fz_bench::initialize(argc, argv)) return 2; \
+        fz_bench::Reporter reporter;                     \
+        return fz_bench::runRegistered(reporter);        \
     }

@@ -54,7 +54,9 @@ std::unique_ptr<MyApp> startGame(const std::string& dataFolder) {
 
 HeadlessGame::HeadlessGame(const std::string& dataFolder)
     : _data(dataPath(dataFolder)),
-      _app(startGame(dataFolder)), _runner(eng::Director::getInstance(), _out, _out, battleDriver()), _finger(_runner) {}
+      _app(startGame(dataFolder)),
+      _runner(eng::Director::getInstance(), _out, _out, battleDriver()),
+      _finger(_runner) {}
 
 HeadlessGame::~HeadlessGame() {
     flow_test::forgetGame(_app);

@@ -2,8 +2,8 @@
 
 #include "app/app_random.h"
 #include "app/common/scene_manager.h"
-#include "app/game/center/config_center.h"
 #include "app/game/center/audio_center.h"
+#include "app/game/center/config_center.h"
 #include "app/game/config/lang_config.h"
 #include "app/game/game_module.h"
 #include "app/global_var.h"

@@ -57,7 +57,8 @@ SqliteWrapConnect::~SqliteWrapConnect() {
 bool SqliteWrapConnect::open(const std::string& path, OpenMode mode) {
     close();
     if (mode != OpenMode::ReadOnly) {
-        return openFile(plainPath(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && setJournal(mode == OpenMode::Alone);
+        return openFile(plainPath(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) &&
+               setJournal(mode == OpenMode::Alone);
     }
     if (openFile(plainPath(path), SQLITE_OPEN_READONLY) && exec("SELECT count(*) FROM sqlite_master")) {
         return true;

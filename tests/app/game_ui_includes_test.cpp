@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 // widgets share with the battle, the build, range and facing widgets the touch centre and the placed objects open,
 // and the menu panels the player record's hooks raise.
 const std::set<std::string> kAllowed = {
-    "app/ui/game_ui/game_hud.h",           "app/ui/wdiget/map_cells.h",         "app/ui/wdiget/select_dir_wdiget.h",
+    "app/ui/game_ui/game_hud.h",           "app/ui/wdiget/map_cells.h",          "app/ui/wdiget/select_dir_wdiget.h",
     "app/ui/wdiget/attack_range_wdiget.h", "app/ui/wdiget/build_tower_wdiget.h", "app/ui/wdiget/build_trap_wdiget.h",
-    "app/ui/tollgate_ui/tips_box.h",       "app/ui/tollgate_ui/tips_panel.h",   "app/ui/tollgate_ui/up_panel_layer.h",
+    "app/ui/tollgate_ui/tips_box.h",       "app/ui/tollgate_ui/tips_panel.h",    "app/ui/tollgate_ui/up_panel_layer.h",
 };
 
 TEST(Layers, GameCodeReachesTheUiOnlyThroughItsNarrowHeadersAndNeverFromAHeader) {

@@ -41,7 +41,7 @@ TEST(MaskNode, ItsCoverHasNoSeamAtAnyHolePosition) {
     eng::Director::getInstance().reset();
     constexpr int kWidth = 1920, kHeight = 1080;
     constexpr float kRadius = 100.0f, kEdge = 50.0f;
-    const eng::Vec2 holes[] = {{1340.0f, 360.0f}, {960.0f, 540.0f}, {150.0f, 1000.0f}, {1800.0f, 120.0f},
+    const eng::Vec2 holes[] = {{1340.0f, 360.0f}, {960.0f, 540.0f},   {150.0f, 1000.0f},  {1800.0f, 120.0f},
                                {70.0f, 60.0f},    {1850.0f, 1010.0f}, {1234.5f, 987.25f}, {333.3f, 444.4f}};
     for (const eng::Vec2& hole : holes) {
         SCOPED_TRACE(testing::Message() << hole.x << "," << hole.y);

@@ -97,8 +97,8 @@ TEST(Autoplay, ALevelThatCannotStartSaysSoAndIsNotWon) {
 TEST(Autoplay, LEVEL_PLAY_TEST(AnIdleHeroLosesTheLevelsThatDoNotKeepHimSafe)) {
     for (const int level : {4, 6, 12, 21, 27, 36, 45, 50, 61, 68, 75, 80, 10001, 10005}) {
         scenario::fs::remove_all(scenario::gameFolder() / "data");
-        const RunResult run = runGame("--headless --seed 1 --autoplay-idle --autoplay-limit 600 --autoplay " +
-                                      std::to_string(level));
+        const RunResult run =
+            runGame("--headless --seed 1 --autoplay-idle --autoplay-limit 600 --autoplay " + std::to_string(level));
         EXPECT_NE(run.output.find("autoplay level=" + std::to_string(level) + " result=lost"), std::string::npos)
             << run.output;
     }

@@ -28,9 +28,7 @@ morvix::Value row(std::initializer_list<std::pair<morvix::Value, morvix::Value>>
 
 class LevelSelectProcess : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(scenario::gameFolder() / "data");
-    }
+    void SetUp() override { std::filesystem::remove_all(scenario::gameFolder() / "data"); }
     // Makes the save of a fresh game and lets `edit` change it, as a past session would have left it.
     static void storeSave(const std::function<void(SqliteConn&)>& edit) {
         const scenario::RunResult first = scenario::runGame("--headless", "quit\n");
@@ -55,9 +53,9 @@ TEST_F(LevelSelectProcess, AStoredWinShowsItsStarsAndOpensTheNextLevel) {
         conn.updateRow("tbl_tollgate", row({{"id", 1}, {"xx", 3}, {"time", 40}}));
         conn.updateRow("tbl_kv", row({{"key", "cur_tollgate"}, {"val", 2}}));
     });
-    const scenario::RunResult run = scenario::runGame(
-        "--headless", std::string(kToTheMap) + "dump\n" + kChapterOne + "dump\n" + kSlotTwo +
-                          "wait 1\nexpect-scene game_scene\n");
+    const scenario::RunResult run =
+        scenario::runGame("--headless", std::string(kToTheMap) + "dump\n" + kChapterOne + "dump\n" + kSlotTwo +
+                                            "wait 1\nexpect-scene game_scene\n");
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(holds(run, "name=\"xx_label_1\" tag=-1 visible=1")) << run.output;
     EXPECT_TRUE(holds(run, "text=\"3/24\"")) << run.output;

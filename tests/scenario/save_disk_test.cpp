@@ -29,9 +29,13 @@ protected:
         ASSERT_EQ(first.code, 0) << first.output;
         SqliteWrapConnect db;
         ASSERT_TRUE(db.initWithDbFile((healthy / "fizzlemoor.db").string()));
-        ASSERT_TRUE(db.exec("UPDATE tbl_kv SET val = 0 WHERE key = 'is_first_run';"
-                            "UPDATE tbl_kv SET val = " + std::to_string(kVit) + " WHERE key = 'vit';"
-                            "INSERT OR REPLACE INTO tbl_goods VALUES (1, " + std::to_string(kPearls) + ")"));
+        ASSERT_TRUE(
+            db.exec("UPDATE tbl_kv SET val = 0 WHERE key = 'is_first_run';"
+                    "UPDATE tbl_kv SET val = " +
+                    std::to_string(kVit) +
+                    " WHERE key = 'vit';"
+                    "INSERT OR REPLACE INTO tbl_goods VALUES (1, " +
+                    std::to_string(kPearls) + ")"));
     }
     void TearDown() override {
         if (mounted) umount2(small.c_str(), MNT_DETACH);
@@ -91,7 +95,7 @@ TEST_F(SaveDiskTest, AFileSizeLimitKeepsTheSaveAndPlaysOn) {
     getrlimit(RLIMIT_FSIZE, &before);
     // The game's own file is 32 KB; the limit lets nothing grow past 16 KB. The limit and the ignored signal
     // pass to the game, started while they hold.
-    const struct rlimit limit {16 * 1024, before.rlim_max};
+    const struct rlimit limit { 16 * 1024, before.rlim_max };
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     const scenario::RunResult limited = run(healthy, kReadTheSave);
@@ -116,7 +120,8 @@ TEST_F(SaveDiskTest, AReadOnlyFolderIsReadAndSaidOnceNotToSave) {
 TEST_F(SaveDiskTest, AnUnusableDataFolderIsNamedAndNothingIsWrittenElsewhere) {
     fs::remove("fizzlemoor.db");
     const std::string tooLong = (scenario::gameFolder() / std::string(300, 'n')).string();
-    for (const std::string& dataDir : {std::string("/dev/null"), (healthy / "fizzlemoor.db" / "sub").string(), tooLong}) {
+    for (const std::string& dataDir :
+         {std::string("/dev/null"), (healthy / "fizzlemoor.db" / "sub").string(), tooLong}) {
         const scenario::RunResult unusable = run(dataDir, "frames 2\nexpect-scene opening_scene\n");
         EXPECT_EQ(unusable.code, 0) << unusable.output;
         EXPECT_NE(unusable.output.find("data directory " + dataDir), std::string::npos) << unusable.output;

@@ -46,8 +46,9 @@ TEST(ScreenBombProcess, ATapOnTheBombButtonKillsTheEnemiesAndSpendsTheBombInStoc
     ASSERT_EQ(enemies.size(), 2u) << run.output;
     EXPECT_GT(enemies[0], 0) << run.output;
     EXPECT_EQ(enemies[1], 0) << run.output;
-    EXPECT_NE(run.output.find("name=\"shuliang_ext\" tag=-1 visible=1 pos=(110.0,20.0) center=(1880.0,280.0) text=\"x0\""),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("name=\"shuliang_ext\" tag=-1 visible=1 pos=(110.0,20.0) center=(1880.0,280.0) text=\"x0\""),
+        std::string::npos)
         << run.output;
     SqliteWrapConnect db;
     ASSERT_TRUE(db.open((data / "fizzlemoor.db").string(), SqliteWrapConnect::OpenMode::ReadOnly));

@@ -97,7 +97,8 @@ TEST_P(TitleLanguage, TheNoticeReadsInTheBuildsLanguage) {
     ASSERT_TRUE(fz::headlessShot(director(), shot("notice")));
     const eng::Label* notice = nullptr;
     scene->forEachDescendant([&](eng::Node& node) {
-        if (auto* label = dynamic_cast<eng::Label*>(&node); label && label->getString().find("ISBN") != std::string::npos) {
+        if (auto* label = dynamic_cast<eng::Label*>(&node);
+            label && label->getString().find("ISBN") != std::string::npos) {
             notice = label;
         }
     });

@@ -57,8 +57,8 @@ inline Ink inkOf(eng::Node& node, const eng::Rect& within = {0.0f, 0.0f, 1920.0f
             const std::size_t at = static_cast<std::size_t>(row) * with.width + x;
             int difference = 0;
             for (int c = 0; c < 3; ++c) {
-                difference = std::max(difference, std::abs(eng::channel(with.pixels[at], c) -
-                                                           eng::channel(without.pixels[at], c)));
+                difference = std::max(difference,
+                                      std::abs(eng::channel(with.pixels[at], c) - eng::channel(without.pixels[at], c)));
             }
             // A few levels of change are rounding in the blend, not ink.
             if (difference <= 8) continue;

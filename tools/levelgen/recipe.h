@@ -89,8 +89,8 @@ struct Level {
     std::string describe;
     double power = 0;  // difficulty; 0: from the level's place in the campaign
     int stages = 0;
-    int veterans = -1;  // towers standing on the map from the start; -1: as many as the difficulty gives
-    std::vector<std::string> kinds;             // enemy kinds that the waves draw from
+    int veterans = -1;               // towers standing on the map from the start; -1: as many as the difficulty gives
+    std::vector<std::string> kinds;  // enemy kinds that the waves draw from
     std::vector<std::vector<int>> stagePoints;  // spawn point ids per stage; empty: every point in every stage
     std::vector<Device> devices;
     std::vector<Box> boxes;

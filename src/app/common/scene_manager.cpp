@@ -31,8 +31,8 @@ void SceneManager::enterScene(std::string name) {
     } else if (const char* missing = whyNotLoadable(name)) {
         // The scene that asked may have begun to leave (the title screen fades out first): it comes back whole.
         const bool back = name != _curSceneName && whyNotLoadable(_curSceneName) == nullptr;
-        morvix::logf("scene %s cannot be entered (%s); %s %s", name.c_str(), missing,
-                     back ? "back to" : "staying on", _curSceneName.c_str());
+        morvix::logf("scene %s cannot be entered (%s); %s %s", name.c_str(), missing, back ? "back to" : "staying on",
+                     _curSceneName.c_str());
         if (back) {
             g_app->enterScene(kLoadingScene, {_curSceneName});
         }

@@ -72,13 +72,12 @@ void checkOwnLayouts(const std::vector<CampaignLevel>& levels, ProblemLog& log) 
     for (const CampaignLevel& level : levels) {
         if (level.roads.cells.empty()) continue;
         bool repeats = false;
-        for (const auto& [x, y] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
-                                   std::pair{true, true}}) {
+        for (const auto& [x, y] :
+             {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
             const auto found = drawn.find({level.roads.width, level.roads.height, mirrored(level.roads, x, y)});
             if (found == drawn.end()) continue;
             log.report("res/config/tollgate_tiled_" + level.id.toString() + ".json", "layers.road",
-                       "the roads are those of level " + found->second->id.toString() +
-                           (x || y ? ", mirrored" : ""));
+                       "the roads are those of level " + found->second->id.toString() + (x || y ? ", mirrored" : ""));
             repeats = true;
             break;
         }

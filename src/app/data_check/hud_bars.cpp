@@ -11,7 +11,9 @@ using morvix::Value;
 // The panels the HUD pins to the top and the bottom screen edge.
 constexpr const char* kBars[] = {"upPanel", "downPanel"};
 
-bool isPair(const Value& v) { return v.length() == 2 && v[1].isNumber() && v[2].isNumber(); }
+bool isPair(const Value& v) {
+    return v.length() == 2 && v[1].isNumber() && v[2].isNumber();
+}
 
 // The widget's rectangle in its parent's space: its position less its anchor's share of its size.
 eng::Rect placeOf(const Value& widget, eng::Vec2 parentOrigin) {
@@ -53,7 +55,8 @@ HudBars::HudBars(const DataFile& layout, ProblemLog& log) {
     for (const char* name : kBars) {
         bool found = false;
         for (const auto& bar : _bars) found = found || bar.first == name;
-        if (!found) log.report(layout.name, "root", std::string("the HUD bar \"") + name + "\" with its size is missing");
+        if (!found)
+            log.report(layout.name, "root", std::string("the HUD bar \"") + name + "\" with its size is missing");
     }
 }
 

@@ -394,7 +394,8 @@ private:
                     const std::string why = _shared.hud->hiding(cellPicture(no));
                     if (!why.empty()) hidden[why] += (hidden[why].empty() ? "" : " ") + cellName(no);
                 });
-                for (const auto& [why, cells] : hidden) _log.report(_map.name, o.path, "cells " + cells + " lie " + why);
+                for (const auto& [why, cells] : hidden)
+                    _log.report(_map.name, o.path, "cells " + cells + " lie " + why);
             });
         forObjects("createPoint", [&](const MapObject& o) {
             const int no = centreCell(o);

@@ -275,8 +275,8 @@ void GameModel::incMoney(int n) {
         return;
     }
     // Held within an int: a level's coins are checked, but many of them still add up.
-    setMoney(static_cast<int>(
-        std::clamp<long long>(std::max(_money, 0) + static_cast<long long>(n), INT_MIN, INT_MAX)));
+    setMoney(
+        static_cast<int>(std::clamp<long long>(std::max(_money, 0) + static_cast<long long>(n), INT_MIN, INT_MAX)));
 }
 
 /* BAG AND AWARDS */

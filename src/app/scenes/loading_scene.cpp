@@ -7,8 +7,8 @@
 #include "app/common/scene_manager.h"
 #include "app/game/config/lang_config.h"
 #include "app/my_app.h"
-#include "app/trackback.h"
 #include "app/scenes/screen_place.h"
+#include "app/trackback.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/motion_actions.h"
 #include "engine/core/texture_cache.h"
@@ -157,7 +157,9 @@ void LoadingScene::update(float /*dt*/) {
     // Back to the scene that asked (the title screen when that is the one that failed), through a new loading
     // scene that loads its textures again.
     const std::string& asker = g_sceneManager->getCurScene();
-    const std::string back = asker != _sceneName ? asker : _sceneName != SceneManager::kStartScene ? SceneManager::kStartScene : "";
+    const std::string back = asker != _sceneName                       ? asker
+                             : _sceneName != SceneManager::kStartScene ? SceneManager::kStartScene
+                                                                       : "";
     morvix::logf("loading scene: entering %s failed (printed above); %s", _sceneName.c_str(),
                  back.empty() ? "there is no scene to go back to" : ("back to " + back).c_str());
     if (!back.empty()) {

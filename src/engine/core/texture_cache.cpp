@@ -178,12 +178,11 @@ void TextureCache::removeUnusedTextures() {
 std::vector<TextureCache::Entry> TextureCache::describe() const {
     std::vector<Entry> entries;
     for (const auto& [path, texture] : _textures) {
-        entries.push_back({path, texture->getPixelsWide(), texture->getPixelsHigh(),
-                           texture->getMemoryBytes(), texture.use_count() - 1});
+        entries.push_back({path, texture->getPixelsWide(), texture->getPixelsHigh(), texture->getMemoryBytes(),
+                           texture.use_count() - 1});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.bytes != b.bytes ? a.bytes > b.bytes : a.path < b.path;
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.bytes != b.bytes ? a.bytes > b.bytes : a.path < b.path; });
     return entries;
 }
 

@@ -98,9 +98,9 @@ std::shared_ptr<Texture> Renderer::getScratchTarget(int level) {
     if (static_cast<int>(_scratch.size()) <= level) _scratch.resize(level + 1);
     auto& slot = _scratch[level];
     if (!slot || slot->getPixelsWide() != width || slot->getPixelsHigh() != height) {
-        slot = Texture::createTarget(width, height,
-                                     drawsTargetsInMemory() ? Texture::TargetPixels::IN_MEMORY
-                                                            : Texture::TargetPixels::BACK_END_ONLY);
+        slot = Texture::createTarget(
+            width, height,
+            drawsTargetsInMemory() ? Texture::TargetPixels::IN_MEMORY : Texture::TargetPixels::BACK_END_ONLY);
         // Scratch buffers are laid back one pixel onto one pixel; filtering would only blur them.
         slot->setFilter(TextureFilter::NEAREST);
     }

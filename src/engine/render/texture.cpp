@@ -46,7 +46,7 @@ const Image& Texture::getImage() const {
         } else {
             // The file changed or went away since it was read: the picture shows blank rather than wrong.
             std::fprintf(stderr, "texture: cannot read %s again: %s\n", _file.c_str(),
-                        image ? "its size has changed" : error.c_str());
+                         image ? "its size has changed" : error.c_str());
             _image.pixels.assign(static_cast<std::size_t>(_image.width) * _image.height, 0u);
         }
         account();

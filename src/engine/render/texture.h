@@ -39,8 +39,7 @@ public:
     enum class TargetPixels { IN_MEMORY, BACK_END_ONLY };
     // An empty picture that renderers draw into (render textures, clipping scratch buffers). BACK_END_ONLY gives
     // the size without pixels.
-    static std::shared_ptr<Texture> createTarget(int width, int height,
-                                                 TargetPixels pixels = TargetPixels::IN_MEMORY);
+    static std::shared_ptr<Texture> createTarget(int width, int height, TargetPixels pixels = TargetPixels::IN_MEMORY);
 
     /* PICTURE */
     const std::string& getName() const { return _name; }

@@ -43,7 +43,8 @@ TEST(DataCheck, EachKindOfProblemIsNamedWithItsFileAndPath) {
         "res/config/tollgate_tiled_2.json: layers.createPoint: spawn point 2 cannot reach the hero over passable road\n"
         "res/config/instance_3.json: (file): missing\n"
         "res/ui/game_ui.ExportJson: (file): missing\n"
-        "res/config/main.json: main[1].introduce: \"gluefloor\" first appears here without its card (Introduce has none)\n"
+        "res/config/main.json: main[1].introduce: \"gluefloor\" first appears here without its card (Introduce has "
+        "none)\n"
         // Levels 1 and 2 have the tutorial's lessons, which build and point on cells these small maps lack.
         "res/config/instance_1.json: stage: the tutorial needs at least 3 stages\n"
         "res/config/tollgate_tiled_1.json: cell 96: the tutorial needs a device here\n"

@@ -50,7 +50,8 @@ std::string check(const json& map, int level = 0, const fz::data_check::HudBars*
     const DataFile instance{
         "res/config/instance_1.json",
         *morvix::parseJson(
-            R"({"stage": [{"createPoint": [1]}], "box": {"1": {}}, "tower": {"1": {}}, "envDevice": {"1": {}}})", error)};
+            R"({"stage": [{"createPoint": [1]}], "box": {"1": {}}, "tower": {"1": {}}, "envDevice": {"1": {}}})",
+            error)};
     std::ostringstream out;
     fz::data_check::ProblemLog log(out);
     fz::data_check::SharedData shared;
@@ -134,12 +135,11 @@ TEST(MapCheck, BrokenShapesAndObjectsAreNamed) {
 // bridge of level 22's lesson, which the tutorial puts there; the wave clock is wider than this small screen.
 TEST(MapCheck, PicturesUnderTheHudOrOffTheScreenAreNamedSaveTheLessonsOwn) {
     morvix::JsonError error;
-    const fz::data_check::DataFile layout{
-        "res/ui/game_ui.ExportJson",
-        *morvix::parseJson(R"({"designSize": [200, 110], "root": {"children": [
+    const fz::data_check::DataFile layout{"res/ui/game_ui.ExportJson",
+                                          *morvix::parseJson(R"({"designSize": [200, 110], "root": {"children": [
             {"name": "upPanel", "anchor": [0, 1], "position": [0, 110], "size": [200, 12]},
             {"name": "downPanel", "size": [200, 4]}]}})",
-                           error)};
+                                                             error)};
     std::ostringstream out;
     fz::data_check::ProblemLog layoutLog(out);
     const fz::data_check::HudBars hud(layout, layoutLog);
@@ -154,9 +154,8 @@ TEST(MapCheck, PicturesUnderTheHudOrOffTheScreenAreNamedSaveTheLessonsOwn) {
     bridge["width"] = 30;  // cells 9,11 to 11,11, the lesson's bridge holding cell 210
     map["layers"][4]["objects"] = {bridge};
     const std::string file = "res/config/tollgate_tiled_1.json: ";
-    EXPECT_EQ(check(map, 22, &hud),
-              file + "layers.road[2]: cells 5,11 6,11 7,11 lie under the HUD's upPanel\n" + file +
-                  "layers.createPoint[1]: its wave clock on 1,10 lies off the screen\n");
+    EXPECT_EQ(check(map, 22, &hud), file + "layers.road[2]: cells 5,11 6,11 7,11 lie under the HUD's upPanel\n" + file +
+                                        "layers.createPoint[1]: its wave clock on 1,10 lies off the screen\n");
 }
 
 }  // namespace

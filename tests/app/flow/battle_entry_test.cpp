@@ -4,9 +4,9 @@
 
 #include "app/flow/game_session.h"
 #include "app/game/center/object_center.h"
+#include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
-#include "app/game/ctrl/logic_ctrl.h"
 #include "app/game/game_model.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/global_var.h"

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "app/flow/battle_script_session.h"
+#include "app/game/center/object_center.h"
 #include "app/game/center/player_data_center.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_model.h"
-#include "app/game/center/object_center.h"
 #include "app/game/object/trap/powder_keg.h"
 #include "app/game/other/type_info.h"
 #include "app/global_var.h"

@@ -183,9 +183,8 @@ TEST_F(SceneFlow, ATargetThatCannotBeEnteredLeavesTheAskerWhereItIs) {
     start(LangConfig::kEnglish);
     ASSERT_EQ(sceneName(), "start_scene");
     // No scene module, or a module but no texture list: refused before anything is released or loaded.
-    MyApp::registerScene("fz_flow_unlisted", [](const std::vector<std::string>&) {
-        return eng::Node::create<eng::Scene>();
-    });
+    MyApp::registerScene("fz_flow_unlisted",
+                         [](const std::vector<std::string>&) { return eng::Node::create<eng::Scene>(); });
     for (const char* name : {"fz_flow_nowhere", "fz_flow_unlisted"}) {
         // Held, so that the new title screen cannot take its address.
         const std::shared_ptr<eng::Node> asker = eng::Director::getInstance().getRunningScene()->shared_from_this();

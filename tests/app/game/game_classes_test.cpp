@@ -13,8 +13,8 @@ TEST(GameClassesTest, EveryRegistryRowHasARegisteredClassAndEveryRegistrationARo
     TypeFactory<Base> classes;
     ASSERT_NO_THROW(registerGameClasses(classes));
     for (const TypeItem& item : TypeInfo::items()) {
-        EXPECT_TRUE(classes.hasClass(item)) << "registry row \"" << item.key() << "\" names class "
-                                            << item.classname() << ", which no registration binds";
+        EXPECT_TRUE(classes.hasClass(item)) << "registry row \"" << item.key() << "\" names class " << item.classname()
+                                            << ", which no registration binds";
     }
 }
 

@@ -45,8 +45,10 @@ TEST(LaunchOptions, EveryOptionIsRead) {
     EXPECT_EQ(autoplay.autoplayLevel, 12);
     EXPECT_EQ(autoplay.autoplayStyle, AutoplayStyle::idle);
     EXPECT_EQ(autoplay.autoplayLimit, 90);
-    for (const auto& [name, style] : {std::pair{"strong", AutoplayStyle::strong}, {"casual", AutoplayStyle::casual},
-                                      {"builder", AutoplayStyle::builder}, {"idle", AutoplayStyle::idle}}) {
+    for (const auto& [name, style] : {std::pair{"strong", AutoplayStyle::strong},
+                                      {"casual", AutoplayStyle::casual},
+                                      {"builder", AutoplayStyle::builder},
+                                      {"idle", AutoplayStyle::idle}}) {
         const auto chosen = std::get<LaunchOptions>(
             parseLaunchOptions({"--headless", "--autoplay", "3", "--autoplay-style", name}, DEFAULTS, withXdg));
         EXPECT_EQ(chosen.autoplayStyle, style) << name;

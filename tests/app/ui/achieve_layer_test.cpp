@@ -6,8 +6,8 @@
 #include "app/game/other/enum.h"
 #include "app/global_var.h"
 #include "app/ui/up_panel_test_support.h"
-#include "engine/ui/button.h"
 #include "engine/scene/label.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "support/shot_probe.h"
 

@@ -35,7 +35,8 @@ TEST_P(HandbookStats, EnemyBarsAreTheRecordsRunningSpeedAndHitPoints) {
         const std::string id = std::to_string(row["id"].get<int>());
         const std::string lv = std::to_string(row["lv"].get<int>());
         SCOPED_TRACE(row["name"].get<std::string>());
-        ASSERT_TRUE(records["Enemy"].contains(id) && records["Enemy"][id].contains(lv)) << "enemy " << id << " lv " << lv;
+        ASSERT_TRUE(records["Enemy"].contains(id) && records["Enemy"][id].contains(lv))
+            << "enemy " << id << " lv " << lv;
         const json& enemy = records["Enemy"][id][lv];
         EXPECT_EQ(row["speed"], enemy["run"]);
         EXPECT_EQ(row["hp"], enemy["hp"]);

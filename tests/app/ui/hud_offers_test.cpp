@@ -105,7 +105,8 @@ TEST_F(HudOffersTest, TheRevivalTakesItsPearlsOrGivesTheBattleUp) {
         int revived, gaveUp;
         bool noticeShown;
     };
-    for (const Case& c : {Case{2500, true, 1, 0, false}, Case{1999, true, 0, 0, true}, Case{2500, false, 0, 1, false}}) {
+    for (const Case& c :
+         {Case{2500, true, 1, 0, false}, Case{1999, true, 0, 0, true}, Case{2500, false, 0, 1, false}}) {
         setGoods(kPearl, c.pearls);
         int revived = 0, gaveUp = 0;
         ui().showReborn([&] { ++revived; }, [&] { ++gaveUp; });

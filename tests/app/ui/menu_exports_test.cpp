@@ -26,7 +26,8 @@ std::vector<ExportContract> contracts() {
         numberedDays({"day_label_", "jiangli_", "jianglishuliang_label_", "lingqu_biaoqian_", "light_"});
     signIn.push_back("qiandao_linqu_btn");
     const std::vector<std::string> settings{"music_label", "sound_label", "music_switch", "sound_switch"};
-    std::vector<std::string> topBar{"upPanel", "label_zhenzhu", "label_tili", "label_time", "zhenzhu", "tili", "return"};
+    std::vector<std::string> topBar{"upPanel", "label_zhenzhu", "label_tili", "label_time",
+                                    "zhenzhu", "tili",          "return"};
     for (const char* button : {"tujian", "chengjiu", "shangdian", "zhujue", "baoxiang"}) {
         topBar.push_back(button);
         topBar.push_back(std::string("rd_tip_") + button);

@@ -33,8 +33,8 @@ TEST(TollgateRules, ChaptersHoldEightLevelsAndTheLastOneTheRest) {
 
 TEST(TollgateRules, ChapterStarsSumTheRecordsAndMissingOnesCountNone) {
     const std::vector<int> levels = tollgate::mapLevels(levelTable(80), 80);
-    std::map<int, PlayerDataCenter::StarRecord> stars{{1, {3, 10}}, {2, {2, 10}}, {8, {1, 10}}, {9, {3, 10}},
-                                                      {3, {std::nullopt, 0}}};
+    std::map<int, PlayerDataCenter::StarRecord> stars{
+        {1, {3, 10}}, {2, {2, 10}}, {8, {1, 10}}, {9, {3, 10}}, {3, {std::nullopt, 0}}};
     EXPECT_EQ(tollgate::chapterStars(levels, 1, stars), 6);
     EXPECT_EQ(tollgate::chapterStars(levels, 2, stars), 3);
     EXPECT_EQ(tollgate::chapterStars(levels, 3, stars), 0);
@@ -110,9 +110,11 @@ TEST(TollgateRules, LevelButtonsAreOpenBelowTheCurrentLevelAndLockedAboveIt) {
 class TollgateFlags : public menu_test::MenuTest {};
 
 TEST_F(TollgateFlags, TheOwedUnlockReadsTheSameStoredAsTextOrNumber) {
-    for (const auto& [stored, owed] : std::vector<std::pair<morvix::Value, bool>>{
-             {morvix::Value("0"), false}, {morvix::Value(0), false}, {morvix::Value("1"), true},
-             {morvix::Value(1), true}, {morvix::Value("yes"), false}}) {
+    for (const auto& [stored, owed] : std::vector<std::pair<morvix::Value, bool>>{{morvix::Value("0"), false},
+                                                                                  {morvix::Value(0), false},
+                                                                                  {morvix::Value("1"), true},
+                                                                                  {morvix::Value(1), true},
+                                                                                  {morvix::Value("yes"), false}}) {
         center->saveKVdata("unlock_act", stored);
         EXPECT_EQ(tollgate::flagSet(*center, "unlock_act"), owed);
     }

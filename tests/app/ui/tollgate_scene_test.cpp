@@ -1,9 +1,10 @@
 // The level-select scene on a headless stage: the chapter map as the record shows it, chapter unlocks, medals,
 // the return hints, the top bar's countdown and back button, and the level page's buttons and level start.
+#include "app/scenes/tollgate_scene.h"
+
 #include <gtest/gtest.h>
 
 #include "app/main_model.h"
-#include "app/scenes/tollgate_scene.h"
 #include "app/ui/level_select_fixture.h"
 #include "app/ui/tollgate_ui/pick_lv_layer.h"
 #include "app/ui/tollgate_ui/shop_layer.h"
@@ -51,7 +52,6 @@ protected:
         ASSERT_NE(g_pickLvUI, nullptr);
     }
     static eng::Node& page() { return *g_pickLvUI; }
-
 };
 
 TEST_F(TollgateSceneTest, ANewPlayerSeesChapterOneOpenWithTheMarkerAndTheRestLocked) {

@@ -100,8 +100,7 @@ TEST(ExportParser, FaultsNameTheFileAndWidgetPath) {
         {R"({"root": {"type": "Node", "name": "n", "position": [1e300, 0]}})",
          "n: \"position\" must be within -1e9 to 1e9"},
         {R"({"root": {"type": "Node", "name": "n", "zOrder": 1e300}})", "n: \"zOrder\" must be within -1e9 to 1e9"},
-        {R"({"root": {"type": "Node", "name": "n", "rotation": -1e40}})",
-         "n: \"rotation\" must be within -1e9 to 1e9"},
+        {R"({"root": {"type": "Node", "name": "n", "rotation": -1e40}})", "n: \"rotation\" must be within -1e9 to 1e9"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -96,8 +96,10 @@ TEST(ForgedSheets, TrimmedFramesHoldEveryPixelThatShows) {
             ASSERT_EQ(frame->originalSize, file->getContentSize());
             const eng::Image& whole = file->getImage();
             const eng::Image& page = frame->texture->getImage();
-            const int left = static_cast<int>((frame->originalSize.width - frame->rect.size.width) / 2 + frame->offset.x);
-            const int top = static_cast<int>((frame->originalSize.height - frame->rect.size.height) / 2 - frame->offset.y);
+            const int left =
+                static_cast<int>((frame->originalSize.width - frame->rect.size.width) / 2 + frame->offset.x);
+            const int top =
+                static_cast<int>((frame->originalSize.height - frame->rect.size.height) / 2 - frame->offset.y);
             const auto at = [](const eng::Image& image, int x, int y) {
                 return image.pixels[static_cast<std::size_t>(y) * image.width + x];
             };
@@ -105,7 +107,8 @@ TEST(ForgedSheets, TrimmedFramesHoldEveryPixelThatShows) {
             for (int y = 0; y < whole.height; ++y) {
                 for (int x = 0; x < whole.width; ++x) {
                     const int px = x - left, py = y - top;
-                    const bool inside = px >= 0 && py >= 0 && px < frame->rect.size.width && py < frame->rect.size.height;
+                    const bool inside =
+                        px >= 0 && py >= 0 && px < frame->rect.size.width && py < frame->rect.size.height;
                     if (!inside) {
                         shownOutside += eng::channel(at(whole, x, y), 3) != 0 ? 1 : 0;
                     } else if (eng::channel(at(whole, x, y), 3) != 0) {

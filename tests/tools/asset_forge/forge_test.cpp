@@ -132,8 +132,8 @@ TEST_F(FixtureForge, CheckNamesWhatNothingProvides) {
         EXPECT_NE(check.output.find(std::string("\"") + implied + "\""), std::string::npos) << implied;
     }
     // Road pictures the brick table implies: every counted variant and the rims, nothing for a shape of no variants.
-    for (const char* implied : {"mini_y_2_lr_t1_1.png", "mini_y_2_lr_t1_2.png", "mini_env_rb_u_1.png",
-                                "mini_env_rb_r_1.png"}) {
+    for (const char* implied :
+         {"mini_y_2_lr_t1_1.png", "mini_y_2_lr_t1_2.png", "mini_env_rb_u_1.png", "mini_env_rb_r_1.png"}) {
         EXPECT_NE(check.output.find(std::string("\"") + implied + "\""), std::string::npos) << implied;
     }
     EXPECT_EQ(check.output.find("mini_y_3_ud_t1_"), std::string::npos) << check.output;
@@ -158,8 +158,7 @@ TEST_F(FixtureForge, CheckWantsEveryWordedPictureInEveryBuildLanguage) {
     const ForgeRun check = runForge("--check --manifest " + quoted(kFixtures / "manifest.json") + " --out " +
                                     quoted(_dir / "out") + " --res " + quoted(kFixtures / "res"));
     EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.output.find("image/en/hello_tip.png: promised by the manifest"), std::string::npos)
-        << check.output;
+    EXPECT_NE(check.output.find("image/en/hello_tip.png: promised by the manifest"), std::string::npos) << check.output;
     // The Chinese picture alone does not stand in for the English one.
     EXPECT_NE(check.output.find("names \"hello_tip.png\""), std::string::npos) << check.output;
     EXPECT_NE(check.output.find("13 problems"), std::string::npos) << check.output;
@@ -250,8 +249,9 @@ TEST_F(FixtureForge, CutOutsLeaveTheSquareOfSeaOutOfAFigure) {
     // The sailboat stands on a strip of sea across its whole bottom edge.
     const auto bottomEdge = [this](const std::string& cutouts) {
         const fs::path manifest = _dir / "boat.json";
-        std::ofstream(manifest) << R"({"emojiCutouts": )" << cutouts
-                                << R"(, "images": [{"name": "boat.png", "size": [72, 72], "layers": [{"emoji": "26f5"}]}]})";
+        std::ofstream(manifest)
+            << R"({"emojiCutouts": )" << cutouts
+            << R"(, "images": [{"name": "boat.png", "size": [72, 72], "layers": [{"emoji": "26f5"}]}]})";
         const fs::path out = _dir / ("out" + std::to_string(cutouts.size()));
         const ForgeRun run = runForge("--manifest " + quoted(manifest) + " --out " + quoted(out) + " --twemoji " +
                                       quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));

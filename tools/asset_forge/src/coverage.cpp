@@ -184,9 +184,9 @@ int checkCoverage(const fs::path& manifestPath, const fs::path& generated, const
     const Finder finder(generated, res, manifest);
     problems += checkData(res / "ui", ".ExportJson", finder);
     problems += checkData(res / "config", ".json", finder);
-    std::cout << "coverage: " << manifest.outputFiles().size() << " generated files (" << manifest.wordedPictures().size()
-              << " pictures with words, one per build language) and the data under " << res.string() << " checked, "
-              << problems << " problems\n";
+    std::cout << "coverage: " << manifest.outputFiles().size() << " generated files ("
+              << manifest.wordedPictures().size() << " pictures with words, one per build language) and the data under "
+              << res.string() << " checked, " << problems << " problems\n";
     return problems;
 }
 

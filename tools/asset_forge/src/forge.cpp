@@ -217,12 +217,14 @@ private:
         std::vector<PackInput> inputs;
         for (const auto& name : sheetMembers(sheet, _m.images)) {
             const auto it = byName.find(name);
-            if (it == byName.end()) throw std::runtime_error(name + " has no picture in the language '" + language + "'");
+            if (it == byName.end())
+                throw std::runtime_error(name + " has no picture in the language '" + language + "'");
             inputs.push_back({name, it->second});
         }
         const std::string name = sheet.at("name").get<std::string>();
         const std::string texture = name.substr(0, name.rfind('.')) + "." + sheet.value("texture", "png");
-        const PackedPage page = packPictures(std::move(inputs), sheet.value("max", 4096), 2, sheet.value("trim", false));
+        const PackedPage page =
+            packPictures(std::move(inputs), sheet.value("max", 4096), 2, sheet.value("trim", false));
         const fs::path folder = _tree / imageFolder(language);
         writeImage(page.page.get(), folder / texture);
         writeSheetPlist(page, texture, folder / name);

@@ -101,7 +101,8 @@ void drawShape(Canvas& c, const json& layer, const Box& b) {
     } else if (layer.contains("fill")) {
         const auto& fill = layer["fill"];
         if (fill.is_array()) {
-            const Rgba from = Rgba::parse(fill.at(0).get<std::string>()), to = Rgba::parse(fill.at(1).get<std::string>());
+            const Rgba from = Rgba::parse(fill.at(0).get<std::string>()),
+                       to = Rgba::parse(fill.at(1).get<std::string>());
             if (layer.value("across", false)) {
                 c.fillAcross(path, from, to, b);
             } else {

@@ -1,8 +1,8 @@
 #include "sheet_packer.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -155,10 +155,9 @@ void writeSheetPlist(const PackedPage& page, const std::string& textureName, con
             << "            <key>offset</key>\n            <string>{" << offsetText(f.left, f.w, f.fullW) << ","
             << offsetText(f.fullH - f.top - f.h, f.h, f.fullH) << "}</string>\n"
             << "            <key>rotated</key>\n            <false/>\n"
-            << "            <key>sourceColorRect</key>\n            <string>{{" << f.left << "," << f.top << "},{" << f.w
-            << "," << f.h << "}}</string>\n"
-            << "            <key>sourceSize</key>\n            <string>{" << f.fullW << "," << f.fullH
-            << "}</string>\n"
+            << "            <key>sourceColorRect</key>\n            <string>{{" << f.left << "," << f.top << "},{"
+            << f.w << "," << f.h << "}}</string>\n"
+            << "            <key>sourceSize</key>\n            <string>{" << f.fullW << "," << f.fullH << "}</string>\n"
             << "        </dict>\n";
     }
     const int w = cairo_image_surface_get_width(page.page.get());

@@ -191,8 +191,8 @@ void NoviceGuidePieces::targetMarker(int cell) {
 
 void NoviceGuidePieces::mask(const Point& at, float radius, std::optional<int> z) {
     if (g_effectCenter == nullptr) return;
-    const std::shared_ptr<qn::MaskNode> spotlight = g_effectCenter->createMask(
-        at.onMap ? NoviceGuideCenter::mapToHud(at.at) : at.at, radius, z);
+    const std::shared_ptr<qn::MaskNode> spotlight =
+        g_effectCenter->createMask(at.onMap ? NoviceGuideCenter::mapToHud(at.at) : at.at, radius, z);
     if (!spotlight) return;
     // The cover stays on the whole screen; only its hole follows the point.
     if (at.onMap) {

@@ -106,8 +106,7 @@ PlayerDataCenter::PlayerDataCenter(Setup setup)
 
 /* CHANGES OF SEVERAL ROWS */
 
-PlayerDataCenter::Change::Change(PlayerDataCenter& center)
-    : _center(center), _exceptions(std::uncaught_exceptions()) {
+PlayerDataCenter::Change::Change(PlayerDataCenter& center) : _center(center), _exceptions(std::uncaught_exceptions()) {
     if (_center._changeDepth++ == 0 && _center._conn != nullptr) {
         _center._changeOpen = _center._conn->begin();
     }

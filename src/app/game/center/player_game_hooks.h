@@ -1,6 +1,6 @@
 // The player record's hooks as the running game answers them: analytics and rewarded videos through the service
-// centre, notices through the message box, the counters through the level map's top bar. Each call finds its listener at the time of the call, so the hooks
-// may be made before the listeners exist.
+// centre, notices through the message box, the counters through the level map's top bar. Each call finds its listener
+// at the time of the call, so the hooks may be made before the listeners exist.
 #pragma once
 
 #include "app/game/center/player_data_hooks.h"

@@ -58,12 +58,23 @@ TaskCenter::FinishedSlots TaskCenter::earnedNow() const {
     for (int slot = 1; slot <= kSlots; ++slot) {
         bool now = false;
         switch (type(slot)) {
-            case StagePassed: now = data(slot)["stage"].asNumber() < stage; break;
-            case HeroAlive: now = ratio > 0; break;
-            case HpHalf: now = ratio >= 0.5; break;
-            case HpFull: now = ratio >= 1; break;
-            case TimeLimit: now = data(slot)["time"].asNumber() > g_gameModel->_gameTime && hp > 0; break;
-            default: break;
+            case StagePassed:
+                now = data(slot)["stage"].asNumber() < stage;
+                break;
+            case HeroAlive:
+                now = ratio > 0;
+                break;
+            case HpHalf:
+                now = ratio >= 0.5;
+                break;
+            case HpFull:
+                now = ratio >= 1;
+                break;
+            case TimeLimit:
+                now = data(slot)["time"].asNumber() > g_gameModel->_gameTime && hp > 0;
+                break;
+            default:
+                break;
         }
         if (now) {
             earned.insert(slot);

@@ -31,8 +31,8 @@ LangConfig::LangConfig(int langType) {
     const bool isChinese = langType == kChinese;
     const morvix::Value& module = isChinese ? chinese : english;
     const std::string_view moduleName = isChinese ? kChineseModule : kEnglishModule;
-    morvix::Value* const targets[] = {&LevelIntroduceConfig, &HandbookConfig,           &PlayerDressConfig,
-                                      &TipsContentConfig,    &Tips1CarrotContentConfig, &Novice_guide_config,
+    morvix::Value* const targets[] = {&LevelIntroduceConfig,  &HandbookConfig,           &PlayerDressConfig,
+                                      &TipsContentConfig,     &Tips1CarrotContentConfig, &Novice_guide_config,
                                       &HelpTipsContentConfig, &TitleNoticeConfig};
     for (std::size_t i = 0; i < std::size(kDisplaySections); ++i) {
         *targets[i] = section(module, moduleName, kDisplaySections[i]);

@@ -9,10 +9,14 @@ class SelectDirWdiget;
 // The clockwise turn, in degrees, of a picture drawn facing down that makes it face the direction.
 constexpr float facingRotation(Direction dir) {
     switch (dir) {
-        case Direction::Right: return -90.0f;
-        case Direction::Up: return 180.0f;
-        case Direction::Left: return 90.0f;
-        default: return 0.0f;
+        case Direction::Right:
+            return -90.0f;
+        case Direction::Up:
+            return 180.0f;
+        case Direction::Left:
+            return 90.0f;
+        default:
+            return 0.0f;
     }
 }
 

@@ -149,17 +149,20 @@ void SqliteConn::reportOpened(OpenMode mode, const std::string& failure) {
     const char* file = path.c_str();
     _readOnly = mode == OpenMode::ReadOnly || isReadOnly();
     if (_readOnly) {
-        morvix::logf("%s cannot be written (%s); the record is read from it, and progress of this run will not be "
-                     "saved",
-                     file, failure.empty() ? "the file is read-only" : failure.c_str());
+        morvix::logf(
+            "%s cannot be written (%s); the record is read from it, and progress of this run will not be "
+            "saved",
+            file, failure.empty() ? "the file is read-only" : failure.c_str());
     } else if (mode == OpenMode::Alone) {
-        morvix::logf("%s: %s; the file is kept as it is and opened for this run alone, and progress is saved as far "
-                     "as the disk allows",
-                     file, failure.c_str());
+        morvix::logf(
+            "%s: %s; the file is kept as it is and opened for this run alone, and progress is saved as far "
+            "as the disk allows",
+            file, failure.c_str());
     } else if (walRefused()) {
-        morvix::logf("%s: the write-ahead journal cannot be set up; the file keeps its own journal, and a write cut "
-                     "off by a crash may be lost",
-                     file);
+        morvix::logf(
+            "%s: the write-ahead journal cannot be set up; the file keeps its own journal, and a write cut "
+            "off by a crash may be lost",
+            file);
     }
 }
 

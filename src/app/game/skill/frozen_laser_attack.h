@@ -15,9 +15,9 @@ public:
 
     int _num = 1;
     int _curAttNum = 0;
-    std::vector<int> _attTarget;       // enemies this tower's beams hold, by object id
+    std::vector<int> _attTarget;        // enemies this tower's beams hold, by object id
     std::vector<Object*> _maybeTarget;  // candidates of the running search; its storage is kept between searches
-    std::vector<int> _myLaser;         // this tower's beams, by object id, oldest first
+    std::vector<int> _myLaser;          // this tower's beams, by object id, oldest first
 
 private:
     void fill();

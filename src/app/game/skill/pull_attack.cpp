@@ -35,10 +35,14 @@ constexpr double kSharkDrop = 1.75;
 
 double facingAngle(Direction dir) {
     switch (dir) {
-        case Direction::Right: return 0.0;
-        case Direction::Up: return 90.0;
-        case Direction::Down: return -90.0;
-        default: return -180.0;
+        case Direction::Right:
+            return 0.0;
+        case Direction::Up:
+            return 90.0;
+        case Direction::Down:
+            return -90.0;
+        default:
+            return -180.0;
     }
 }
 
@@ -133,15 +137,14 @@ void PullAttack::chooseTarget(float) {
 void PullAttack::ready(float) {
     if (_skillState != SkillState::ready || !_aimAt) return;
     Object* const enemy = target();
-    if (enemy == nullptr || !isFreeOnGround(*enemy) ||
-        std::abs(getRotationAngle(_dirAngle, aim())) >= _angleRange) {
+    if (enemy == nullptr || !isFreeOnGround(*enemy) || std::abs(getRotationAngle(_dirAngle, aim())) >= _angleRange) {
         dropTarget();
         return;
     }
     const double drop = enemy->_typeinfo->typeInfoName() == "Shayu" ? _nRidius : _oRidius;
     const double rad = aim() * std::numbers::pi / 180.0;
-    _tpos = myPos + eng::Vec2(static_cast<float>(std::cos(rad)), static_cast<float>(std::sin(rad))) *
-                        static_cast<float>(drop);
+    _tpos = myPos +
+            eng::Vec2(static_cast<float>(std::cos(rad)), static_cast<float>(std::sin(rad))) * static_cast<float>(drop);
     const morvix::Value data = morvix::Value::newTable();
     data.set("dropPoint", value_point::pointValue(_tpos));
     data.set("lobj", _objectId);

@@ -99,9 +99,9 @@ void PushAttack::runAct() {
          eng::Spawn::create({eng::MoveTo::create(kInTime, _qtPos), eng::ScaleTo::create(kInTime, 1.0f)}),
          eng::CallFunc::create(_life.guard([this] { _inAct = false; }))}));
     if (_sz) {
-        _sz->runAction(eng::Sequence::create(
-            {eng::EaseIn::create(eng::ScaleTo::create(kOutTime, 1.0f, _szSclY), kStrikeEase),
-             eng::ScaleTo::create(kInTime, 1.0f)}));
+        _sz->runAction(
+            eng::Sequence::create({eng::EaseIn::create(eng::ScaleTo::create(kOutTime, 1.0f, _szSclY), kStrikeEase),
+                                   eng::ScaleTo::create(kInTime, 1.0f)}));
     }
 }
 

@@ -32,8 +32,7 @@ void TuiJinAttack::setDir(Direction dir) {
 }
 
 void TuiJinAttack::initP12() {
-    _strip = AttackStrip(_object->getPosition(), _dir, static_cast<float>(_attackRange),
-                         g_gameModel->_gridSize.width);
+    _strip = AttackStrip(_object->getPosition(), _dir, static_cast<float>(_attackRange), g_gameModel->_gridSize.width);
 }
 
 // One drawing per fan, redrawn on each turn and taken away with the fan.

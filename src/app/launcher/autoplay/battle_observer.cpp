@@ -7,13 +7,13 @@
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/center/object_center.h"
 #include "app/game/center/player_data_center.h"
+#include "app/game/fg_layer.h"
 #include "app/game/game_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/game/object/enemy/enemy_base.h"
 #include "app/game/object/roles/test_player.h"
 #include "app/game/object/trap/throw_trap.h"
-#include "app/game/fg_layer.h"
 #include "app/game/other/enum.h"
 #include "app/global_var.h"
 #include "app/ui/game_ui/game_ui_layer.h"
@@ -211,8 +211,8 @@ void BattleObserver::observeHud(BattleView& view) const {
     const eng::Node* start = visibleNamed(ui, "startBtn");
     view.briefingButton.reset();
     view.briefingOpen = briefingOpen(ui, view.briefingButton);
-    view.startButton = start != nullptr && ui._valid && !view.briefingOpen ? std::optional<eng::Vec2>(onScreen(start))
-                                                                           : std::nullopt;
+    view.startButton =
+        start != nullptr && ui._valid && !view.briefingOpen ? std::optional<eng::Vec2>(onScreen(start)) : std::nullopt;
     observeFacing(view);
     view.resultShown = ui._finishUI != nullptr;
     observeQuestion(view);

@@ -60,7 +60,8 @@ Intent PlayingStrategy::followStep(const BattleView& view) {
     if (_stepTouched && heroWalks(view)) {
         int goal = 0;
         for (const int no : view.walkGoals) {
-            if (no == view.heroCell || _stepGoals.count(no) != 0 || _fromHero[no] == RoadDistances::kUnreached) continue;
+            if (no == view.heroCell || _stepGoals.count(no) != 0 || _fromHero[no] == RoadDistances::kUnreached)
+                continue;
             if (goal == 0 || _fromHero[no] < _fromHero[goal]) goal = no;
         }
         if (goal != 0) {

@@ -32,7 +32,7 @@ struct AutoplayResult {
     bool won = false;
     int stars = 0;
     double time = 0.0;
-    int hp = 0;  // the hero's hit points left
+    int hp = 0;      // the hero's hit points left
     int towers = 0;  // towers the player built
     // A decided battle reached its end-of-level screen, which writes the result.
     bool recorded = false;

@@ -34,8 +34,8 @@ Intent ReferenceStrategy::useBomb(const BattleView& view) const {
 
 Intent ReferenceStrategy::build(const BattleView& view) {
     if (!mayBuild(view)) return {};
-    const BattleView::TowerOffer* chosen =
-        affordable(view, [](const BattleView::TowerOffer& a, const BattleView::TowerOffer& b) { return a.cost > b.cost; });
+    const BattleView::TowerOffer* chosen = affordable(
+        view, [](const BattleView::TowerOffer& a, const BattleView::TowerOffer& b) { return a.cost > b.cost; });
     if (chosen == nullptr) return {};
     int best = 0;
     long bestScore = -1;
@@ -118,7 +118,8 @@ Intent ReferenceStrategy::breakStalemate(const BattleView& view) {
     _visited.clear();
     if (std::find(view.walkGoals.begin(), view.walkGoals.end(), view.heroCell) == view.walkGoals.end()) return {};
     // A switch works again only once the hero has left it.
-    for (const int next : {view.heroCell - 1, view.heroCell + 1, view.heroCell - view.width, view.heroCell + view.width}) {
+    for (const int next :
+         {view.heroCell - 1, view.heroCell + 1, view.heroCell - view.width, view.heroCell + view.width}) {
         if (next >= 1 && next <= view.cellCount && _fromHero[next] == 1) return walk(next);
     }
     return {};
@@ -127,7 +128,8 @@ Intent ReferenceStrategy::breakStalemate(const BattleView& view) {
 int ReferenceStrategy::roadBeside(const BattleView& view, int cell) const {
     int best = 0;
     for (int no = 1; no <= view.cellCount; ++no) {
-        if (view.road[static_cast<std::size_t>(no)] && (best == 0 || distance(view, no, cell) < distance(view, best, cell))) {
+        if (view.road[static_cast<std::size_t>(no)] &&
+            (best == 0 || distance(view, no, cell) < distance(view, best, cell))) {
             best = no;
         }
     }

@@ -78,10 +78,9 @@ void AwardQueue::sparkle(eng::Node& on) {
     if (!shine) return;
     shine->setPosition(on.getContentSize().width / 2, on.getContentSize().height / 2);
     on.addChild(shine, kSparkleZ);
-    shine->runAction(eng::Sequence::create(
-        {std::static_pointer_cast<eng::FiniteTimeAction>(
-             morvix::createFramesAni("texiao_icon_%d.png", kSparkleFrames, false, 1.0f, kSparkleFrameTime)),
-         eng::RemoveSelf::create()}));
+    shine->runAction(eng::Sequence::create({std::static_pointer_cast<eng::FiniteTimeAction>(morvix::createFramesAni(
+                                                "texiao_icon_%d.png", kSparkleFrames, false, 1.0f, kSparkleFrameTime)),
+                                            eng::RemoveSelf::create()}));
 }
 
 void AwardQueue::showAward() {
@@ -124,12 +123,12 @@ void AwardQueue::showAward() {
     auto rise = eng::MoveBy::create(kRise, {0.0f, kRiseBy});
     if (target == nullptr) {
         // Shown rising and fading; its count still reaches the bag, which holds more than the slots show.
-        icon->runAction(eng::Sequence::create(
-            {rise, next, eng::DelayTime::create(kHold), eng::FadeTo::create(kFlight, kFadedOpacity),
-             eng::CallFunc::create([award] {
-                 if (award["id"].asInt() > 0) credit(award);
-             }),
-             eng::RemoveSelf::create()}));
+        icon->runAction(
+            eng::Sequence::create({rise, next, eng::DelayTime::create(kHold),
+                                   eng::FadeTo::create(kFlight, kFadedOpacity), eng::CallFunc::create([award] {
+                                       if (award["id"].asInt() > 0) credit(award);
+                                   }),
+                                   eng::RemoveSelf::create()}));
         return;
     }
     eng::Node* iconPtr = icon.get();

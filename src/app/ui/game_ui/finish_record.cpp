@@ -27,8 +27,7 @@ std::vector<int> normalLevels(const morvix::Value& levels) {
 
 }  // namespace
 
-FinishRecord::FinishRecord(PlayerDataCenter& record, morvix::Value levels, ReportFinish report,
-                           Battle battle)
+FinishRecord::FinishRecord(PlayerDataCenter& record, morvix::Value levels, ReportFinish report, Battle battle)
     : _record(record), _levels(std::move(levels)), _report(std::move(report)), _battle(std::move(battle)) {}
 
 bool FinishRecord::settle(bool isWin) {

@@ -58,12 +58,12 @@ void speedEffect() {
     const int z = g_zorderCenter != nullptr ? g_zorderCenter->getZorder(at.y, kCardAboveHero) : 0;
     g_gameModel->_gameLayer->addChild(card, z);
     std::weak_ptr<eng::Node> glowOn = heroNode;
-    card->runAction(eng::Sequence::create({eng::MoveBy::create(kCardRiseTime, {0.0f, kCardRise}),
-                                           eng::FadeTo::create(kCardFade, kFadedOpacity),
-                                           eng::CallFunc::create([glowOn] {
-                                               if (auto node = glowOn.lock()) startSpeedGlow(*node);
-                                           }),
-                                           eng::RemoveSelf::create()}));
+    card->runAction(
+        eng::Sequence::create({eng::MoveBy::create(kCardRiseTime, {0.0f, kCardRise}),
+                               eng::FadeTo::create(kCardFade, kFadedOpacity), eng::CallFunc::create([glowOn] {
+                                   if (auto node = glowOn.lock()) startSpeedGlow(*node);
+                               }),
+                               eng::RemoveSelf::create()}));
 }
 
 void coinEffect() {

@@ -25,7 +25,8 @@ std::string evenlyPadded(const std::string& text) {
         const std::size_t end = whole.find('\n', start);
         const std::string line = whole.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const std::size_t from = line.find_first_not_of(' ');
-        const std::string words = from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(' ') - from + 1);
+        const std::string words =
+            from == std::string::npos ? "" : line.substr(from, line.find_last_not_of(' ') - from + 1);
         even += lead + words + trail;
         if (end == std::string::npos) return even;
         even += '\n';

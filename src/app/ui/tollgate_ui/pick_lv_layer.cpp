@@ -278,10 +278,9 @@ void PickLvLayer::uiAct(bool open) {
     if (_uiInAct || !_rootwidget) return;
     _uiInAct = true;
     disenableBtn();
-    const bool playing =
-        eng::ui::TimelinePlayer::play(**_rootwidget, eng::ui::loadExportDesc(kExport),
-                                      open ? kOpenTimeline : kCloseTimeline,
-                                      [this, open] { timelineEnded(open); }) != nullptr;
+    const bool playing = eng::ui::TimelinePlayer::play(**_rootwidget, eng::ui::loadExportDesc(kExport),
+                                                       open ? kOpenTimeline : kCloseTimeline,
+                                                       [this, open] { timelineEnded(open); }) != nullptr;
     // A layout without the timeline (its fault already printed) must not leave the page stuck.
     if (!playing) timelineEnded(open);
 }
@@ -339,18 +338,18 @@ void PickLvLayer::unlockAct(const char* flagKey, int number) {
     const float length = effect->setAnimation(0, "jiesuo", false);
     _curLvSkeleton = effect;
     const int level = _curTollgate;
-    runAction(eng::Sequence::create({eng::DelayTime::create(kOpenDelay), eng::CallFunc::create([this, slot, level,
-                                                                                                number] {
-                                         // The stars keep their look from the layout: a level just opened has none.
-                                         showOpen(slot, level, number, 0);
-                                         if (auto live = slotButton(slot)) {
-                                             if (_shengDan) {
-                                                 lvSdBtnCreate(*live, level);
-                                             } else {
-                                                 lvBtnCreate(*live, level);
-                                             }
-                                         }
-                                     })}));
+    runAction(
+        eng::Sequence::create({eng::DelayTime::create(kOpenDelay), eng::CallFunc::create([this, slot, level, number] {
+                                   // The stars keep their look from the layout: a level just opened has none.
+                                   showOpen(slot, level, number, 0);
+                                   if (auto live = slotButton(slot)) {
+                                       if (_shengDan) {
+                                           lvSdBtnCreate(*live, level);
+                                       } else {
+                                           lvBtnCreate(*live, level);
+                                       }
+                                   }
+                               })}));
     runAction(eng::Sequence::create(
         {eng::DelayTime::create(std::max(length, kOpenDelay)), eng::CallFunc::create([this, flagKey] {
              g_playerDataCenter->saveKVdata(flagKey, "0");

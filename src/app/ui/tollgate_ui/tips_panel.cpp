@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "app/game/center/player_data_center.h"
-#include "app/global_var.h"
 #include "app/game/config/lang_config.h"
 #include "app/game/other/enum.h"
+#include "app/global_var.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "app/ui/tollgate_ui/modal_parent.h"
 #include "morvix/data_module.h"

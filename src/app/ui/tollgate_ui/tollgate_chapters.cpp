@@ -136,9 +136,8 @@ void TollgateLayer::runAllStarAct() {
     setMedal(chapter, *starIcon->getParent(), starIcon->getPosition(), medal);
     runAction(eng::Sequence::create({eng::DelayTime::create(std::max(length - kMedalLead, 0.0f)),
                                      eng::CallFunc::create([starIcon] { starIcon->setVisible(false); }),
-                                     eng::DelayTime::create(kMedalLead), eng::CallFunc::create([medal] {
-                                         medal->setAnimation(0, "daiji", true);
-                                     })}));
+                                     eng::DelayTime::create(kMedalLead),
+                                     eng::CallFunc::create([medal] { medal->setAnimation(0, "daiji", true); })}));
 }
 
 void TollgateLayer::showAward(const std::optional<PlayerDataCenter::MedalRow>& data, const eng::Vec2& pos) {
@@ -179,7 +178,8 @@ void TollgateLayer::initShengDanLv() {
     }
     eng::SkeletonAnimation* look = tree.get();
     entry->addTouchEventListener([this, look](eng::ui::Widget*, eng::ui::TouchEventType type) {
-        if (look != nullptr) look->setScale(type == eng::ui::TouchEventType::BEGAN ? kHolidayPressScale : kHolidayScale);
+        if (look != nullptr)
+            look->setScale(type == eng::ui::TouchEventType::BEGAN ? kHolidayPressScale : kHolidayScale);
         if (type != eng::ui::TouchEventType::ENDED || !_valid) return;
         _valid = false;
         TitleShell::instance().playSound(kButtonSound);

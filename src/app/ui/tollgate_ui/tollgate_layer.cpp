@@ -320,7 +320,8 @@ void TollgateLayer::actOnHints(int& target) {
         _valid = false;
         target = std::max(tollgate::chapterOfLevel(_lvList, model._gotoLv), 1);
         const int chapter = target;
-        afterHint([this, chapter] { openPage([this, chapter](PickLvLayer& page) { page.setBtnIndex(chapter, _lvList); }); });
+        afterHint(
+            [this, chapter] { openPage([this, chapter](PickLvLayer& page) { page.setBtnIndex(chapter, _lvList); }); });
         model._gotoLv = 0;
     }
     if (model._gotoShengDanLv > 0) {

@@ -52,7 +52,8 @@ std::vector<int> chapterLevels(const std::vector<int>& levels, int chapter) {
     return {levels.begin() + static_cast<std::ptrdiff_t>(first), levels.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
-int chapterStars(const std::vector<int>& levels, int chapter, const std::map<int, PlayerDataCenter::StarRecord>& stars) {
+int chapterStars(const std::vector<int>& levels, int chapter,
+                 const std::map<int, PlayerDataCenter::StarRecord>& stars) {
     int sum = 0;
     for (const int level : chapterLevels(levels, chapter)) {
         const auto found = stars.find(level);

@@ -5,8 +5,8 @@
 #include "app/game/center/player_data_center.h"
 #include "app/game/config/ui_config.h"
 #include "app/global_var.h"
-#include "app/scenes/tollgate_scene.h"
 #include "app/scenes/title_shell.h"
+#include "app/scenes/tollgate_scene.h"
 #include "app/ui/tollgate_ui/modal_kit.h"
 #include "app/ui/tollgate_ui/tollgate_layer.h"
 #include "app/ui/tollgate_ui/tollgate_rules.h"
@@ -189,7 +189,8 @@ void UpPanelLayer::resetRedPointButtonBySort() {
 }
 
 void UpPanelLayer::setButtonsTouch(bool enabled) {
-    if (auto back = _rootwidget ? _rootwidget->seek<eng::ui::Widget>("return") : nullptr) back->setTouchEnabled(enabled);
+    if (auto back = _rootwidget ? _rootwidget->seek<eng::ui::Widget>("return") : nullptr)
+        back->setTouchEnabled(enabled);
     for (const char* name : _btnNameList) {
         if (auto button = _rootwidget ? _rootwidget->seek<eng::ui::Widget>(name) : nullptr) {
             button->setTouchEnabled(enabled);

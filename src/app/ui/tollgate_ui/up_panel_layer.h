@@ -36,11 +36,10 @@ public:
     static constexpr float kDropTime = 0.5f;
     // The panel buttons in bar order: handbook, achievements, shop, characters, gold shells.
     static constexpr std::array<const char*, kButtons> _btnNameList{"tujian", "chengjiu", "shangdian", "zhujue",
-                                                                     "baoxiang"};
+                                                                    "baoxiang"};
     // The red point of each bar button, in bar order.
-    static constexpr std::array<const char*, kButtons> kRedPoints{"rd_tip_tujian", "rd_tip_chengjiu",
-                                                                  "rd_tip_shangdian", "rd_tip_zhujue",
-                                                                  "rd_tip_baoxiang"};
+    static constexpr std::array<const char*, kButtons> kRedPoints{
+        "rd_tip_tujian", "rd_tip_chengjiu", "rd_tip_shangdian", "rd_tip_zhujue", "rd_tip_baoxiang"};
 
     using PanelMaker = std::function<std::shared_ptr<UpLayer>()>;
     // The panel behind bar index 1 to 5, registered by the panel's own module; a button whose panel is not

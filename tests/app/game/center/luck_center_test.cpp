@@ -86,7 +86,8 @@ TEST_F(LuckCenterTest, AStageDropFiresWhenTheRollIsBelowItsChance) {
         int roll;
         bool drops;
     };
-    for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, false}, Case{100, 99, true}, Case{99, 99, false}}) {
+    for (const Case c :
+         {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, false}, Case{100, 99, true}, Case{99, 99, false}}) {
         SCOPED_TRACE(testing::Message() << "chance " << c.chance << ", roll " << c.roll);
         setLuck(R"({"sparse": [], "box": [], "stageRandom": [{"stage": 1, "time": 0, "data": {"pro": )" +
                 std::to_string(c.chance) + R"(, "name": "coin", "id": 0, "num": 3}}]})");

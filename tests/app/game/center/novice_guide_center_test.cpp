@@ -62,8 +62,8 @@ TEST_F(GuideEngineTest, QueuedStepsBecomeDueInTurnAndStartOnlyOnceTheirDelayHasR
     guide().over();
     guide().update(0.01f);
     EXPECT_EQ(guide()._stage, 3);
-    EXPECT_EQ(_journal, (std::vector<std::string>{"first start", "first end", "second start", "second end",
-                                                  "third start"}));
+    EXPECT_EQ(_journal,
+              (std::vector<std::string>{"first start", "first end", "second start", "second end", "third start"}));
 }
 
 TEST_F(GuideEngineTest, AStepForWhichTheLanguageHasNoRecordIsNeverQueued) {
@@ -79,7 +79,7 @@ TEST_F(GuideEngineTest, AStepForWhichTheLanguageHasNoRecordIsNeverQueued) {
 }
 
 TEST_F(GuideEngineTest, ATimedStepEndsOnTheFirstFrameBeyondItsTimeAndItsSuccessorCountsInThatFrame) {
-    play(2);  // the second level's first record lasts 3 s
+    play(2);                                // the second level's first record lasts 3 s
     model()._trap = {{.id = 1, .num = 5}};  // so that its item lesson leaves the second step running
     guide().addWaitGuide(1, noted(0.0, "first"));
     guide().addWaitGuide(2, noted(0.005, "second"));
@@ -122,8 +122,8 @@ TEST_F(GuideEngineTest, AStepsPiecesGoWithItAndTheirActionsCanNoLongerEndTheNext
     guide().update(0.01f);
     auto piece = eng::Node::create<eng::Node>();
     _hud->addChild(piece);
-    piece->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { guide().over(); })}));
+    piece->runAction(
+        eng::Sequence::create({eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { guide().over(); })}));
     auto gone = eng::Node::create<eng::Node>();
     guide().addCtrl(piece);
     guide().addCtrl(gone);  // removed itself already: passed over

@@ -17,9 +17,9 @@ class GuideLessonsTest : public HudRecordTest {
 protected:
     void SetUp() override {
         HudRecordTest::SetUp();
-        _reads.set(g_noviceGuideDeviceReads, NoviceGuideDeviceReads{
-                                                 .springFired = [this](const Object&) { return _deviceOn; },
-                                                 .bridgeOpen = [this](const Object&) { return _deviceOn; }});
+        _reads.set(g_noviceGuideDeviceReads,
+                   NoviceGuideDeviceReads{.springFired = [this](const Object&) { return _deviceOn; },
+                                          .bridgeOpen = [this](const Object&) { return _deviceOn; }});
     }
     void TearDown() override {
         _reads.restore();
@@ -58,7 +58,9 @@ protected:
     // A tower standing on the cell, as a build leaves one.
     void towerOn(int no) { model().insertNoData(no, "tower", static_cast<Object*>(make("xiaopaota"))); }
     void deviceOn(int no) { model().insertNoSpaceData(no, 1, static_cast<Object*>(make("xiaopaota"))); }
-    std::vector<StateData>& heroQueue() { return static_cast<battle_test::FakeHero*>(model()._player)->_runner._waitQueue; }
+    std::vector<StateData>& heroQueue() {
+        return static_cast<battle_test::FakeHero*>(model()._player)->_runner._waitQueue;
+    }
     bool runsTo(int no) {
         if (heroQueue().empty()) return false;
         const morvix::Value& to = heroQueue().back().data["destination"];

@@ -7,10 +7,10 @@
 #include "app/game/center/novice_guide_center.h"
 #include "app/game/game_layer.h"
 #include "app/game/other/fsm_table.h"
+#include "app/ui/hud_fixture.h"
 #include "app/ui/wdiget/build_tower_wdiget.h"
 #include "app/ui/wdiget/build_trap_wdiget.h"
 #include "engine/scene/sprite.h"
-#include "app/ui/hud_fixture.h"
 
 namespace hud_test {
 namespace {

@@ -88,7 +88,9 @@ TEST_F(PlayerRecordCrashTest, AKillAtAnyCommitLeavesTheWholeChangeOrNone) {
         {"a level reward", [](PlayerDataCenter&, FakeClock&) {},
          [](PlayerDataCenter& c) { EXPECT_TRUE(c.calGameFinishAward(1, 3, 0)); }},
         {"the handbook marks of a battle's entry", [](PlayerDataCenter&, FakeClock&) {},
-         [](PlayerDataCenter& c) { c.markHandbook({{3, 1}, {3, 2}, {1, 4}, {2, 11}}); }},
+         [](PlayerDataCenter& c) {
+             c.markHandbook({{3, 1}, {3, 2}, {1, 4}, {2, 11}});
+         }},
         {"gold shells opened", [](PlayerDataCenter& c, FakeClock&) { c.addGoodsData(7, 3); },
          [](PlayerDataCenter& c) { EXPECT_FALSE(std::holds_alternative<int>(c.openShell(true))); }},
     };

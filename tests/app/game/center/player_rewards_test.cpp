@@ -1,6 +1,5 @@
-#include "player_test_support.h"
-
 #include "morvix/table.h"
+#include "player_test_support.h"
 
 namespace player_test {
 namespace {

@@ -43,11 +43,11 @@ TEST_F(TaskCenterTest, EveryTaskTypeAtItsBoundaries) {
         bool earned;
     };
     const Case cases[] = {
-        {TaskCenter::HeroAlive, nullptr, 0, 1, 0, 1, true},       {TaskCenter::HeroAlive, nullptr, 0, 0, 0, 1, false},
-        {TaskCenter::HpHalf, nullptr, 0, 50, 0, 1, true},         {TaskCenter::HpHalf, nullptr, 0, 49, 0, 1, false},
-        {TaskCenter::HpFull, nullptr, 0, 100, 0, 1, true},        {TaskCenter::HpFull, nullptr, 0, 99, 0, 1, false},
-        {TaskCenter::TimeLimit, "time", 60, 1, 59.9, 1, true},    {TaskCenter::TimeLimit, "time", 60, 1, 60, 1, false},
-        {TaskCenter::TimeLimit, "time", 60, 0, 10, 1, false},     {TaskCenter::StagePassed, "stage", 2, 1, 0, 3, true},
+        {TaskCenter::HeroAlive, nullptr, 0, 1, 0, 1, true},    {TaskCenter::HeroAlive, nullptr, 0, 0, 0, 1, false},
+        {TaskCenter::HpHalf, nullptr, 0, 50, 0, 1, true},      {TaskCenter::HpHalf, nullptr, 0, 49, 0, 1, false},
+        {TaskCenter::HpFull, nullptr, 0, 100, 0, 1, true},     {TaskCenter::HpFull, nullptr, 0, 99, 0, 1, false},
+        {TaskCenter::TimeLimit, "time", 60, 1, 59.9, 1, true}, {TaskCenter::TimeLimit, "time", 60, 1, 60, 1, false},
+        {TaskCenter::TimeLimit, "time", 60, 0, 10, 1, false},  {TaskCenter::StagePassed, "stage", 2, 1, 0, 3, true},
         {TaskCenter::StagePassed, "stage", 2, 1, 0, 2, false},
     };
     for (const Case& c : cases) {

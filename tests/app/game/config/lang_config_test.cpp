@@ -193,11 +193,10 @@ TEST_F(LangTablesTest, BothLanguagesNumberTheSameEntries) {
 
 TEST_F(LangTablesTest, EnglishObjectTextsFollowTheObjectTableRows) {
     install(LangConfig::kEnglish);
-    const char* names[] = {"xiaopaota",  "yinbota",        "dianfengshan", "chuancita", "frozenlaser",
-                           "gluefloor",  "pinsfloor",      "smoothfloor",  "powderkeg", "throwtrap",
-                           "spikeweed",  "delayedsounder", "gunshi",       "cheerup",   "speedup",
-                           "devourtrap", "chuansongqi",    "push",         "pull",      "huoyanta",
-                           "bushoujia",  "jiasuta",        "bridgeta"};
+    const char* names[] = {"xiaopaota", "yinbota",     "dianfengshan", "chuancita",  "frozenlaser", "gluefloor",
+                           "pinsfloor", "smoothfloor", "powderkeg",    "throwtrap",  "spikeweed",   "delayedsounder",
+                           "gunshi",    "cheerup",     "speedup",      "devourtrap", "chuansongqi", "push",
+                           "pull",      "huoyanta",    "bushoujia",    "jiasuta",    "bridgeta"};
     const morvix::Value& introduce = tables().Common_config["Introduce"];
     ASSERT_EQ(introduce.length(), std::size(names));
     for (int id = 1; id <= static_cast<int>(std::size(names)); ++id) {

@@ -11,7 +11,7 @@
 namespace sqlite_faults {
 
 struct Plan {
-    int killAtCommit = 0;  // counts down at each commit; the one that brings it to 0 kills the process
+    int killAtCommit = 0;      // counts down at each commit; the one that brings it to 0 kills the process
     std::string failingTable;  // "select * from " this table fails after `rowsBeforeFailure` rows, once
     int rowsBeforeFailure = 0;
 };

@@ -20,20 +20,16 @@ struct StripCase {
 TEST(AttackStripTest, InsideOnlyStrictlyBetweenTheCorners) {
     const eng::Vec2 tower{300, 200};
     const StripCase cases[] = {
-        {Direction::Right, {310, 200}, true},
-        {Direction::Right, {555, 231}, true},
+        {Direction::Right, {310, 200}, true},  {Direction::Right, {555, 231}, true},
         {Direction::Right, {300, 200}, false},  // the tower's own centre line
         {Direction::Right, {300, 260}, false},  // straight above the tower
         {Direction::Right, {400, 232}, false},  // half a cell above the centre line
         {Direction::Right, {400, 168}, false},  // half a cell below it
         {Direction::Right, {556, 200}, false},  // at the far end
         {Direction::Right, {250, 200}, false},  // behind the tower
-        {Direction::Left, {100, 200}, true},
-        {Direction::Left, {400, 200}, false},
-        {Direction::Up, {300, 450}, true},
-        {Direction::Up, {331, 300}, true},
-        {Direction::Up, {332, 300}, false},
-        {Direction::Down, {300, 0}, true},
+        {Direction::Left, {100, 200}, true},   {Direction::Left, {400, 200}, false},
+        {Direction::Up, {300, 450}, true},     {Direction::Up, {331, 300}, true},
+        {Direction::Up, {332, 300}, false},    {Direction::Down, {300, 0}, true},
         {Direction::Down, {300, -56}, false},
     };
     for (const StripCase& c : cases) {

@@ -1,11 +1,12 @@
 // The piercing tower: its facing and switch, when it fires, and the spike's flight and hits.
+#include "app/game/skill/chuanci_attack.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game/center/zorder_center.h"
 #include "app/game/object/skin/skin_base.h"
 #include "app/game/object/tower/chuan_ci_ta.h"
 #include "app/game/object/trap/cct_bullet.h"
-#include "app/game/skill/chuanci_attack.h"
 #include "app/game/skill/tower_kinds_battle.h"
 #include "engine/scene/sprite.h"
 
@@ -65,12 +66,12 @@ TEST_F(PiercingTest, ItFiresOnlyAtEnemiesInsideItsStripAndRadius) {
         bool fires;
     };
     NorEnemy& enemy = standing(kOctopus, centre(13));
-    for (const Case& c : {Case{"ahead", {150.0f, 0.0f}, true}, Case{"straight above", {0.0f, 60.0f}, false},
-                          Case{"half a cell up", {150.0f, half}, false}, Case{"just inside", {150.0f, half - 1}, true},
-                          Case{"half a cell down", {150.0f, -half}, false},
-                          Case{"at the radius", {static_cast<float>(r), 0.0f}, true},
-                          Case{"beyond the radius", {static_cast<float>(r) + 1.0f, 0.0f}, false},
-                          Case{"behind", {-100.0f, 0.0f}, false}}) {
+    for (const Case& c :
+         {Case{"ahead", {150.0f, 0.0f}, true}, Case{"straight above", {0.0f, 60.0f}, false},
+          Case{"half a cell up", {150.0f, half}, false}, Case{"just inside", {150.0f, half - 1}, true},
+          Case{"half a cell down", {150.0f, -half}, false}, Case{"at the radius", {static_cast<float>(r), 0.0f}, true},
+          Case{"beyond the radius", {static_cast<float>(r) + 1.0f, 0.0f}, false},
+          Case{"behind", {-100.0f, 0.0f}, false}}) {
         SCOPED_TRACE(c.what);
         enemy._node->setPosition(centre(13) + c.offset);
         skill._skillState = SkillState::active;
@@ -82,8 +83,11 @@ TEST_F(PiercingTest, ItFiresOnlyAtEnemiesInsideItsStripAndRadius) {
 class SpikeTest : public PiercingTest {
 protected:
     cctBullet& launch(const eng::Vec2& at, Direction dir, double shootRange, double speed = 500.0) {
-        Value data = record({{"pos", point(at)}, {"attack", 1.0}, {"shootRange", shootRange},
-                             {"attackDir", enumValue(dir)}, {"speed", speed}});
+        Value data = record({{"pos", point(at)},
+                             {"attack", 1.0},
+                             {"shootRange", shootRange},
+                             {"attackDir", enumValue(dir)},
+                             {"speed", speed}});
         return static_cast<cctBullet&>(*g_objectCenter->create(TypeInfo::get("cctBullet"), data));
     }
     static double hp(const Object& enemy) { return enemy.getStatus(StatusSlot::curHp).asNumber(); }

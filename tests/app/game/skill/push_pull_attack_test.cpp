@@ -72,9 +72,9 @@ TEST_F(PunchTest, FrontCellsStopAtTheMapsEdge) {
         Direction dir;
         int tNo, toNo;
     };
-    for (const Case c : {Case{18, Direction::Right, 0, 0}, Case{17, Direction::Right, 18, 0},
-                         Case{13, Direction::Left, 0, 0}, Case{27, Direction::Up, 0, 0},
-                         Case{9, Direction::Down, 3, 0}, Case{14, Direction::Up, 20, 26}}) {
+    for (const Case c :
+         {Case{18, Direction::Right, 0, 0}, Case{17, Direction::Right, 18, 0}, Case{13, Direction::Left, 0, 0},
+          Case{27, Direction::Up, 0, 0}, Case{9, Direction::Down, 3, 0}, Case{14, Direction::Up, 20, 26}}) {
         SCOPED_TRACE(testing::Message() << c.cell << " " << enumValue(c.dir));
         auto& tower = static_cast<PushTa&>(place(kPush, 1, c.cell, enumValue(c.dir)));
         EXPECT_EQ(skillOf<PushAttack>(tower)._tNo, c.tNo);
@@ -102,7 +102,7 @@ TEST_F(HookTest, TheHookTakesTheFarthestEnemyStrictlyInsideItsSector) {
     at(kOctopus, tower, 100.0, 90.0);
     NorEnemy& farthest = at(kOctopus, tower, 200.0, 90.0 + 29.0);
     at(kOctopus, tower, 240.0, 90.0 - 31.0);  // outside the sector
-    at(kOctopus, tower, r, 90.0);              // on the radius
+    at(kOctopus, tower, r, 90.0);             // on the radius
     skill._skillState = SkillState::active;
     skill.chooseTarget(0.0f);
     EXPECT_EQ(skill._skillState, SkillState::ready);
@@ -123,7 +123,8 @@ TEST_F(HookTest, ThePictureShowsTheFacingUntilTheAimIsWrittenThenTheAimTurnsTowa
     };
     for (const Case c : {Case{0, -90}, Case{90, 180}, Case{-180, 90}, Case{-90, 0}}) {
         tower.setStatus(StatusSlot::curAngle, c.aim, true);
-        EXPECT_FLOAT_EQ(std::fmod(tower._skin->_body->getRotation() + 360.0f, 360.0f), std::fmod(c.rotation + 360.0f, 360.0f));
+        EXPECT_FLOAT_EQ(std::fmod(tower._skin->_body->getRotation() + 360.0f, 360.0f),
+                        std::fmod(c.rotation + 360.0f, 360.0f));
     }
 }
 

@@ -22,7 +22,8 @@ using FanTest = TowerKindsTest;
 
 int drawings() {
     int found = 0;
-    for (const auto& child : g_gameModel->_gameLayer->getChildren()) found += dynamic_cast<eng::DrawNode*>(&*child) ? 1 : 0;
+    for (const auto& child : g_gameModel->_gameLayer->getChildren())
+        found += dynamic_cast<eng::DrawNode*>(&*child) ? 1 : 0;
     return found;
 }
 

@@ -34,11 +34,11 @@ TEST(ReferenceStrategy, TheHeroWalksToTheFarEndOfTheRoadFromAnEnemyInReach) {
         std::vector<int> hazards = {};
     };
     const std::vector<Case> cases = {
-        {4, {2}, 10},       // runs away from the enemy
-        {7, {10}, 1},       // the other way
-        {5, {1}, 0},        // out of reach: no need to move
-        {6, {4, 9}, 0},     // nowhere safer than where it is: it never runs past an enemy
-        {4, {2}, 7, {8}},   // stops short of a whirlpool rather than walking into it
+        {4, {2}, 10},      // runs away from the enemy
+        {7, {10}, 1},      // the other way
+        {5, {1}, 0},       // out of reach: no need to move
+        {6, {4, 9}, 0},    // nowhere safer than where it is: it never runs past an enemy
+        {4, {2}, 7, {8}},  // stops short of a whirlpool rather than walking into it
     };
     for (const Case& c : cases) {
         ReferenceStrategy strategy;
@@ -57,8 +57,10 @@ TEST(ReferenceStrategy, TheHeroWalksToTheFarEndOfTheRoadFromAnEnemyInReach) {
 TEST(ReferenceStrategy, TheDearestAffordableTowerGoesWhereItCoversMostRoadNearTheHero) {
     BattleView view = corridor(1, {});
     view.money = 160;
-    view.towers = {{.slot = 1, .cost = 100, .range = 150.0f}, {.slot = 2, .cost = 150, .range = 150.0f},
-                   {.slot = 3, .cost = 200, .range = 150.0f}, {.slot = 4, .cost = 120, .range = 150.0f, .special = true}};
+    view.towers = {{.slot = 1, .cost = 100, .range = 150.0f},
+                   {.slot = 2, .cost = 150, .range = 150.0f},
+                   {.slot = 3, .cost = 200, .range = 150.0f},
+                   {.slot = 4, .cost = 120, .range = 150.0f, .special = true}};
     // Above the road farther on, above the hero, and a row higher above the hero, out of reach of the road.
     view.freeTowerPlaces = {17, 12, 22};
     ReferenceStrategy strategy;
@@ -108,7 +110,8 @@ TEST(ReferenceStrategy, EnemiesLongCutOffFromTheHeroSendItBackOntoTheSwitch) {
 TEST(CasualStrategy, BuildsTheCheapestTowerOnThePlaceNearestTheHero) {
     BattleView view = corridor(1, {});
     view.money = 160;
-    view.towers = {{.slot = 1, .cost = 150, .range = 150.0f}, {.slot = 2, .cost = 100, .range = 150.0f},
+    view.towers = {{.slot = 1, .cost = 150, .range = 150.0f},
+                   {.slot = 2, .cost = 100, .range = 150.0f},
                    {.slot = 3, .cost = 80, .range = 150.0f, .special = true}};
     // A row above the hero beats the place above the road farther on, which the strong player would take.
     view.freeTowerPlaces = {17, 21};

@@ -28,9 +28,8 @@ protected:
     }
 
     FinishRecord finish(int level, int stars, bool isWin = true, std::map<int, int> counters = {}) {
-        FinishRecord record(
-            *center, levels, [this](int, int counted) { reported.push_back(counted); },
-            {level, stars, 61.7, 2, std::move(counters)});
+        FinishRecord record(*center, levels, [this](int, int counted) { reported.push_back(counted); },
+                            {level, stars, 61.7, 2, std::move(counters)});
         lastWon = record.settle(isWin);
         return record;
     }

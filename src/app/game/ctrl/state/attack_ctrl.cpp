@@ -31,13 +31,13 @@ void AttackCtrl::init(const morvix::Value&) {
     const eng::Vec2 chest = _tobj->getPosition() + eng::Vec2{0.0f, _tobj->_themeSize.height / 2.0f};
     _token.arm(this);
     eng::Node& node = *_object->_node;
-    node.runAction(eng::Sequence::create(
-        {eng::MoveTo::create(kLeapTime, chest), eng::CallFunc::create([handle = _token.handle()] {
-             EndToken<AttackCtrl>::call(handle, [](AttackCtrl& self) {
-                 self._object->die();
-                 self.finish();
-             });
-         })}));
+    node.runAction(
+        eng::Sequence::create({eng::MoveTo::create(kLeapTime, chest), eng::CallFunc::create([handle = _token.handle()] {
+                                   EndToken<AttackCtrl>::call(handle, [](AttackCtrl& self) {
+                                       self._object->die();
+                                       self.finish();
+                                   });
+                               })}));
     node.runAction(eng::ScaleTo::create(kLeapTime, 0.0f));
 }
 

@@ -6,18 +6,23 @@
 #include "app/game/game_model.h"
 #include "app/game/object/enemy/enemy_base.h"
 #include "app/game/object/roles/test_player.h"
-#include "morvix/assert.h"
 #include "engine/scene/node.h"
+#include "morvix/assert.h"
 
 namespace {
 
 eng::Vec2 headingOf(Direction dir) {
     switch (dir) {
-        case Direction::Right: return {1.0f, 0.0f};
-        case Direction::Up: return {0.0f, 1.0f};
-        case Direction::Left: return {-1.0f, 0.0f};
-        case Direction::Down: return {0.0f, -1.0f};
-        default: return {};
+        case Direction::Right:
+            return {1.0f, 0.0f};
+        case Direction::Up:
+            return {0.0f, 1.0f};
+        case Direction::Left:
+            return {-1.0f, 0.0f};
+        case Direction::Down:
+            return {0.0f, -1.0f};
+        default:
+            return {};
     }
 }
 
@@ -127,10 +132,10 @@ double ChaseCtrl::calSpeed(double speed, const eng::Vec2& curPos, Direction dir,
     for (const auto& [id, other] : g_gameModel->queryEnemyByNo(self->_posNo)) {
         if (!other->_isLive || !other->_spaceZ.ground || dirOf(*other) != dir) continue;
         const morvix::Value& prev = other->getStatus(StatusSlot::prevPos);
-        const eng::Vec2 ref = prev["ischk"].asNumber(0.0) == 1.0
-                                  ? eng::Vec2{static_cast<float>(prev["x"].asNumber(0.0)),
-                                              static_cast<float>(prev["y"].asNumber(0.0))}
-                                  : other->getPosition();
+        const eng::Vec2 ref =
+            prev["ischk"].asNumber(0.0) == 1.0
+                ? eng::Vec2{static_cast<float>(prev["x"].asNumber(0.0)), static_cast<float>(prev["y"].asNumber(0.0))}
+                : other->getPosition();
         const double dx = ref.x - curPos.x;
         const double dy = ref.y - curPos.y;
         if (dx * dx + dy * dy >= kCrowdDisSqr) continue;

@@ -14,8 +14,8 @@ public:
 
     double _speed = 0.0;
     Direction _dir = Direction::None;
-    int _tobj = 0;          // the belt's object id
-    morvix::Value _tNos;    // the belt's cells, the packet's own list
+    int _tobj = 0;        // the belt's object id
+    morvix::Value _tNos;  // the belt's cells, the packet's own list
     eng::Vec2 _dirVec;
 
 private:

@@ -31,11 +31,15 @@ void playSound(const char* name) {
     if (g_audioCenter != nullptr) g_audioCenter->playSound(name);
 }
 
-void tally(AchieveType type) { g_gameModel->addAchieveData(enumValue(type), 1, 1); }
+void tally(AchieveType type) {
+    g_gameModel->addAchieveData(enumValue(type), 1, 1);
+}
 
 }  // namespace
 
-bool DeathCtrl::isHero() const { return _object != nullptr && _object->_group == Group::Player; }
+bool DeathCtrl::isHero() const {
+    return _object != nullptr && _object->_group == Group::Player;
+}
 
 void DeathCtrl::construct(Object* owner, const morvix::Value& args) {
     Control::construct(owner, args);
@@ -58,8 +62,9 @@ void DeathCtrl::init(const morvix::Value& data) {
     const auto handle = _token.handle();
     if (SkinBase* skin = actor._skin; skin != nullptr && skin->_body) {
         skin->_body->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(static_cast<float>(_actTime)),
-             eng::CallFunc::create([handle] { EndToken<DeathCtrl>::call(handle, [](DeathCtrl& self) { self.addAward(); }); }),
+            {eng::DelayTime::create(static_cast<float>(_actTime)), eng::CallFunc::create([handle] {
+                 EndToken<DeathCtrl>::call(handle, [](DeathCtrl& self) { self.addAward(); });
+             }),
              eng::FadeTo::create(static_cast<float>(_fdTime), static_cast<std::uint8_t>(_fdOpac)),
              eng::CallFunc::create([handle] {
                  EndToken<DeathCtrl>::call(handle, [](DeathCtrl& self) {
@@ -161,8 +166,7 @@ void DeathCtrl::shellFlight(const eng::Vec2& from) {
     shell->setPosition(hud->convertToNodeSpace(onScreen));
     shell->setScale(0.2f);
     hud->addChild(shell, kShellOrder, kUnpausedTag);
-    shell->runAction(eng::Sequence::create({eng::MoveTo::create(1.0f, hud->getShellPos()),
-                                            eng::CallFunc::create([] {
+    shell->runAction(eng::Sequence::create({eng::MoveTo::create(1.0f, hud->getShellPos()), eng::CallFunc::create([] {
                                                 if (GameHud* h = g_gameModel->_gameUILayer) h->updateShellNum();
                                             }),
                                             eng::RemoveSelf::create()}));

@@ -130,8 +130,8 @@ bool RunAwayCtrl::jumpInSea() {
     const eng::Vec2 t = _object->getPosition() - _dangerPos;
     const double reach = _dangerR + g_gameModel->_gridSize.width;
     const bool horizontal = std::abs(t.x) > std::abs(t.y);
-    const Direction side = horizontal ? (t.x > 0 ? Direction::Right : Direction::Left)
-                                      : (t.y > 0 ? Direction::Up : Direction::Down);
+    const Direction side =
+        horizontal ? (t.x > 0 ? Direction::Right : Direction::Left) : (t.y > 0 ? Direction::Up : Direction::Down);
     if (reach < std::abs(horizontal ? t.x : t.y) || side != _rollDir) return false;
     // Counted in columns and rows: at a row's end the cell ahead is the sea beyond the edge, not the next row.
     const eng::CellCoord c = g_supFunction->getCoordByPoint(_object->getPosition());

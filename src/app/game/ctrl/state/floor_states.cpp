@@ -128,7 +128,8 @@ void SlideCtrl::begin() {
 void SlideCtrl::update(float dt) {
     _slideTimeCount -= dt;
     _object->setStatus(StatusSlot::curDir, static_cast<int>(_slideDir), true);
-    const eng::Vec2 next = _object->getPosition() + battle_cells::unitOf(_slideDir) * static_cast<float>(_slideSpeed * dt);
+    const eng::Vec2 next =
+        _object->getPosition() + battle_cells::unitOf(_slideDir) * static_cast<float>(_slideSpeed * dt);
     if (!road_walk::isRoad(next)) {
         setState(StateType::finish);
         return;

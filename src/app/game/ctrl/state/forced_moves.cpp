@@ -190,8 +190,7 @@ void JumpCtrl::begin() {
         {eng::DelayTime::create(0.15f),
          eng::JumpTo::create(static_cast<float>(duration(distanceSq)), _target,
                              static_cast<float>(height(distanceSq, _ill)), 1),
-         eng::DelayTime::create(0.15f),
-         eng::CallFunc::create(whileAlive([this] { setState(StateType::finish); }))}));
+         eng::DelayTime::create(0.15f), eng::CallFunc::create(whileAlive([this] { setState(StateType::finish); }))}));
 }
 
 void JumpCtrl::finish() {

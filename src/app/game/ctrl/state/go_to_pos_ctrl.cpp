@@ -206,23 +206,21 @@ bool GoToPosCtrl::checkWarn() {
         text->setPosition(_object->getPosition() + eng::Vec2{0.0f, kWarnTextRise});
         fg->addChild(text, 1);
         flash(*text);
-        text->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(ttdt * 2.0f * ttTm), eng::RemoveSelf::create()}));
+        text->runAction(eng::Sequence::create({eng::DelayTime::create(ttdt * 2.0f * ttTm), eng::RemoveSelf::create()}));
     }
     if (!_footprintSps.empty()) {
         _footprintNode->setLocalZOrder(kWarnFootprintOrder);
         for (eng::Node* print : _footprintSps) flash(*print);
         std::weak_ptr<eng::Node> trail = _footprintNode;
-        _footprintNode->runAction(eng::Sequence::create({eng::DelayTime::create(ttdt * 2.0f * ttTm),
-                                                         eng::CallFunc::create([trail] {
-                                                             if (auto node = trail.lock()) node->setLocalZOrder(0);
-                                                         })}));
+        _footprintNode->runAction(
+            eng::Sequence::create({eng::DelayTime::create(ttdt * 2.0f * ttTm), eng::CallFunc::create([trail] {
+                                       if (auto node = trail.lock()) node->setLocalZOrder(0);
+                                   })}));
     }
     return true;
 }
 
 void GoToPosCtrl::flash(eng::Node& node) {
     node.runAction(eng::Repeat::create(
-        eng::Sequence::create({eng::TintTo::create(ttdt, 255, 0, 0), eng::TintTo::create(ttdt, 255, 255, 255)}),
-        ttTm));
+        eng::Sequence::create({eng::TintTo::create(ttdt, 255, 0, 0), eng::TintTo::create(ttdt, 255, 255, 255)}), ttTm));
 }

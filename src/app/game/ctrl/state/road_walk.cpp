@@ -2,8 +2,8 @@
 
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/object/object.h"
-#include "engine/scene/node.h"
 #include "app/game/other/support_function.h"
+#include "engine/scene/node.h"
 
 namespace road_walk {
 
@@ -14,7 +14,8 @@ bool isRoad(const eng::Vec2& point) {
 
 bool fixErrorPos(Object& actor) {
     const eng::Vec2 at = actor.getPosition();
-    for (const eng::Vec2 nudge : {eng::Vec2{EV, 0.0f}, eng::Vec2{0.0f, EV}, eng::Vec2{-EV, 0.0f}, eng::Vec2{0.0f, -EV}}) {
+    for (const eng::Vec2 nudge :
+         {eng::Vec2{EV, 0.0f}, eng::Vec2{0.0f, EV}, eng::Vec2{-EV, 0.0f}, eng::Vec2{0.0f, -EV}}) {
         if (isRoad(at + nudge)) {
             actor._node->setPosition(at + nudge);
             return true;

@@ -31,8 +31,8 @@ void ChuanSongCtrl::init(const Value& data) {
     _type = static_cast<int>(data["type"].asNumber(kItem));
     _cNo = battle_cells::cellOf(*_object);
     const Value& pos = data["pos"];
-    _tNo = g_supFunction->getNoByPoint(
-        {static_cast<float>(pos["x"].asNumber()), static_cast<float>(pos["y"].asNumber())});
+    _tNo =
+        g_supFunction->getNoByPoint({static_cast<float>(pos["x"].asNumber()), static_cast<float>(pos["y"].asNumber())});
     _ccpos = g_supFunction->getCenterPointByNo(_cNo);
     _tcpos = g_supFunction->getCenterPointByNo(_tNo);
     _duration = _type == kPortal ? 0.1 : 0.5;
@@ -57,7 +57,8 @@ void ChuanSongCtrl::update(float dt) {
 // Also a teleport stopped before the hero moved: the enemies near its start are puzzled and the item's use ends in
 // the pause all the same.
 void ChuanSongCtrl::finish() {
-    if (static_cast<const Object*>(g_gameModel->_player) == _object) _object->setStatus(StatusSlot::curBehaviourState, false);
+    if (static_cast<const Object*>(g_gameModel->_player) == _object)
+        _object->setStatus(StatusSlot::curBehaviourState, false);
     battle_cells::puzzleEnemiesLeftBehind(_cNo, _tNo);
     if (_type == kItem && !g_gameModel->_gameIsPause) g_gameCtrl->UIPause();
     Control::finish();

@@ -20,10 +20,14 @@ bool onRoad(int no) {
 
 eng::Vec2 unitOf(Direction dir) {
     switch (dir) {
-        case Direction::Right: return {1.0f, 0.0f};
-        case Direction::Up: return {0.0f, 1.0f};
-        case Direction::Left: return {-1.0f, 0.0f};
-        default: return {0.0f, -1.0f};
+        case Direction::Right:
+            return {1.0f, 0.0f};
+        case Direction::Up:
+            return {0.0f, 1.0f};
+        case Direction::Left:
+            return {-1.0f, 0.0f};
+        default:
+            return {0.0f, -1.0f};
     }
 }
 

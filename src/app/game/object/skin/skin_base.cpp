@@ -14,7 +14,6 @@ eng::Size sizeOf(const morvix::Value& record) {
     return {static_cast<float>(record["width"].asNumber(0.0)), static_cast<float>(record["height"].asNumber(0.0))};
 }
 
-
 }  // namespace
 
 SkinBase::~SkinBase() = default;

@@ -15,6 +15,6 @@ public:
 
     void addTaSpace();
 
-    int _prevPathData = -1;         // the cell's road value before the plank
+    int _prevPathData = -1;          // the cell's road value before the plank
     std::vector<int> _openedPlaces;  // neighbours whose place kind the plank changed
 };

@@ -16,8 +16,8 @@ constexpr float kGlowFrameTime = 0.12f;
 }  // namespace
 
 // Held while the tower-to-target distance stays within 100 of the radius.
-const LaserBeam::Kind FrozenLaserBullet::kKind{"bullet_dianta.png", 90.0f, 0.1f, false, 10.0f, "sound_bindongta", 1.5,
-                                               10};
+const LaserBeam::Kind FrozenLaserBullet::kKind{"bullet_dianta.png", 90.0f, 0.1f, false, 10.0f,
+                                               "sound_bindongta",   1.5,   10};
 
 void FrozenLaserBullet::holdFrost(Object& enemy, int beams, double slow) {
     const morvix::Value& held = enemy.getStatus(StatusSlot::inFrozenLaser);

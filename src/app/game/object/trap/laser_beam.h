@@ -23,10 +23,10 @@ public:
     // The figures of a kind of beam.
     struct Kind {
         const char* picture;
-        float muzzle;          // from the tower's centre P to the muzzle M
-        float heightShare;     // share of the target's art height above its feet where the beam strikes
-        bool fromMuzzle;       // the picture spans M to T, else it is centred between P and T
-        float reachSlack;      // the beam ends once its length passes the tower's radius by this much
+        float muzzle;       // from the tower's centre P to the muzzle M
+        float heightShare;  // share of the target's art height above its feet where the beam strikes
+        bool fromMuzzle;    // the picture spans M to T, else it is centred between P and T
+        float reachSlack;   // the beam ends once its length passes the tower's radius by this much
         const char* sound;
         double soundInterval;  // the first sound comes after this much beam time, less the counter's start of 1
         int soundSteps;        // later sounds: the counter restarts at 0.1 to this many tenths of a second
@@ -50,7 +50,7 @@ public:
     double _attack = 0.0;
     double _attackRange = 0.0;
     double _speed = 0.0;  // the frost beams' slow, in speed units; none for the flame
-    eng::Vec2 _lobjPos;  // the tower's centre P when the beam began
+    eng::Vec2 _lobjPos;   // the tower's centre P when the beam began
     double _v = 0.0;
     double _soundintervalTimeCount = 1.0;
     float _length = 0.0f;  // from the muzzle to the target at the last drawing

@@ -1,9 +1,10 @@
 // The enemies' pursuit on fixture level 1: the crowd speed rule, the walk toward the hero and its re-plans, the
 // discomfort countdown, the off-road repair, and the resumes and ends of a chase.
+#include "app/game/ctrl/state/chase_ctrl.h"
+
 #include <gtest/gtest.h>
 
 #include "app/game/center/dec_frame_center.h"
-#include "app/game/ctrl/state/chase_ctrl.h"
 #include "app/game/ctrl/state/walk_battle.h"
 
 namespace walk_test {
@@ -36,10 +37,10 @@ TEST_F(ChaseTest, TheBackOfABunchHeadingOneWaySlowsByItsRank) {
     const Case cases[] = {
         {"alone", {{0, 0, Direction::Right, 60, 1.0}}},
         {"three heading right",
-         {{10, 0, Direction::Right, 60, 1.0}, {0, 0, Direction::Right, 60, 5.0 / 6.0},
+         {{10, 0, Direction::Right, 60, 1.0},
+          {0, 0, Direction::Right, 60, 5.0 / 6.0},
           {-10, 0, Direction::Right, 60, 2.0 / 3.0}}},
-        {"the faster one behind",
-         {{0, -10, Direction::Up, 90, 1.0}, {0, 10, Direction::Up, 60, 3.0 / 4.0}}},
+        {"the faster one behind", {{0, -10, Direction::Up, 90, 1.0}, {0, 10, Direction::Up, 60, 3.0 / 4.0}}},
         {"50 px apart", {{25, 0, Direction::Right, 60, 1.0}, {-25, 0, Direction::Right, 60, 1.0}}},
         {"other headings", {{5, 0, Direction::Right, 60, 1.0}, {-5, 0, Direction::Left, 60, 1.0}}},
     };
@@ -54,8 +55,8 @@ TEST_F(ChaseTest, TheBackOfABunchHeadingOneWaySlowsByItsRank) {
         }
         for (std::size_t i = 0; i < bunch.size(); ++i) {
             NorEnemy& shark = *bunch[i];
-            const double got = chase(shark).calSpeed(c.members[i].speed, shark.getPosition(), c.members[i].dir,
-                                                     shark._objectId);
+            const double got =
+                chase(shark).calSpeed(c.members[i].speed, shark.getPosition(), c.members[i].dir, shark._objectId);
             EXPECT_NEAR(got, c.members[i].speed * c.members[i].expected, 1e-9) << c.name << " member " << i;
         }
         // Out of the way of the next case.

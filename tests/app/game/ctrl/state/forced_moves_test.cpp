@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/core/director.h"
 #include "app/game/ctrl/support/pulling_hook.h"
+#include "engine/core/director.h"
 #include "state_battle.h"
 
 namespace state_test {

@@ -1,8 +1,9 @@
 // The hero's walk on fixture level 1: the walk and its arrival, the trail, a new tap while walking, and the danger
 // warning with its freeze and re-arming.
+#include "app/game/ctrl/state/go_to_pos_ctrl.h"
+
 #include <gtest/gtest.h>
 
-#include "app/game/ctrl/state/go_to_pos_ctrl.h"
 #include "app/game/ctrl/state/walk_battle.h"
 #include "app/game/game_layer.h"
 
@@ -101,8 +102,7 @@ TEST_F(WarnTest, OnlyALongPathRunningIntoAnEnemyWarns) {
         int enemyAt;
         bool warns;
     };
-    for (const Case c : {Case{9, 3, true}, Case{9, 4, true}, Case{7, 3, false}, Case{9, 0, false},
-                         Case{9, 5, false}}) {
+    for (const Case c : {Case{9, 3, true}, Case{9, 4, true}, Case{7, 3, false}, Case{9, 0, false}, Case{9, 5, false}}) {
         dangerousTap(c.cells, c.enemyAt);
         EXPECT_EQ(model()._fdWarnState == 1, c.warns) << c.cells << " cells, enemy at " << c.enemyAt;
         EXPECT_EQ(model()._gameIsPause, c.warns) << c.cells << " cells, enemy at " << c.enemyAt;

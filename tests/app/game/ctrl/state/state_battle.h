@@ -10,8 +10,8 @@
 #include "app/game/ctrl/state/chase_ctrl.h"
 #include "app/game/ctrl/support/battle_cells.h"
 #include "app/game/game_model.h"
-#include "app/game/other/support_function.h"
 #include "app/game/object/actor/actor_battle.h"
+#include "app/game/other/support_function.h"
 
 namespace state_test {
 
@@ -29,7 +29,8 @@ protected:
     static std::string_view status(const Object& actor, StatusSlot slot) { return actor.getStatus(slot).asString(); }
     // Whether the enemy's pursuit runs its job slot again, as it does once any other job is over.
     static bool chasing(const Object& enemy) {
-        return dynamic_cast<const ChaseCtrl*>(running(enemy)) != nullptr && status(enemy, StatusSlot::curJob) == "chase";
+        return dynamic_cast<const ChaseCtrl*>(running(enemy)) != nullptr &&
+               status(enemy, StatusSlot::curJob) == "chase";
     }
     // Takes back the chase an enemy posts when it is spawned, before it is decided: for the tests that steer the
     // enemy's heading and discomfort themselves.

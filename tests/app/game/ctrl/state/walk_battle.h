@@ -55,9 +55,8 @@ protected:
         for (int no = 1; no <= g_gameModel->cellCount(); ++no) {
             if (g_supFunction->getCoordXByNo(no) == g_supFunction->getCoordXByNo(1)) column.push_back(no);
         }
-        std::sort(column.begin(), column.end(), [](int a, int b) {
-            return g_supFunction->getCoordYByNo(a) < g_supFunction->getCoordYByNo(b);
-        });
+        std::sort(column.begin(), column.end(),
+                  [](int a, int b) { return g_supFunction->getCoordYByNo(a) < g_supFunction->getCoordYByNo(b); });
         for (const int no : column) g_pathFinding->setNodeInfByNo(no, true);
         return column;
     }

@@ -39,7 +39,8 @@ protected:
         post(enemy, "death", "DeathCtrl", type ? with({{"type", enumValue(*type)}}) : Value::newTable());
     }
     static void leap(Object& enemy, bool intoSea) {
-        post(enemy, "jump", "JumpCtrl", with({{"target", point(g_supFunction->getCenterPointByNo(kSea))}, {"jumpInSea", intoSea}}));
+        post(enemy, "jump", "JumpCtrl",
+             with({{"target", point(g_supFunction->getCenterPointByNo(kSea))}, {"jumpInSea", intoSea}}));
     }
     void bite(Object& enemy) { post(enemy, "attack", "AttackCtrl", with({{"tobj", hero()._objectId}, {"damage", 1}})); }
 };
@@ -57,15 +58,22 @@ TEST_F(CountingOutTest, EveryWayOutOfTheBattleCountsTheEnemyOutOnce) {
         {"death on spike weed", [](NorEnemy& e) { die(e, DamageType::SpikeWeed); }},
         {"death on a pins floor", [](NorEnemy& e) { die(e, DamageType::PinsFloor); }},
         {"death by the revival blast", [](NorEnemy& e) { die(e, DamageType::Reborn); }},
-        {"the screen bomb's blow", [](NorEnemy& e) { g_damageMgr->onDamage(&e, nullptr, 999999999, DamageType::DevourTrap); }},
+        {"the screen bomb's blow",
+         [](NorEnemy& e) { g_damageMgr->onDamage(&e, nullptr, 999999999, DamageType::DevourTrap); }},
         {"a bite", [this](NorEnemy& e) { bite(e); }},
         {"a bite on a fallen hero",
          [this](NorEnemy& e) {
              hero()._hasLive = false;
              bite(e);
          }},
-        {"swallowed by fire", [](NorEnemy& e) { post(e, "devour", "DevourCtrl", with({{"type", 1}})); }},
-        {"swallowed by water", [](NorEnemy& e) { post(e, "devour", "DevourCtrl", with({{"type", 2}})); }},
+        {"swallowed by fire",
+         [](NorEnemy& e) {
+             post(e, "devour", "DevourCtrl", with({{"type", 1}}));
+         }},
+        {"swallowed by water",
+         [](NorEnemy& e) {
+             post(e, "devour", "DevourCtrl", with({{"type", 2}}));
+         }},
         {"dropped from a bridge", [](NorEnemy& e) { post(e, "devour", "DevourCtrl"); }},
         {"a black hole", [](NorEnemy&) { lay<DevourDevice>(record(kBlackHole, {kRoad})); }},
         {"a crusher",
@@ -82,10 +90,16 @@ TEST_F(CountingOutTest, EveryWayOutOfTheBattleCountsTheEnemyOutOnce) {
              e.update(0.0f);  // files it in the plank's cell
              static_cast<Object*>(built)->die();
          }},
-        {"pushed into the sea", [](NorEnemy& e) { post(e, "push", "PushCtrl", with({{"dir", enumValue(Direction::Right)}})); }},
+        {"pushed into the sea",
+         [](NorEnemy& e) {
+             post(e, "push", "PushCtrl", with({{"dir", enumValue(Direction::Right)}}));
+         }},
         {"a leap into the sea", [](NorEnemy& e) { leap(e, true); }},
         {"a leap that lands off the road", [](NorEnemy& e) { leap(e, false); }},
-        {"a throw that lands in the sea", [](NorEnemy& e) { post(e, "catapult", "ThrowCtrl", with({{"tNo", kSea}})); }},
+        {"a throw that lands in the sea",
+         [](NorEnemy& e) {
+             post(e, "catapult", "ThrowCtrl", with({{"tNo", kSea}}));
+         }},
     };
     for (const Way& way : ways) {
         enterLevel(3);
