@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the dev preset and runs every unit, scenario and data test. A test that leaves a file in the checkout
-# fails the run: tests write to scratch folders of their own.
+# fails the run: tests write to scratch folders of their own. Then the code's form is checked (scripts/lint.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,3 +14,4 @@ if [[ "$after" != "$before" ]]; then
     diff <(echo "$before") <(echo "$after") >&2 || true
     exit 1
 fi
+bash scripts/lint.sh
