@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "app/global_var.h"
+#include "app/ui/tollgate_ui/tollgate_rules.h"
+
 namespace {
 
 using nlohmann::json;
@@ -20,8 +23,8 @@ json readConfig(const std::string& name) {
 class Campaign : public testing::Test {
 protected:
     void SetUp() override {
-        for (int id = 1; id <= 80; ++id) order.push_back(id);
-        for (int id = 10001; id <= 10005; ++id) order.push_back(id);
+        for (int id = 1; id <= g_mainCfgMaxn; ++id) order.push_back(id);
+        for (int n = 0; n < tollgate::kPlayableHolidayLevels; ++n) order.push_back(kFirstHolidayLevel + n);
         for (const int id : order) instances[id] = readConfig("instance_" + std::to_string(id) + ".json");
     }
 
