@@ -54,11 +54,16 @@ void AttendLayer::initItem() {
             title->setFontSize(kDayTitleFontSize);
             title->setString(g_getStr(kFirstDayTextId + k - 1));
         }
+        // A day the economy table does not describe (a broken table, named at start) shows no award rather than
+        // "nil": its claim grants nothing either.
         const morvix::Value& row = rows[k];
+        const bool described = row.isTable();
         if (auto icon = root.seek<eng::ui::ImageView>(numbered("jiangli_", k))) {
-            icon->loadTexture(std::string(GemItemRes::icon(static_cast<int>(row["award"][1].asInt()))));
+            if (described) icon->loadTexture(std::string(GemItemRes::icon(static_cast<int>(row["award"][1].asInt()))));
+            icon->setVisible(described);
         }
-        modal::setText(root, numbered("jianglishuliang_label_", k), modal::padded(row["awardNum"][1].toString()));
+        modal::setText(root, numbered("jianglishuliang_label_", k),
+                       described ? modal::padded(row["awardNum"][1].toString()) : std::string());
         if (eng::Node* mark = root.seekByName(numbered("lingqu_biaoqian_", k))) mark->setVisible(k < _day);
         if (_claimState == 1 && k == _day) {
             // Only the waiting day glows: the layout keeps every glow hidden.
