@@ -19,19 +19,6 @@ constexpr float kRaise = 40.0f;       // the stone stands above its point
 constexpr float kReachShare = 0.25f;  // of the image's width plus height
 constexpr float kCrushShare = 0.2f;   // of an enemy's collision width plus height
 
-eng::Vec2 unitOf(Direction dir) {
-    switch (dir) {
-        case Direction::Right:
-            return {1.0f, 0.0f};
-        case Direction::Up:
-            return {0.0f, 1.0f};
-        case Direction::Left:
-            return {-1.0f, 0.0f};
-        default:
-            return {0.0f, -1.0f};
-    }
-}
-
 bool horizontal(Direction dir) {
     return dir == Direction::Right || dir == Direction::Left;
 }
@@ -43,7 +30,7 @@ void RollingStone::construct(Object* owner, const morvix::Value& args) {
     if (const morvix::Value dir = getPropValue("data", "dir"); dir.isNumber()) {
         _dir = static_cast<Direction>(static_cast<int>(dir.asNumber()));
     }
-    _unit = unitOf(_dir);
+    _unit = battle_cells::unitOf(_dir);
     _h = g_gameModel->_gridSize.height;
     _stone = morvix::pFactory::spriteCreate("tool_gunshi_1.png");
     const eng::Size size = _stone->getContentSize();
@@ -61,7 +48,7 @@ void RollingStone::init(const morvix::Value& args) {
 
 void RollingStone::setDir(Direction dir) {
     _dir = dir;
-    _unit = unitOf(dir);
+    _unit = battle_cells::unitOf(dir);
     computeLine();
 }
 
