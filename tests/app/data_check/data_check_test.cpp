@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "sorted_lines.h"
+
 namespace {
 
-std::vector<std::string> sortedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
+using data_check_test::sortedLines;
 
 TEST(DataCheck, TheShippedLevelsAreSound) {
     std::ostringstream out;

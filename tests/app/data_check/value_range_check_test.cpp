@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "morvix/json_reader.h"
+#include "sorted_lines.h"
 
 namespace fz::data_check {
 namespace {
@@ -22,13 +23,7 @@ DataFile file(const std::string& name, const std::string& json) {
     return {name, root.value_or(morvix::Value())};
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> found;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) found.push_back(line);
-    std::sort(found.begin(), found.end());
-    return found;
-}
+using data_check_test::sortedLines;
 
 std::string shipped(const char* name) {
     std::ifstream in(std::string(FZ_SOURCE_DIR) + "/res/config/" + name);
@@ -50,7 +45,7 @@ TEST(ValueRangeCheck, CountdownsCoinsAndDeviceCellsOutOfRangeAreNamedWithTheirRa
     std::ostringstream out;
     ProblemLog log(out);
     checkLevelValueRanges(instance, map, log);
-    const std::vector<std::string> expected = lines(
+    const std::vector<std::string> expected = sortedLines(
         "i.json: stage[1].readyTime: must be a number from 0 to 3600\n"
         "i.json: stage[1].coin: must be a number from 0 to 1000000\n"
         "i.json: stage[2].coin: must be a number from 0 to 1000000\n"
@@ -60,7 +55,7 @@ TEST(ValueRangeCheck, CountdownsCoinsAndDeviceCellsOutOfRangeAreNamedWithTheirRa
         "m.json: layers.envDev[2].properties.posNo: must be a cell of the map, a whole number from 1 to 12\n"
         "m.json: layers.envDev[3].properties.posNo: must be a cell of the map, a whole number from 1 to 12\n"
         "m.json: layers.envDev[5].properties.posNo: must be a cell of the map, a whole number from 1 to 12\n");
-    EXPECT_EQ(lines(out.str()), expected) << out.str();
+    EXPECT_EQ(sortedLines(out.str()), expected) << out.str();
     EXPECT_EQ(log.count(), static_cast<int>(expected.size()));
 }
 
@@ -85,7 +80,7 @@ TEST(ValueRangeCheck, TheShippedEconomyAndSheetGroupsAreSoundAndBrokenOnesAreNam
     checkSheetGroups(file("p.json", R"({"start_scene": ["start_ui.plist"], "game_scene": "game_ui.plist",
                                         "BigCommon": [1]})"),
                      log);
-    const std::vector<std::string> expected = lines(
+    const std::vector<std::string> expected = sortedLines(
         "e.json: goods[1].price: must be a number from 0 to 1000000000\n"
         "e.json: goods[2].isSale: must be a number from 0 to 1\n"
         "e.json: playerLevel[1].dressAddition: must be a number from 0 to 1000000000\n"
@@ -97,7 +92,7 @@ TEST(ValueRangeCheck, TheShippedEconomyAndSheetGroupsAreSoundAndBrokenOnesAreNam
         "e.json: gem: the table is missing\n"
         "p.json: game_scene: must be a list of sprite-sheet file names\n"
         "p.json: BigCommon: must be a list of sprite-sheet file names\n");
-    EXPECT_EQ(lines(out.str()), expected) << out.str();
+    EXPECT_EQ(sortedLines(out.str()), expected) << out.str();
 }
 
 }  // namespace
