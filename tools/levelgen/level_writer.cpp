@@ -95,7 +95,7 @@ json mainRow(const Level& level, const MapPlan& map, const BattlePlan& battle, c
     const int stageCount = static_cast<int>(battle.stages.size());
     for (size_t i = 0; i < tasks.size(); ++i) {
         if (tasks[i] == 4)
-            taskData.push_back({{"time", battle.bestTime}});
+            taskData.push_back({{"time", level.taskTime > 0 ? level.taskTime : battle.bestTime}});
         else if (tasks[i] == 6)
             taskData.push_back({{"stage", std::max(1, stageCount * static_cast<int>(i + 1) / 3)}});
         else

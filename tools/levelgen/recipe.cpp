@@ -157,12 +157,14 @@ Level readLevel(const json& node, const std::map<std::string, Layout>& layouts) 
     l.traps = node.value("traps", std::vector<std::string>());
     l.introduce = node.value("introduce", std::vector<int>());
     l.tasks = node.value("tasks", std::vector<int>());
+    l.taskTime = node.value("taskTime", 0);
     l.vit = node.value("vit", 0);
     l.hp = node.value("hp", 0);
     l.range = node.value("range", 0);
     l.describe = node.value("describe", std::string());
     l.power = node.value("power", 0.0);
     l.stages = node.value("stages", 0);
+    l.coins = node.value("coins", 1.0);
     l.veterans = node.value("veterans", -1);
     l.kinds = node.value("kinds", std::vector<std::string>());
     l.stagePoints = node.value("points", std::vector<std::vector<int>>());
@@ -214,8 +216,11 @@ Recipes readRecipes(const std::string& folder) {
     }
     const std::string levelPath = folder + "/levels.json";
     const json levels = readJson(levelPath);
-    for (const auto& node : levels) {
+    const json tuning = readJson(folder + "/tuning.json");
+    for (json node : levels) {
         try {
+            if (auto tuned = tuning.find(node.value("id", json()).dump()); tuned != tuning.end())
+                node.merge_patch(*tuned);
             recipes.levels.push_back(readLevel(node, recipes.layouts));
         } catch (const std::exception& e) {
             throw std::runtime_error(levelPath + ": level " + node.value("id", json()).dump() + ": " + e.what());

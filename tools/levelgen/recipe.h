@@ -83,12 +83,14 @@ struct Level {
     std::vector<std::string> traps;   // item bar, by name
     std::vector<int> introduce;
     std::vector<int> tasks;  // three task ids; empty: chosen by level type
+    int taskTime = 0;        // seconds of the time task; 0: the time a good player needs by the waves' plan
     int vit = 0;             // 0: chosen by chapter
     int hp = 0;
     int range = 0;
     std::string describe;
     double power = 0;  // difficulty; 0: from the level's place in the campaign
     int stages = 0;
+    double coins = 1;                // share of the difficulty's coins the level pays: stage coins and kill rewards
     int veterans = -1;               // towers standing on the map from the start; -1: as many as the difficulty gives
     std::vector<std::string> kinds;  // enemy kinds that the waves draw from
     std::vector<std::vector<int>> stagePoints;  // spawn point ids per stage; empty: every point in every stage

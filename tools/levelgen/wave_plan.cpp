@@ -28,6 +28,10 @@ int bounty(int enemyId, int level) {
     throw std::runtime_error("enemy " + std::to_string(enemyId) + " has no kill reward in the level tool");
 }
 
+int paid(const Level& level, int coins) {
+    return static_cast<int>(std::lround(coins * level.coins));
+}
+
 int keyOf(BattlePlan& plan, EnemyRef ref) {
     auto it = std::find(plan.enemies.begin(), plan.enemies.end(), ref);
     if (it != plan.enemies.end()) return static_cast<int>(it - plan.enemies.begin()) + 1;
@@ -99,7 +103,7 @@ BattlePlan planBattle(const Level& level, const MapPlan& map) {
         StagePlan stage;
         stage.readyTime = s == 1 ? 5 : 6;
         stage.points = stagePoints(level, map, s);
-        stage.coin = s == 1 ? 220 + 30 * static_cast<int>(power) : 40 + 15 * static_cast<int>(power);
+        stage.coin = paid(level, s == 1 ? 220 + 30 * static_cast<int>(power) : 40 + 15 * static_cast<int>(power));
         if (auto it = level.stageTraps.find(s); it != level.stageTraps.end()) stage.items = it->second;
         plan.stages.push_back(stage);
 
@@ -112,6 +116,7 @@ BattlePlan planBattle(const Level& level, const MapPlan& map) {
                 wave.seq.push_back(keyOf(plan, ref));
                 wave.award += bounty(ref.enemyId, ref.level);
             }
+            wave.award = paid(level, wave.award);
             stageWaves.push_back(wave);
         }
         if (stageWaves.empty()) {
@@ -124,6 +129,7 @@ BattlePlan planBattle(const Level& level, const MapPlan& map) {
                     wave.seq.push_back(keyOf(plan, ref));
                     wave.award += bounty(ref.enemyId, ref.level);
                 }
+                wave.award = paid(level, wave.award);
                 time += 0.6 * wave.seq.size() + 7;
                 stageWaves.push_back(wave);
             }

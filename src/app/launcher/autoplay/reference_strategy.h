@@ -11,9 +11,9 @@
 // - follow a running tutorial step;
 // - keep the hero out of reach: set off the stocked bomb when an enemy is adjacent, else, with an enemy within
 //   kDangerSteps road steps, walk to the reachable road cell farthest from every enemy;
-// - build the dearest affordable tower of the bar on the free place of its kind whose range covers the most road
-//   cells near the hero (within kNearSteps), the road cells in range in general breaking ties; a place where a drop
-//   built nothing is not tried again;
+// - build the cheapest affordable tower of the bar (many cheap towers hold more road than a few dear ones) on the
+//   free place of its kind whose range covers the most road cells near the hero (within kNearSteps), the road
+//   cells in range in general breaking ties; a place where a drop built nothing is not tried again;
 // - drag a stocked item onto a free trap place near the hero in the enemies' way, else onto the road between the
 //   hero and the nearest enemy (not again where one was refused);
 // - tap the lowest falling luck good on the screen, and water boxes within reach of the hero;
@@ -26,7 +26,7 @@
 // nothing, so it shows what the hero's walk is worth.
 class ReferenceStrategy : public PlayingStrategy {
 public:
-    static constexpr int kDangerSteps = 3;
+    static constexpr int kDangerSteps = 4;
     static constexpr int kNearSteps = 6;
     // Seconds between two items, so one wave does not take the whole bag.
     static constexpr double kItemPause = 4.0;

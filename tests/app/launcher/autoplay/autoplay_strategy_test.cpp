@@ -36,7 +36,7 @@ TEST(ReferenceStrategy, TheHeroWalksToTheFarEndOfTheRoadFromAnEnemyInReach) {
     const std::vector<Case> cases = {
         {4, {2}, 10},      // runs away from the enemy
         {7, {10}, 1},      // the other way
-        {5, {1}, 0},       // out of reach: no need to move
+        {6, {1}, 0},       // out of reach: no need to move
         {6, {4, 9}, 0},    // nowhere safer than where it is: it never runs past an enemy
         {4, {2}, 7, {8}},  // stops short of a whirlpool rather than walking into it
     };
@@ -54,7 +54,7 @@ TEST(ReferenceStrategy, TheHeroWalksToTheFarEndOfTheRoadFromAnEnemyInReach) {
     }
 }
 
-TEST(ReferenceStrategy, TheDearestAffordableTowerGoesWhereItCoversMostRoadNearTheHero) {
+TEST(ReferenceStrategy, TheCheapestAffordableTowerGoesWhereItCoversMostRoadNearTheHero) {
     BattleView view = corridor(1, {});
     view.money = 160;
     view.towers = {{.slot = 1, .cost = 100, .range = 150.0f},
@@ -66,7 +66,7 @@ TEST(ReferenceStrategy, TheDearestAffordableTowerGoesWhereItCoversMostRoadNearTh
     ReferenceStrategy strategy;
     const Intent intent = strategy.decide(view);
     EXPECT_EQ(intent.kind, Intent::Kind::buildTower);
-    EXPECT_EQ(intent.slot, 2);
+    EXPECT_EQ(intent.slot, 1);
     EXPECT_EQ(intent.cell, 12);
     view.money = 99;
     EXPECT_EQ(strategy.decide(view).kind, Intent::Kind::none);
