@@ -3,14 +3,15 @@
 # (handbook, achievements, shop, characters, chests) in both languages, and battles played by the reference player,
 # every frame visited as a window would draw it. Prints one line a picture, the largest design units one of its
 # pixels covered across and down, smallest first: below 1 the picture is never drawn at its full size.
-# Usage: scripts/drawn-sizes.sh [BUILD] [LEVEL...]   (default: build/release, levels 1 4 41 77)
+# Usage: scripts/drawn-sizes.sh [BUILD] [LEVEL...]   (default: build/release, every level --list-levels names;
+# about a second a level)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
 shift || true
-levels=("${@:-1 4 41 77}")
 game="$build/fizzlemoor"
 [ -x "$game" ] || { echo "drawn-sizes: build $build first" >&2; exit 1; }
+if [ $# -gt 0 ]; then levels=("$@"); else mapfile -t levels < <("$game" --list-levels); fi
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -30,7 +31,7 @@ for lang in 1 2; do
   } >"$scratch/menus$lang.txt"
   survey "menus$lang" --lang "$lang" --script "$scratch/menus$lang.txt"
 done
-for level in ${levels[*]}; do
+for level in "${levels[@]}"; do
   survey "level$level" --autoplay "$level"
 done
 
