@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "app/common/scene_manager.h"
@@ -21,7 +20,7 @@
 #include "engine/core/director.h"
 #include "engine/core/file_utils.h"
 #include "engine/core/texture_cache.h"
-#include "engine/render/renderer.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/software_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/bench_main.h"
@@ -45,21 +44,6 @@ void prepareProcess() {
     files.setWritablePath(kData.string());
 }
 
-// Draws nothing: the frames of a window whose drawing happens on the graphics card, so only the game-loop work
-// counts. (Without any renderer headless frames wait for every decode asked for, by design.)
-class NullRenderer : public eng::Renderer {
-public:
-    void beginFrame(const eng::Color4B&) override { resetTargets(); }
-    void endFrame() override {}
-    eng::Size getOutputSize() const override { return eng::Director::DESIGN_SIZE; }
-    bool drawsTargetsInMemory() const override { return false; }
-
-protected:
-    void submit(const eng::Texture*, std::span<const eng::Vertex>, std::span<const std::uint16_t>,
-                eng::BlendMode) override {}
-    void bindTarget(eng::Texture*, std::optional<eng::Color4B>) override {}
-};
-
 enum class Drawing { Null, Software };
 
 std::unique_ptr<MyApp> startGame(Drawing drawing = Drawing::Software) {
@@ -69,7 +53,8 @@ std::unique_ptr<MyApp> startGame(Drawing drawing = Drawing::Software) {
     if (drawing == Drawing::Software) {
         director.setRenderer(std::make_unique<eng::SoftwareRenderer>(1920, 1080));
     } else {
-        director.setRenderer(std::make_unique<NullRenderer>());
+        // The frames of a window whose drawing happens on the graphics card, so only the game-loop work counts.
+        director.setRenderer(std::make_unique<eng::NullRenderer>(eng::Director::DESIGN_SIZE, true));
     }
     config::apply(director);
     auto app = std::make_unique<MyApp>();

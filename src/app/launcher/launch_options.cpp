@@ -60,6 +60,10 @@ std::string launchUsage() {
            "  --autoplay-idle   the same as --autoplay-style idle\n"
            "  --autoplay-limit S\n"
            "                    battle seconds after which an undecided autoplay is lost (default 1200)\n"
+           "  --drawn-sizes FILE\n"
+           "                    with --headless, visit every frame as a window would and write, for each\n"
+           "                    picture drawn, the largest design units one of its pixels covered across\n"
+           "                    and down (for the asset forge's picture sizes)\n"
            "  --seed N          fix the random seed\n"
            "  --lang 1|2        the text language\n"
            "  --platform windows|android|ios\n"
@@ -96,7 +100,7 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
             options.autoplayStyle = AutoplayStyle::idle;
         } else if (arg == "--data-dir" || arg == "--res" || arg == "--script" || arg == "--seed" || arg == "--lang" ||
                    arg == "--platform" || arg == "--autoplay" || arg == "--autoplay-limit" ||
-                   arg == "--autoplay-style") {
+                   arg == "--autoplay-style" || arg == "--drawn-sizes") {
             const auto v = value();
             if (!v || v->empty()) {
                 return LaunchOptionsError{arg + " needs a value"};
@@ -126,6 +130,8 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
                                               "\""};
                 }
                 options.autoplayLimit = seconds;
+            } else if (arg == "--drawn-sizes") {
+                options.drawnSizesPath = *v;
             } else if (arg == "--seed") {
                 std::uint64_t seed = 0;
                 if (!parseWhole(*v, seed)) {
@@ -153,6 +159,9 @@ std::variant<LaunchOptions, LaunchOptionsError> parseLaunchOptions(const std::ve
     }
     if (options.autoplayLevel && !options.headless && !options.help) {
         return LaunchOptionsError{"--autoplay needs --headless"};
+    }
+    if (!options.drawnSizesPath.empty() && !options.headless && !options.help) {
+        return LaunchOptionsError{"--drawn-sizes needs --headless"};
     }
     if (options.autoplayLevel && !options.scriptPath.empty()) {
         return LaunchOptionsError{"--autoplay and --script cannot be used together"};

@@ -35,6 +35,8 @@ struct LaunchOptions {
     std::optional<AutoplayStyle> autoplayStyle;
     // Battle seconds after which an undecided autoplay counts as not won (the player's own default without it).
     std::optional<int> autoplayLimit;
+    // With --headless, every frame is visited and the largest drawn scale of each picture is written here.
+    std::string drawnSizesPath;
     std::optional<std::uint64_t> seed;
     std::optional<int> lang;
     std::string platform = "windows";

@@ -29,7 +29,9 @@
 #include "engine/platform/picture_memory.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_event_pump.h"
+#include "engine/render/drawn_sizes.h"
 #include "engine/render/image.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/resource_path.h"
 #include "engine/render/sdl_renderer.h"
 
@@ -95,14 +97,32 @@ int playHeadless(const LaunchOptions& options, eng::Director& director) {
     return eng::runPlayScript(script, director, std::cout, std::cerr, driver);
 }
 
+// Frames are visited by a renderer that draws nothing and records what it is asked to draw.
+void surveyDrawnSizes(eng::Director& director, eng::DrawnSizes& survey) {
+    auto renderer = std::make_unique<eng::NullRenderer>(eng::Director::DESIGN_SIZE, false);
+    renderer->setDrawnSizes(&survey);
+    director.setRenderer(std::move(renderer));
+}
+
+bool writeDrawnSizes(const eng::DrawnSizes& survey, const std::string& path) {
+    std::ofstream out(path);
+    survey.write(out);
+    if (out.flush()) return true;
+    std::cerr << "fizzlemoor: cannot write the drawn sizes to " << path << '\n';
+    return false;
+}
+
 int runHeadless(const LaunchOptions& options, eng::Director& director) {
     eng::returnFreedPicturesToTheSystem();
     director.setAudioEngine(eng::AudioEngine::create(true));
+    eng::DrawnSizes survey;
+    if (!options.drawnSizesPath.empty()) surveyDrawnSizes(director, survey);
     const std::unique_ptr<MyApp> app = startGame(options, director);
     if (!app) {
         return EXIT_START_FAILED;
     }
-    const int code = playHeadless(options, director);
+    int code = playHeadless(options, director);
+    if (!options.drawnSizesPath.empty() && !writeDrawnSizes(survey, options.drawnSizesPath) && code == 0) code = 1;
     // The scenes leave the stage while the game they belong to still exists.
     director.reset();
     return code;

@@ -5,6 +5,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
+#include "engine/render/renderer.h"
 #include "engine/render/resource_path.h"
 #include "engine/render/texture.h"
 
@@ -67,9 +68,10 @@ void TextureCache::drainEveryFrame() {
     // Right after the actions, so a callback's new nodes take part in the same frame's updates.
     if (!scheduler.isUpdateScheduled(this)) {
         scheduler.scheduleUpdate(this, Scheduler::PRIORITY_SYSTEM + 1, [this](float) {
-            // Headless runs (no renderer) simulate their frames, so each frame waits for the pictures asked
-            // for so far: their callbacks then come in the same frame on every run, whatever the machine.
-            if (Director::getInstance().getRenderer() == nullptr) waitForWorker();
+            // Headless runs simulate their frames, so each frame waits for the pictures asked for so far: their
+            // callbacks then come in the same frame on every run, whatever the machine.
+            const Renderer* renderer = Director::getInstance().getRenderer();
+            if (renderer == nullptr || !renderer->presentsInRealTime()) waitForWorker();
             processCompletedLoads();
         });
     }

@@ -97,25 +97,27 @@ SDL_Surface* decodeAs(ImageSize::Format format, SDL_RWops* ops) {
 }
 
 std::optional<Image> fromSurface(SDL_Surface* loaded, std::string& error) {
-    if (loaded == nullptr) {
-        error = IMG_GetError();
-        return std::nullopt;
+    if (loaded != nullptr && (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded))) {
+        // A palette or a transparent colour takes a whole converted surface; other pixels convert in place.
+        SDL_Surface* direct = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        loaded = direct;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    if (loaded == nullptr) {
         error = SDL_GetError();
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width],
-                    src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, static_cast<std::size_t>(image.width) * 4);
+    // Converted straight into the picture's own pixels, so a decode holds two copies of it at most, not three.
+    Image image(loaded->w, loaded->h);
+    SDL_LockSurface(loaded);
+    const int failed = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                         SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    SDL_UnlockSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (failed != 0) {
+        error = SDL_GetError();
+        return std::nullopt;
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/render/drawn_sizes.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -44,6 +45,7 @@ Rect Renderer::getTargetWorldRect() const {
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, BlendMode blend) {
     if (vertices.empty() || indices.size() < 3) return;
+    if (_drawnSizes != nullptr && texture != nullptr) _drawnSizes->record(*texture, vertices, indices);
     const AffineTransform toPixels =
         _targets.empty() ? mapRectToPixels(getView(), getViewportPixels()) : _targets.back().worldToPixels;
     _pixelVertices.assign(vertices.begin(), vertices.end());

@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class DrawnSizes;
 class Texture;
 
 enum class BlendMode {
@@ -58,6 +59,9 @@ public:
     // The output pixels the view is shown in (y down from the top-left).
     Rect getViewportPixels() const;
 
+    // True for a display shown on the wall clock, where frames never wait for pictures decoding in the
+    // background; off-screen back ends run on a stepped clock and wait for them, so every run goes the same.
+    virtual bool presentsInRealTime() const { return false; }
     // False for back ends that keep their render targets on the graphics card only.
     virtual bool drawsTargetsInMemory() const { return true; }
 
@@ -83,6 +87,10 @@ public:
     std::shared_ptr<Texture> getScratchTarget(int level);
     // The world rectangle the current target covers.
     Rect getTargetWorldRect() const;
+
+    /* SURVEY */
+    // Every picture drawn from then on is recorded there (null stops it); the survey outlives the renderer's use.
+    void setDrawnSizes(DrawnSizes* survey) { _drawnSizes = survey; }
 
     /* STENCIL */
     // While on, everything drawn is turned into a white coverage mask: a threshold below 1 keeps only the
@@ -113,6 +121,7 @@ private:
     std::vector<std::shared_ptr<Texture>> _scratch;
     std::optional<float> _stencilThreshold;
     std::vector<Vertex> _pixelVertices;
+    DrawnSizes* _drawnSizes = nullptr;
 };
 
 }  // namespace eng

@@ -38,6 +38,7 @@ public:
     bool presentsWithVsync() const;
     // The picture the window manager shows for the window (its title bar, the task bar).
     void setIcon(const Image& picture);
+    bool presentsInRealTime() const override { return true; }
     bool drawsTargetsInMemory() const override { return false; }
 
     /* CAPTURE */

@@ -28,7 +28,8 @@ Texture::~Texture() {
 }
 
 void Texture::account() const {
-    const std::size_t bytes = _image.pixels.size() * sizeof(std::uint32_t);
+    // What the vector holds, not what it shows: an emptied vector may keep its whole block.
+    const std::size_t bytes = _image.pixels.capacity() * sizeof(std::uint32_t);
     s_liveBytes += bytes - _accountedBytes;
     _accountedBytes = bytes;
 }
@@ -56,7 +57,8 @@ const Image& Texture::getImage() const {
 
 void Texture::releasePixels() const {
     if (_file.empty() || _image.pixels.empty()) return;
-    _image.pixels = {};
+    // Assigning an empty list would keep the block: a fresh vector hands it back.
+    std::vector<std::uint32_t>().swap(_image.pixels);
     account();
 }
 

@@ -43,6 +43,8 @@ public:
 
     /* PICTURE */
     const std::string& getName() const { return _name; }
+    // The file the pixels come from; empty for pictures made in memory or edited since.
+    const std::string& getFile() const { return _file; }
     int getPixelsWide() const { return _image.width; }
     int getPixelsHigh() const { return _image.height; }
     Size getContentSize() const { return {static_cast<float>(_image.width), static_cast<float>(_image.height)}; }

@@ -29,10 +29,10 @@ TEST(LaunchOptions, DefaultsComeFromTheBuildAndTheEnvironment) {
 }
 
 TEST(LaunchOptions, EveryOptionIsRead) {
-    const auto o =
-        std::get<LaunchOptions>(parseLaunchOptions({"--headless", "--script", "-", "--data-dir", "/d", "--res", "/r",
-                                                    "--seed", "42", "--lang", "2", "--platform", "ios"},
-                                                   DEFAULTS, withXdg));
+    const auto o = std::get<LaunchOptions>(
+        parseLaunchOptions({"--headless", "--script", "-", "--data-dir", "/d", "--res", "/r", "--seed", "42", "--lang",
+                            "2", "--platform", "ios", "--drawn-sizes", "/s.txt"},
+                           DEFAULTS, withXdg));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scriptPath, "-");
     EXPECT_EQ(o.dataDir, "/d");
@@ -40,6 +40,7 @@ TEST(LaunchOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.lang, 2);
     EXPECT_EQ(o.platform, "ios");
+    EXPECT_EQ(o.drawnSizesPath, "/s.txt");
     const auto autoplay = std::get<LaunchOptions>(parseLaunchOptions(
         {"--headless", "--autoplay", "12", "--autoplay-idle", "--autoplay-limit", "90"}, DEFAULTS, withXdg));
     EXPECT_EQ(autoplay.autoplayLevel, 12);
@@ -64,6 +65,7 @@ TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
         {{"--lang", "en"}, "--lang takes 1 or 2, not \"en\""},
         {{"--platform", "linux"}, "--platform takes windows, android or ios, not \"linux\""},
         {{"--autoplay", "3"}, "--autoplay needs --headless"},
+        {{"--drawn-sizes", "s.txt"}, "--drawn-sizes needs --headless"},
         {{"--headless", "--autoplay", "0"}, "--autoplay needs a level number, not \"0\""},
         {{"--headless", "--autoplay", "3", "--script", "-"}, "--autoplay and --script cannot be used together"},
         {{"--headless", "--autoplay-idle"}, "--autoplay-style, --autoplay-idle and --autoplay-limit need --autoplay"},

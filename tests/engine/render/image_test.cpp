@@ -1,5 +1,6 @@
 // The image reader's size guard: the declared size of each format is read before decoding, and a picture that
-// declares more than the game ever draws is refused without the decoder allocating for it.
+// declares more than the game ever draws is refused without the decoder allocating for it. Every stored pixel
+// format reads as straight RGBA.
 #include "engine/render/image.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,33 @@ TEST(ImageSizeGuard, OnlyTheDecoderOfTheCheckedHeaderReadsTheFile) {
     std::string error;
     EXPECT_FALSE(eng::decodeImageBytes(bytes.data(), bytes.size(), error));
     EXPECT_EQ(error.find("SVG"), std::string::npos) << error;
+}
+
+// Two pixels each, red then blue: a palette with a clear entry, a transparent colour, and grey without alpha.
+TEST(ImageDecoding, EveryStoredFormatReadsAsStraightRgba) {
+    struct Case {
+        const char* file;
+        std::array<std::uint32_t, 2> pixels;
+    };
+    const Case cases[] = {
+        {"two_palette.png", {eng::packRgba(255, 0, 0, 255), eng::packRgba(0, 0, 255, 0)}},
+        {"two_keyed.png", {eng::packRgba(255, 0, 0, 255), eng::packRgba(0, 0, 255, 0)}},
+        {"two_grey.png", {eng::packRgba(255, 255, 255, 255), eng::packRgba(0, 0, 0, 255)}},
+    };
+    for (const Case& c : cases) {
+        const auto bytes = fileBytes(c.file);
+        std::string error;
+        const auto image = eng::decodeImageBytes(bytes.data(), bytes.size(), error);
+        ASSERT_TRUE(image) << c.file << ": " << error;
+        ASSERT_EQ(image->width, 2) << c.file;
+        ASSERT_EQ(image->height, 1) << c.file;
+        // A transparent pixel's colour is not shown, so only its alpha is compared.
+        EXPECT_EQ(image->pixels[0], c.pixels[0]) << c.file;
+        EXPECT_EQ(eng::channel(image->pixels[1], 3), eng::channel(c.pixels[1], 3)) << c.file;
+        if (eng::channel(c.pixels[1], 3) != 0) {
+            EXPECT_EQ(image->pixels[1], c.pixels[1]) << c.file;
+        }
+    }
 }
 
 }  // namespace

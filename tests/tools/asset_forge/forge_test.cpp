@@ -164,6 +164,31 @@ TEST_F(FixtureForge, CheckWantsEveryWordedPictureInEveryBuildLanguage) {
     EXPECT_NE(check.output.find("13 problems"), std::string::npos) << check.output;
 }
 
+// A skeleton the game never draws at full size gets a page with that much fewer pixels, while its atlas keeps the
+// coordinates the page was packed in: the game maps those onto the page, so nothing changes size on screen.
+TEST_F(FixtureForge, ASkeletonDrawnSmallerGetsASmallerPageAndTheSameAtlas) {
+    const fs::path manifest = _dir / "skeletons.json";
+    std::ofstream(manifest) << R"({"skeletons": [
+        {"name": "skel_full", "rig": "emblem", "size": [64, 64], "body": {"layers": [{"emoji": "1f381"}]}},
+        {"name": "skel_half", "rig": "emblem", "size": [64, 64], "drawnAt": 0.5, "body": {"layers": [{"emoji": "1f381"}]}}
+    ]})";
+    const ForgeRun run = runForge("--manifest " + quoted(manifest) + " --out " + quoted(_dir / "out") + " --twemoji " +
+                                  quoted(kSource / "tools/asset_forge/node_modules/@twemoji/svg"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const fs::path images = _dir / "out" / "image";
+    std::string error;
+    const auto full = eng::decodeImageFile((images / "skel_full#0.png").string(), error);
+    const auto half = eng::decodeImageFile((images / "skel_half#0.png").string(), error);
+    ASSERT_TRUE(full && half) << error;
+    EXPECT_EQ(half->width, (full->width + 1) / 2);
+    EXPECT_EQ(half->height, (full->height + 1) / 2);
+    std::string fullAtlas = readFile(images / "skel_full.atlas");
+    const std::string halfAtlas = readFile(images / "skel_half.atlas");
+    fullAtlas.replace(fullAtlas.find("skel_full"), 9, "skel_half");
+    EXPECT_EQ(halfAtlas, fullAtlas);
+    EXPECT_EQ(readFile(images / "skel_half.json"), readFile(images / "skel_full.json"));
+}
+
 TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
     struct Case {
         const char* manifest;
@@ -190,6 +215,8 @@ TEST_F(FixtureForge, BrokenManifestsFailNamingTheFault) {
          {"x.png", "'fr'"}},
         {R"({"emojiCutouts": {"1f980": ["#000001"]}, "images": [{"name": "x.png", "size": [8, 8], "layers": [{"emoji": "1f980"}]}]})",
          {"x.png", "1f980", "#000001"}},
+        {R"({"skeletons": [{"name": "skel_x", "rig": "emblem", "size": [8, 8], "drawnAt": 1.5, "body": {"layers": []}}]})",
+         {"skel_x", "drawnAt"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.manifest);

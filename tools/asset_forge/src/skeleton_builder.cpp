@@ -1,5 +1,7 @@
 #include "skeleton_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -75,6 +77,29 @@ json animationOf(const json& entry) {
                                  part.value("at", 0.0)));
     }
     return anim;
+}
+
+// The page at the largest scale the game ever draws the skeleton at (`drawnAt`, found by scripts/drawn-sizes.sh):
+// below 1 its pixels are fewer, while the atlas keeps the coordinates the page was packed in, which the game maps
+// onto whatever the page's pixels are, so every attachment keeps its size on screen.
+Surface pageAsDrawn(Surface packed, const json& spec) {
+    const double drawnAt = spec.value("drawnAt", 1.0);
+    if (!(drawnAt > 0.0 && drawnAt <= 1.0)) throw std::runtime_error("drawnAt must lie above 0 and at most 1");
+    if (drawnAt == 1.0) return packed;
+    const int w = cairo_image_surface_get_width(packed.get());
+    const int h = cairo_image_surface_get_height(packed.get());
+    const int shownW = std::max(1, static_cast<int>(std::ceil(w * drawnAt)));
+    const int shownH = std::max(1, static_cast<int>(std::ceil(h * drawnAt)));
+    Surface shown = makeSurface(shownW, shownH);
+    cairo_t* cr = cairo_create(shown.get());
+    cairo_scale(cr, static_cast<double>(shownW) / w, static_cast<double>(shownH) / h);
+    cairo_set_source_surface(cr, packed.get(), 0, 0);
+    // Averages every source pixel into the fewer ones, as a smaller drawing would have shown them.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return shown;
 }
 
 }  // namespace
@@ -171,16 +196,14 @@ void writeSkeleton(const json& spec, const EmojiLibrary& emoji, const std::files
 
     std::vector<PackInput> inputs;
     for (const auto& p : parts) inputs.push_back({p.name, p.picture.get()});
-    const PackedPage page = packPictures(inputs, 4096);
+    PackedPage page = packPictures(inputs, 4096);
     const std::string pageName = name + "#0." + spec.value("page", "png");
-    writeImage(page.page.get(), dir / pageName);
+    const json packedSize = {cairo_image_surface_get_width(page.page.get()),
+                             cairo_image_surface_get_height(page.page.get())};
+    writeImage(pageAsDrawn(std::move(page.page), spec).get(), dir / pageName);
     json regions = json::object();
     for (const auto& f : page.frames) regions[f.name] = {{"rect", {f.x, f.y, f.w, f.h}}};
-    const json atlas = {
-        {"pages",
-         {{{"file", pageName},
-           {"size", {cairo_image_surface_get_width(page.page.get()), cairo_image_surface_get_height(page.page.get())}},
-           {"regions", regions}}}}};
+    const json atlas = {{"pages", {{{"file", pageName}, {"size", packedSize}, {"regions", regions}}}}};
 
     std::ofstream(dir / (name + ".json"), std::ios::binary) << skeleton.dump(1) << "\n";
     std::ofstream out(dir / (name + ".atlas"), std::ios::binary);
