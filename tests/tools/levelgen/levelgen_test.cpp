@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -74,6 +75,23 @@ TEST(LevelTool, ABrokenRecipeIsNamedAndFails) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         fs::remove_all(out);
     }
+}
+
+TEST(LevelTool, ATuningLineOverridesItsLevelsRecipe) {
+    const fs::path out = fs::temp_directory_path() / ("fz_levelgen_tuned_" + std::to_string(::getpid()));
+    fs::create_directories(out);
+    const std::string command = std::string(FZ_LEVELGEN) + " " + std::string(FZ_TEST_FIXTURES) + "/levels/tuned " +
+                                std::string(FZ_SOURCE_DIR) + "/res/config/common.json " + out.string() + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const auto main = nlohmann::json::parse(readFile(out / "main.json"))["main"]["1"];
+    EXPECT_EQ(main["playerHP"], 60);
+    EXPECT_EQ(main["taskID"], nlohmann::json::parse("[1, 3, 4]"));
+    EXPECT_EQ(main["taskData"][2]["time"], 75);
+    // Half the coins of the first difficulty step: 250 to start with and 55 for the next stage, rounded.
+    const auto instance = nlohmann::json::parse(readFile(out / "instance_1.json"));
+    EXPECT_EQ(instance["stage"][0]["coin"], 125);
+    EXPECT_EQ(instance["stage"][1]["coin"], 28);
+    fs::remove_all(out);
 }
 
 }  // namespace
