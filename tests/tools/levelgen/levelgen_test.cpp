@@ -21,6 +21,12 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The tool's command line for a recipe folder, with the shipped object tables.
+std::string levelgenCommand(const fs::path& recipes, const fs::path& out) {
+    return std::string(FZ_LEVELGEN) + " " + recipes.string() + " " + std::string(FZ_SOURCE_DIR) +
+           "/res/config/common.json " + out.string();
+}
+
 bool isGenerated(const std::string& name) {
     return name == "main.json" || name == "images_list.json" || name.starts_with("instance_") ||
            name.starts_with("tollgate_tiled_");
@@ -31,8 +37,7 @@ TEST(LevelTool, RegeneratingFromTheRecipesReproducesTheCommittedFiles) {
     const fs::path out = fs::temp_directory_path() / ("fz_levelgen_" + std::to_string(::getpid()));
     fs::remove_all(out);
     fs::create_directories(out);
-    const std::string command = std::string(FZ_LEVELGEN) + " " + (source / "tools/levelgen/recipes").string() + " " +
-                                (source / "res/config/common.json").string() + " " + out.string();
+    const std::string command = levelgenCommand(source / "tools/levelgen/recipes", out);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     std::set<std::string> produced;
@@ -67,9 +72,8 @@ TEST(LevelTool, ABrokenRecipeIsNamedAndFails) {
         SCOPED_TRACE(c.recipe);
         const fs::path out = fs::temp_directory_path() / ("fz_levelgen_bad_" + std::to_string(::getpid()));
         fs::create_directories(out);
-        const std::string command = std::string(FZ_LEVELGEN) + " " + std::string(FZ_TEST_FIXTURES) + "/levels/" +
-                                    c.recipe + " " + std::string(FZ_SOURCE_DIR) + "/res/config/common.json " +
-                                    out.string() + " 2>" + (out / "err.txt").string();
+        const std::string command =
+            levelgenCommand(fs::path(FZ_TEST_FIXTURES) / "levels" / c.recipe, out) + " 2>" + (out / "err.txt").string();
         EXPECT_NE(std::system(command.c_str()), 0);
         const std::string err = readFile(out / "err.txt");
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -80,8 +84,7 @@ TEST(LevelTool, ABrokenRecipeIsNamedAndFails) {
 TEST(LevelTool, ATuningLineOverridesItsLevelsRecipe) {
     const fs::path out = fs::temp_directory_path() / ("fz_levelgen_tuned_" + std::to_string(::getpid()));
     fs::create_directories(out);
-    const std::string command = std::string(FZ_LEVELGEN) + " " + std::string(FZ_TEST_FIXTURES) + "/levels/tuned " +
-                                std::string(FZ_SOURCE_DIR) + "/res/config/common.json " + out.string() + " >/dev/null";
+    const std::string command = levelgenCommand(fs::path(FZ_TEST_FIXTURES) / "levels/tuned", out) + " >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto main = nlohmann::json::parse(readFile(out / "main.json"))["main"]["1"];
     EXPECT_EQ(main["playerHP"], 60);

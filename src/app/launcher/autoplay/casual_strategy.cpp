@@ -14,8 +14,7 @@ Intent CasualStrategy::decide(const BattleView& view) {
 
 Intent CasualStrategy::build(const BattleView& view) {
     if (!mayBuild(view)) return {};
-    const BattleView::TowerOffer* chosen = affordable(
-        view, [](const BattleView::TowerOffer& a, const BattleView::TowerOffer& b) { return a.cost < b.cost; });
+    const BattleView::TowerOffer* chosen = cheapestAffordable(view);
     if (chosen == nullptr) return {};
     int best = 0;
     float nearest = std::numeric_limits<float>::max();

@@ -121,6 +121,15 @@ bool PlayingStrategy::mayBuild(const BattleView& view) {
     return true;
 }
 
+const BattleView::TowerOffer* PlayingStrategy::cheapestAffordable(const BattleView& view) {
+    const BattleView::TowerOffer* chosen = nullptr;
+    for (const BattleView::TowerOffer& offer : view.towers) {
+        if (offer.cost > view.money || placesOf(view, offer).empty()) continue;
+        if (chosen == nullptr || offer.cost < chosen->cost) chosen = &offer;
+    }
+    return chosen;
+}
+
 const std::vector<int>& PlayingStrategy::placesOf(const BattleView& view, const BattleView::TowerOffer& offer) {
     return offer.special ? view.freeSpecialPlaces : view.freeTowerPlaces;
 }

@@ -36,9 +36,8 @@ protected:
     // Whether the player may build now: during a step only where it narrowed the places, and not just after one,
     // so that the next step finds its coins and its place. Notes a drop that built nothing.
     bool mayBuild(const BattleView& view);
-    // The affordable tower with free places of its kind that `better(a, b)` prefers to every other; null for none.
-    template <class Better>
-    static const BattleView::TowerOffer* affordable(const BattleView& view, Better better);
+    // The cheapest affordable tower with free places of its kind (the first of the bar on a tie); null for none.
+    static const BattleView::TowerOffer* cheapestAffordable(const BattleView& view);
     static const std::vector<int>& placesOf(const BattleView& view, const BattleView::TowerOffer& offer);
     bool refusedPlace(int place) const { return _refusedPlaces.count(place) != 0; }
     Intent buildOn(int place, const BattleView::TowerOffer& offer);
@@ -84,13 +83,3 @@ private:
     bool _stepTouched = false;
     std::set<int> _stepGoals;
 };
-
-template <class Better>
-const BattleView::TowerOffer* PlayingStrategy::affordable(const BattleView& view, Better better) {
-    const BattleView::TowerOffer* chosen = nullptr;
-    for (const BattleView::TowerOffer& offer : view.towers) {
-        if (offer.cost > view.money || placesOf(view, offer).empty()) continue;
-        if (chosen == nullptr || better(offer, *chosen)) chosen = &offer;
-    }
-    return chosen;
-}

@@ -34,8 +34,7 @@ Intent ReferenceStrategy::useBomb(const BattleView& view) const {
 
 Intent ReferenceStrategy::build(const BattleView& view) {
     if (!mayBuild(view)) return {};
-    const BattleView::TowerOffer* chosen = affordable(
-        view, [](const BattleView::TowerOffer& a, const BattleView::TowerOffer& b) { return a.cost < b.cost; });
+    const BattleView::TowerOffer* chosen = cheapestAffordable(view);
     if (chosen == nullptr) return {};
     int best = 0;
     long bestScore = -1;
