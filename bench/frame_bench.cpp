@@ -4,8 +4,10 @@
 // would stretch), the battle clock at that frame and the frames over 1 ms; and the worst by the wall clock, which
 // on a shared machine also holds the time the system gave other programs and waits for the disk.
 // Target: no frame above 1 ms of work on a desktop, so that a phone (three to five times slower) stays well inside
-// its 16.7 ms. Measured on the release build: 0.78, 0.44 and 0.61 ms, against 1.47, 0.84 and 0.85 ms while the coin
-// pop-ups' font and each enemy's skeleton were read in the frame that first needed them.
+// its 16.7 ms. Measured on the release build: 0.46-0.55, 0.42-0.43 and 0.57-0.59 ms, against 1.47, 0.84 and
+// 0.85 ms while the coin pop-ups' font and each enemy's skeleton were read in the frame that first needed them, and
+// 5, 1.6 and 0.6 ms while the victory music was decoded whole to time it and the path warning's sound and text were
+// read at the first warning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "app/game/center/audio_center.h"
 #include "app/game/center/sdk_center.h"
+#include "app/game/ctrl/state/go_to_pos_ctrl.h"
 #include "app/game/game_layer.h"
 #include "app/game/game_model.h"
 #include "app/global_var.h"
@@ -44,8 +45,10 @@ GameScene::GameScene() : eng::Scene(kName) {
         g_sdkCenter->intoLv(model._tollgateId);
     }
     listenOnKey(*this);
-    // Read with the battle, not in the frame of its first kill.
+    // Read with the battle, not in the frame of their first use.
     eng::BmFont::load(kPopupFont);
+    if (g_audioCenter != nullptr) g_audioCenter->preloadBattleSounds();
+    GoToPosCtrl::createWarningText();
 }
 
 void GameScene::onEnter() {

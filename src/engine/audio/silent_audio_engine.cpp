@@ -47,7 +47,7 @@ void SilentAudioEngine::setMusicVolume(float volume) {
 }
 
 void SilentAudioEngine::playMusic(const std::string& file, bool loop) {
-    const auto length = decodedSoundLength(file);
+    const auto length = musicLength(file);
     _musicPlaying = length.has_value();
     _musicPaused = false;
     _musicLoop = loop;

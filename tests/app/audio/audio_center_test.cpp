@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,17 @@ TEST(AudioCenter, PreloadsTheBattleAndInterfaceEffectsInOrder) {
     EXPECT_EQ(engine.preloaded.front(), "sound_xiaopaota.mp3");
     EXPECT_EQ(engine.preloaded[18], "sound_kongju.mp3");
     EXPECT_EQ(engine.preloaded.back(), "sound_littleboom.mp3");
+}
+
+TEST(AudioCenter, TheBattlesOtherSoundsLoadWithTheBattleAndNoneTwice) {
+    ScriptedAudio engine;
+    AudioCenter audio(&engine, "windows");
+    audio.preloadBattleSounds();
+    ASSERT_EQ(engine.preloaded.size(), 36u + 8u);
+    EXPECT_EQ(engine.preloaded[36], "sound_clickroad.mp3");
+    EXPECT_EQ(engine.preloaded[37], "sound_ warning.mp3");
+    const std::set<std::string> distinct(engine.preloaded.begin(), engine.preloaded.end());
+    EXPECT_EQ(distinct.size(), engine.preloaded.size());
 }
 
 TEST(AudioCenter, SoundSwitchedOffPlaysNothing) {

@@ -51,5 +51,9 @@ TEST(ForgedSounds, MusicLoopsLastTheirWrittenBars) {
         const auto length = eng::decodedSoundLength((kAudio / (name + ".mp3")).string());
         ASSERT_TRUE(length);
         EXPECT_NEAR(*length, loop, kGaplessSlack);
+        // Opened as a stream, as the game plays music, the file gives the same length without a decode.
+        const auto streamed = eng::musicLength((kAudio / (name + ".mp3")).string());
+        ASSERT_TRUE(streamed);
+        EXPECT_NEAR(*streamed, loop, kGaplessSlack);
     }
 }

@@ -28,6 +28,11 @@ const std::array<std::string_view, 36> AudioCenter::kPreloadedSounds{
     "sound_littleboom",
 };
 
+const std::array<std::string_view, 8> AudioCenter::kBattleSounds{
+    "sound_clickroad", "sound_ warning", "sound_chuansong", "sound_giftdrop",
+    "sound_jianjiao",  "sound_nanshou",  "sound_xuanzhuan", "sound_quxxiao",
+};
+
 AudioCenter::AudioCenter()
     : AudioCenter([] { return eng::Director::getInstance().getAudioEngine(); },
                   eng::Device::getInstance().getPlatformId()) {}
@@ -37,13 +42,22 @@ AudioCenter::AudioCenter(eng::AudioEngine* engine, std::string_view platformId)
 
 AudioCenter::AudioCenter(std::function<eng::AudioEngine*()> engine, std::string_view platformId)
     : _engine(std::move(engine)), _isAndroid(platformId == "android") {
+    preload(kPreloadedSounds);
+}
+
+template <std::size_t N>
+void AudioCenter::preload(const std::array<std::string_view, N>& names) {
     eng::AudioEngine* const audio = _engine();
     if (audio == nullptr) {
         return;
     }
-    for (const std::string_view name : kPreloadedSounds) {
+    for (const std::string_view name : names) {
         audio->preloadEffect(fileOf(name));
     }
+}
+
+void AudioCenter::preloadBattleSounds() {
+    preload(kBattleSounds);
 }
 
 void AudioCenter::start() {

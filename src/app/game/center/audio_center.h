@@ -21,6 +21,9 @@ public:
     static constexpr int kDefaultSoundLimit = 6;
     // Loaded at construction so that their first play does not wait for the file.
     static const std::array<std::string_view, 36> kPreloadedSounds;
+    // The battle's other sounds, loaded with the battle (`preloadBattleSounds`) rather than in the frame of their
+    // first play.
+    static const std::array<std::string_view, 8> kBattleSounds;
 
     // Plays through whatever audio engine the director holds at each call, on the platform the device reports.
     AudioCenter();
@@ -31,6 +34,7 @@ public:
 
     /* LIFE */
     void start();
+    void preloadBattleSounds();
     // Clears every refusal flag; the game calls it on every frame.
     void update(float dt);
 
@@ -68,6 +72,9 @@ public:
     std::unordered_map<std::string, bool> _flagSoundStaus;
 
 private:
+    template <std::size_t N>
+    void preload(const std::array<std::string_view, N>& names);
+
     AudioCenter(std::function<eng::AudioEngine*()> engine, std::string_view platformId);
     static std::string fileOf(std::string_view name) { return std::string(name) + ".mp3"; }
     bool admit(const std::string& name);

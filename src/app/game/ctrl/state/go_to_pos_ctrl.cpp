@@ -178,6 +178,10 @@ void GoToPosCtrl::addFootprints(const eng::Vec2& from, const eng::Vec2& to, int 
     }
 }
 
+std::shared_ptr<eng::Label> GoToPosCtrl::createWarningText() {
+    return eng::Label::createWithSystemFont("危险路径", "", kWarnFontSize);
+}
+
 bool GoToPosCtrl::checkWarn() {
     GameModel& model = *g_gameModel;
     if (_oriPathVec.size() < MinLen || !model._fdWarn) return false;
@@ -201,7 +205,7 @@ bool GoToPosCtrl::checkWarn() {
     g_gameCtrl->pause();
     playSound("sound_ warning");
     if (FgLayer* fg = model._FgLayer) {
-        std::shared_ptr<eng::Label> text = eng::Label::createWithSystemFont("危险路径", "", kWarnFontSize);
+        std::shared_ptr<eng::Label> text = createWarningText();
         text->setAnchorPoint({0.5f, 1.0f});
         text->setPosition(_object->getPosition() + eng::Vec2{0.0f, kWarnTextRise});
         fg->addChild(text, 1);

@@ -11,6 +11,7 @@
 #include "app/game/center/path_finding_center.h"
 #include "app/game/ctrl/control.h"
 #include "app/game/ctrl/state/road_walk.h"
+#include "engine/scene/label.h"
 
 namespace eng {
 class Node;
@@ -38,6 +39,8 @@ public:
     void drawPathFootprint(bool autoRefresh);
     // True when the path runs into enemies and the warning froze the battle.
     bool checkWarn();
+    // The warning's text over the hero; the battle makes one as it loads, so the first warning finds its font open.
+    static std::shared_ptr<eng::Label> createWarningText();
 
     std::optional<eng::Vec2> _destination;
     std::string _moveType = "walk";
